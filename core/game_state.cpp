@@ -1,0 +1,64 @@
+#include "game_state.h"
+
+#include <cmath>
+
+namespace pentaro {
+
+namespace {
+
+constexpr std::array<std::int16_t GameState::*, 5> dieFields = {
+    &GameState::die1, &GameState::die2, &GameState::die3, &GameState::die4, &GameState::die5};
+
+std::size_t dieIndex(int k)
+{
+    return static_cast<std::size_t>(k < 1 ? 0 : k > 5 ? 4 : k - 1);
+}
+
+} // namespace
+
+std::int16_t GameState::die(int k) const
+{
+    return this->*dieFields[dieIndex(k)];
+}
+
+std::int16_t& GameState::dieRef(int k)
+{
+    return this->*dieFields[dieIndex(k)];
+}
+
+void GameState::reseedFromClock()
+{
+    random_->reseed(clock_->secondsSinceMidnight());
+}
+
+std::int16_t GameState::rollDie()
+{
+    const double u = random_->next();
+    // A generator that strays to 1.0 or below 0 still yields a face.
+    const int face = static_cast<int>(std::floor(u * 6.0)) + 1;
+    return static_cast<std::int16_t>(face < 1 ? 1 : face > 6 ? 6 : face);
+}
+
+void GameState::rollAllDice()
+{
+    for (int k = 1; k <= 5; ++k)
+        dieRef(k) = rollDie();
+}
+
+void GameState::rerollMarked(const DiceMarks& marks)
+{
+    for (int k = 1; k <= 5; ++k) {
+        if (marks[static_cast<std::size_t>(k - 1)])
+            dieRef(k) = rollDie();
+    }
+}
+
+void GameState::resetGameState()
+{
+    firstRollCount = 0;
+    secondRollCount = 0;
+    sheetMode = 0;
+    closed12 = 0;
+}
+
+} // namespace pentaro

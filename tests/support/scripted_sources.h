@@ -1,0 +1,49 @@
+// A generator and a clock whose every value the test chooses.
+#pragma once
+
+#include "game_state.h"
+
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+namespace pentaro::testing {
+
+// Hands out the queued values in order; once they run out it repeats the
+// last one (0 if none was ever queued). Records every reseed.
+class ScriptedRandom final : public RandomSource {
+public:
+    void queue(std::initializer_list<double> values) { values_.insert(values_.end(), values); }
+    // Queues the u that rolls each face given, in order.
+    void queueFaces(std::initializer_list<int> faces)
+    {
+        for (const int face : faces)
+            values_.push_back((face - 1 + 0.5) / 6.0);
+    }
+    double next() override
+    {
+        ++draws;
+        if (!values_.empty()) {
+            last_ = values_.front();
+            values_.pop_front();
+        }
+        return last_;
+    }
+    void reseed(double seed) override { seeds.push_back(seed); }
+    std::size_t pending() const { return values_.size(); }
+
+    int draws = 0;
+    std::vector<double> seeds;
+
+private:
+    std::deque<double> values_;
+    double last_ = 0.0;
+};
+
+class ScriptedClock final : public Clock {
+public:
+    float secondsSinceMidnight() const override { return now; }
+    float now = 43200.25f;
+};
+
+} // namespace pentaro::testing
