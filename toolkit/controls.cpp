@@ -1,0 +1,165 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tk {
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+Shape::Shape(Kind kind, Colour outline, Colour fill, QWidget* parent)
+    : QWidget(parent)
+    , kind_(kind)
+    , outline_(outline)
+    , fill_(fill)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // One pixel wide, inside the box, on whole pixels: crisp at any scale.
+    QPen pen(outline_.resolve(palette()), 1);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(fill_.isTransparent() ? QBrush(Qt::NoBrush)
+                                           : QBrush(fill_.resolve(palette())));
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (kind_ == Kind::Circle) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(box);
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+Line::Line(Colour colour, QWidget* parent)
+    : QWidget(parent)
+    , colour_(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_.resolve(palette()));
+}
+
+namespace {
+
+void place(QWidget* widget, const char* name, const QString& caption, TwipsRect at,
+           const FontSpec& font)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    widget->setFont(font.toFont());
+    widget->setGeometry(at.toPixels());
+}
+
+void setRole(QWidget* widget, QPalette::ColorRole role, const Colour& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour.resolve(palette));
+    widget->setPalette(palette);
+}
+
+// Widens a box that is too narrow for its one-line caption.
+void fitCaption(QLabel* label, bool wraps)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) +
+                       2 * label->frameWidth() + 1;
+    if (!wraps && needed > label->width())
+        label->resize(needed, label->height());
+}
+
+} // namespace
+
+Label* makeLabel(QWidget* parent, const LabelSpec& spec)
+{
+    auto* label = new Label(parent);
+    place(label, spec.name, spec.caption, spec.at, spec.font);
+    label->setText(spec.caption);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(spec.align | Qt::AlignTop);
+    label->setWordWrap(spec.wraps);
+    setRole(label, QPalette::WindowText, spec.text);
+    if (!spec.back.isTransparent()) {
+        setRole(label, QPalette::Window, spec.back);
+        label->setAutoFillBackground(true);
+    }
+    if (spec.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    fitCaption(label, spec.wraps);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec)
+{
+    auto* button = new QPushButton(spec.caption, parent);
+    place(button, spec.name, spec.caption, spec.at, spec.font);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const CheckSpec& spec)
+{
+    auto* check = new QCheckBox(spec.caption, parent);
+    place(check, spec.name, spec.caption, spec.at, spec.font);
+    const int needed = check->sizeHint().width();
+    if (needed > check->width())
+        check->resize(needed, check->height());
+    return check;
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, TwipsRect at)
+{
+    auto* combo = new QComboBox(parent);
+    place(combo, name, QString::fromLatin1(name), at, formFont);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setDuplicatesEnabled(true);
+    combo->setEditText(text);
+    return combo;
+}
+
+Shape* makeShape(QWidget* parent, const QString& name, Shape::Kind kind, TwipsRect at, Colour fill)
+{
+    auto* shape = new Shape(kind, Colour::windowText(), fill, parent);
+    shape->setObjectName(name);
+    shape->setGeometry(at.toPixels());
+    return shape;
+}
+
+Line* makeHLine(QWidget* parent, const char* name, int x1, int x2, int y)
+{
+    auto* line = new Line(Colour::windowText(), parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(pixels(x1), pixels(y), pixels(x2) - pixels(x1), 1);
+    return line;
+}
+
+} // namespace tk

@@ -1,0 +1,103 @@
+// The controls the screens are built from, and the tables that describe
+// them: each control is one row of named values (name, caption, place in
+// twips, font, colours) turned into a widget by a short builder.
+#pragma once
+
+#include "style.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+namespace tk {
+
+// A label that answers a click: press and release on the label.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A rectangle or circle outline, optionally filled; transparent elsewhere.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Circle };
+    Shape(Kind kind, Colour outline, Colour fill, QWidget* parent);
+    Kind kind() const { return kind_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    Colour outline_;
+    Colour fill_;
+};
+
+// A thin horizontal line.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(Colour colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Colour colour_;
+};
+
+struct LabelSpec {
+    const char* name;
+    QString caption;
+    TwipsRect at;
+    FontSpec font = formFont;
+    Colour text = Colour::windowText();
+    Colour back = Colour::transparent();
+    Qt::Alignment align = Qt::AlignLeft;
+    bool border = false;
+    // Only a label whose caption is meant to wrap keeps a box narrower than
+    // its text; every other box widens to show its caption whole.
+    bool wraps = false;
+};
+
+struct ButtonSpec {
+    const char* name;
+    QString caption;
+    TwipsRect at;
+    FontSpec font = formFont;
+};
+
+struct CheckSpec {
+    const char* name;
+    QString caption;
+    TwipsRect at;
+    FontSpec font = formFont;
+};
+
+Label* makeLabel(QWidget* parent, const LabelSpec& spec);
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
+QCheckBox* makeCheck(QWidget* parent, const CheckSpec& spec);
+// An editable drop-down whose list only the program fills.
+QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, TwipsRect at);
+Shape* makeShape(QWidget* parent, const QString& name, Shape::Kind kind, TwipsRect at,
+                 Colour fill = Colour::transparent());
+// A horizontal line from x1 to x2 at height y.
+Line* makeHLine(QWidget* parent, const char* name, int x1, int x2, int y);
+
+} // namespace tk

@@ -1,0 +1,153 @@
+#include "form.h"
+
+#include "program.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+namespace tk {
+
+namespace {
+
+Qt::WindowFlags flagsFor(Border border, bool staysBehind)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint;
+    if (border == Border::Sizable)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    if (staysBehind)
+        flags |= Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
+    return flags;
+}
+
+QScreen* screenOf(const QWidget* widget)
+{
+    QScreen* screen = widget->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+Form::Form(Program& program, const FormDesign& design)
+    : program_(program)
+    , design_(design)
+    , state_(design.state)
+    , client_(new QWidget(this))
+{
+    setObjectName(QString::fromLatin1(design.name));
+    setAccessibleName(design.caption.isEmpty() ? objectName() : design.caption);
+    setWindowTitle(design.caption);
+    setWindowFlags(flagsFor(design.border, design.staysBehind));
+    setFont(formFont.toFont());
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, design.background.resolve(palette));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    client_->setObjectName(objectName() + QStringLiteral("Client"));
+    client_->setFixedSize(design.normal.size());
+    setCentralWidget(client_);
+    // Controls beyond the normal size are seen once the form is maximised:
+    // the client area grows with the window and nothing is laid out again.
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+Form::~Form()
+{
+    program_.formDestroyed(*this);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        program_.showForm(*this);
+    else
+        program_.hideForm(*this);
+}
+
+void Form::setState(WindowState state)
+{
+    state_ = state;
+    program_.stateChanged(*this);
+}
+
+bool Form::isActiveForm() const
+{
+    return program_.activeForm() == this;
+}
+
+bool Form::handlerMayRun() const
+{
+    return !program_.ended();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The program decides what the close box does; the window itself
+    // never closes.
+    event->ignore();
+    if (handlerMayRun())
+        closeBox();
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A window manager frames the window after it is first shown; a
+    // maximised form then shrinks to keep its frame on the screen.
+    if (QWindow* window = windowHandle(); window && isVisible()) {
+        const QMargins margins = window->frameMargins();
+        if (margins != program_.frameMargins()) {
+            program_.noteFrameMargins(margins);
+            if (state_ == WindowState::Maximised)
+                applyState();
+        }
+    }
+}
+
+void Form::applySizePolicy(const QSize& size)
+{
+    if (design_.border == Border::Sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size);
+    }
+}
+
+void Form::applyState()
+{
+    const QScreen* screen = screenOf(this);
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    QRect target;
+    if (state_ == WindowState::Maximised) {
+        target = screen->availableGeometry().marginsRemoved(program_.frameMargins());
+    } else {
+        target = QRect(screen->geometry().topLeft() + design_.normal.topLeft(),
+                       design_.normal.size() + QSize(0, menuHeight));
+    }
+    applySizePolicy(target.size());
+    setGeometry(target);
+    const Qt::WindowStates others = windowState() & ~Qt::WindowMaximized;
+    QMainWindow::setWindowState(state_ == WindowState::Maximised ? others | Qt::WindowMaximized
+                                                                 : others);
+}
+
+void Form::showWindow()
+{
+    if (!isVisible())
+        applyState();
+    QMainWindow::setVisible(true);
+}
+
+void Form::hideWindow()
+{
+    QMainWindow::setVisible(false);
+}
+
+} // namespace tk

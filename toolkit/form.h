@@ -1,0 +1,97 @@
+// A form: one top-level window of the program, designed at a fixed client
+// size and place in twips, with its controls at absolute positions in the
+// client area (below the menu bar, where the form has one). Showing, hiding
+// and window-state changes go through the Program, which decides which form
+// is active and raises the Activate handler.
+#pragma once
+
+#include "style.h"
+#include "twips.h"
+
+#include <QMainWindow>
+
+namespace tk {
+
+class Program;
+template <class T> class FormSlot;
+
+enum class Border {
+    FixedDialog, // not resizable, close box only
+    FixedSingle, // not resizable
+    Sizable,
+};
+
+enum class WindowState { Normal, Maximised };
+
+struct FormDesign {
+    const char* name;
+    QString caption;
+    Border border;
+    // The client area in the normal state, on the screen.
+    TwipsRect normal;
+    Colour background;
+    WindowState state = WindowState::Normal;
+    // A form that never becomes the active form and stays behind the others.
+    bool staysBehind = false;
+};
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    Form(Program& program, const FormDesign& design);
+    ~Form() override;
+
+    Program& program() const { return program_; }
+    // Where controls go; positions are relative to it.
+    QWidget* client() const { return client_; }
+
+    // Show (true) or hide (false), with the Program's activation rules.
+    void setVisible(bool visible) override;
+    void setState(WindowState state);
+    WindowState state() const { return state_; }
+    bool isActiveForm() const;
+    bool staysBehind() const { return design_.staysBehind; }
+
+    // Connects a control's signal to a handler that runs only while the
+    // program has not ended.
+    template <class Sender, class Signal, class Handler>
+    void on(Sender* sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler] {
+            if (handlerMayRun())
+                handler();
+        });
+    }
+
+protected:
+    // The form's handlers; each runs on the event thread, one at a time.
+    virtual void load() {}
+    virtual void activate() {}
+    // A character key typed while the form is active, whichever control has
+    // the focus. Return false to leave the key to the focused control.
+    virtual bool keyPress(QChar) { return false; }
+    // The window system's close box.
+    virtual void closeBox() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool handlerMayRun() const;
+
+private:
+    friend class Program;
+    template <class T> friend class FormSlot;
+
+    // Puts the window where its state says: the design place and size, or
+    // the screen's available area.
+    void applyState();
+    void applySizePolicy(const QSize& size);
+    void showWindow();
+    void hideWindow();
+
+    Program& program_;
+    FormDesign design_;
+    WindowState state_;
+    QWidget* client_;
+};
+
+} // namespace tk

@@ -1,0 +1,207 @@
+#include "program.h"
+
+#include "form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tk {
+
+Program::Program()
+{
+    qApp->installEventFilter(this);
+}
+
+Program::~Program()
+{
+    qApp->removeEventFilter(this);
+}
+
+Form* Program::activeForm() const
+{
+    return active_;
+}
+
+void Program::showForm(Form& form)
+{
+    if (ended_)
+        return;
+    if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end())
+        forms_.emplace_back(&form);
+    form.showWindow();
+    if (form.staysBehind()) {
+        form.lower();
+        return;
+    }
+    raiseWindow(form);
+    if (active_ != &form)
+        makeActive(form);
+}
+
+void Program::hideForm(Form& form)
+{
+    const bool wasActive = active_ == &form;
+    form.hideWindow();
+    if (wasActive && !ended_) {
+        active_ = nullptr;
+        activateMostRecent();
+    }
+}
+
+void Program::stateChanged(Form& form)
+{
+    if (ended_ || !form.isVisible())
+        return; // a hidden form takes its state when next shown
+    form.applyState();
+    if (!form.staysBehind() && active_ != &form) {
+        raiseWindow(form);
+        makeActive(form);
+    }
+}
+
+void Program::formDestroyed(Form& form)
+{
+    if (active_ == &form)
+        active_ = nullptr;
+    const auto gone = [&form](const QPointer<Form>& f) { return f.isNull() || f == &form; };
+    std::erase_if(forms_, gone);
+    std::erase_if(order_, gone);
+}
+
+void Program::noteFrameMargins(const QMargins& margins)
+{
+    frameMargins_ = margins;
+}
+
+void Program::makeActive(Form& form)
+{
+    active_ = &form;
+    std::erase_if(order_, [&form](const QPointer<Form>& f) { return f.isNull() || f == &form; });
+    order_.emplace_back(&form);
+    form.activate();
+    emit activated(&form);
+}
+
+void Program::activateMostRecent()
+{
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        if (Form* form = *it; form && form->isVisible() && !form->staysBehind()) {
+            raiseWindow(*form);
+            makeActive(*form);
+            return;
+        }
+    }
+}
+
+void Program::raiseWindow(Form& form)
+{
+    form.raise();
+    form.activateWindow();
+}
+
+void Program::messageBox(const QString& text)
+{
+    if (ended_)
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("PENTARO"), text, QMessageBox::Ok,
+                    active_.data());
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.exec();
+    // Back on the form that was active; the window system may have moved
+    // its focus elsewhere meanwhile.
+    if (!ended_ && active_)
+        raiseWindow(*active_);
+}
+
+void Program::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    active_ = nullptr;
+    for (const QPointer<Form>& form : forms_) {
+        if (form)
+            form->hideWindow();
+    }
+    const auto modal = QApplication::activeModalWidget();
+    if (modal)
+        modal->hide();
+    emit programEnded();
+    QCoreApplication::exit(0);
+}
+
+Form* Program::formOf(QObject* object) const
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    auto* form = qobject_cast<Form*>(widget->window());
+    if (!form || std::find(forms_.begin(), forms_.end(), form) == forms_.end())
+        return nullptr;
+    return form;
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPress(watched, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        mousePress(watched);
+        return false;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// Keys that type a character: printable text, Enter, Backspace, Escape.
+bool typesCharacter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    return (c.isPrint() && c.unicode() != 0x7f) || c == u'\r' || c == u'\n' || c == u'\b' ||
+           c.unicode() == 0x1b;
+}
+
+} // namespace
+
+bool Program::keyPress(QObject* watched, QEvent* event)
+{
+    if (ended_)
+        return true;
+    Form* form = formOf(watched);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!form || form != active_ || !form->isVisible() || !typesCharacter(key))
+        return false;
+    return form->keyPress(key.text().front());
+}
+
+void Program::mousePress(QObject* watched)
+{
+    if (ended_)
+        return;
+    Form* form = formOf(watched);
+    if (!form || !form->isVisible() || form == active_)
+        return;
+    if (form->staysBehind()) {
+        // The backdrop never comes forward; the active form keeps the keys.
+        form->lower();
+        if (active_)
+            raiseWindow(*active_);
+        return;
+    }
+    raiseWindow(*form);
+    makeActive(*form);
+}
+
+} // namespace tk

@@ -1,0 +1,72 @@
+// The program's forms as a whole: which one is active, in what order they
+// were active, the Activate handler, key presses and mouse presses routed by
+// those rules, modal message boxes, and the end of the program.
+//
+// The window system's own activation reports never drive the handlers: they
+// differ between platforms (an offscreen platform activates nothing when the
+// front window hides; window managers report late, out of order, or not at
+// all). The Program decides, and then asks the window system to raise and
+// focus the form it made active.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+namespace tk {
+
+class Form;
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program();
+    ~Program() override;
+
+    Form* activeForm() const;
+    bool ended() const { return ended_; }
+
+    // A modal box with the text and one OK button, titled "PENTARO". Returns
+    // when the player closes it; raises no Activate.
+    void messageBox(const QString& text);
+    // Ends the program at once: every form hides, the event loop returns,
+    // and no handler runs afterwards.
+    void end();
+
+    // The frame the window manager puts around a form, as last seen.
+    QMargins frameMargins() const { return frameMargins_; }
+
+    // Called by Form.
+    void showForm(Form& form);
+    void hideForm(Form& form);
+    void stateChanged(Form& form);
+    void formDestroyed(Form& form);
+    void noteFrameMargins(const QMargins& margins);
+
+signals:
+    // Raised after a form's Activate handler has run (for tests and tools).
+    void activated(tk::Form* form);
+    void programEnded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void makeActive(Form& form);
+    void activateMostRecent();
+    bool keyPress(QObject* watched, QEvent* event);
+    void mousePress(QObject* watched);
+    Form* formOf(QObject* object) const;
+    void raiseWindow(Form& form);
+
+    std::vector<QPointer<Form>> forms_;
+    // Forms in the order they were last active, the active one last.
+    std::vector<QPointer<Form>> order_;
+    QPointer<Form> active_;
+    QMargins frameMargins_;
+    bool ended_ = false;
+};
+
+} // namespace tk
