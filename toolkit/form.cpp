@@ -39,7 +39,8 @@ Form::Form(Program& program, const FormDesign& design)
 {
     setObjectName(QString::fromLatin1(design.name));
     setAccessibleName(design.caption.isEmpty() ? objectName() : design.caption);
-    setWindowTitle(design.caption);
+    // An empty title would make the window system show the program's name.
+    setWindowTitle(design.caption.isEmpty() ? QStringLiteral(" ") : design.caption);
     setWindowFlags(flagsFor(design.border, design.staysBehind));
     setFont(formFont.toFont());
 
@@ -112,7 +113,9 @@ void Form::moveEvent(QMoveEvent* event)
 
 void Form::applySizePolicy(const QSize& size)
 {
-    if (design_.border == Border::Sizable) {
+    // A maximised form stays resizable in its hints, or a window manager
+    // would refuse to maximise it.
+    if (design_.border == Border::Sizable || state_ == WindowState::Maximised) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
@@ -123,19 +126,34 @@ void Form::applySizePolicy(const QSize& size)
 void Form::applyState()
 {
     const QScreen* screen = screenOf(this);
-    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    QRect target;
+    const Qt::WindowStates others = windowState() & ~Qt::WindowMaximized;
     if (state_ == WindowState::Maximised) {
-        target = screen->availableGeometry().marginsRemoved(program_.frameMargins());
-    } else {
-        target = QRect(screen->geometry().topLeft() + design_.normal.topLeft(),
-                       design_.normal.size() + QSize(0, menuHeight));
+        // Set here for a bare X server, and asked of the window manager.
+        applySizePolicy({});
+        setGeometry(screen->availableGeometry().marginsRemoved(program_.frameMargins()));
+        QMainWindow::setWindowState(others | Qt::WindowMaximized);
+        return;
     }
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const QRect target(screen->geometry().topLeft() + design_.normal.topLeft(),
+                       design_.normal.size() + QSize(0, menuHeight));
+    QMainWindow::setWindowState(others);
     applySizePolicy(target.size());
     setGeometry(target);
-    const Qt::WindowStates others = windowState() & ~Qt::WindowMaximized;
-    QMainWindow::setWindowState(state_ == WindowState::Maximised ? others | Qt::WindowMaximized
-                                                                 : others);
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A fixed form that the window manager restored goes back to the state
+    // the game gave it.
+    if (event->type() == QEvent::WindowStateChange && design_.border != Border::Sizable &&
+        state_ == WindowState::Maximised && !(windowState() & Qt::WindowMaximized)) {
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible() && state_ == WindowState::Maximised)
+                applyState();
+        }, Qt::QueuedConnection);
+    }
 }
 
 void Form::showWindow()

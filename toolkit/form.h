@@ -5,6 +5,7 @@
 // is active and raises the Activate handler.
 #pragma once
 
+#include "controls.h"
 #include "style.h"
 #include "twips.h"
 
@@ -75,6 +76,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool handlerMayRun() const;
 
 private:

@@ -27,7 +27,7 @@ public:
     {
         if (!form_) {
             form_ = make_();
-            form_->load();
+            static_cast<Form&>(*form_).load();
         }
         return *form_;
     }

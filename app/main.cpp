@@ -1,0 +1,32 @@
+// Start-up: the two shared records, the forms, and the event loop.
+#include "forms.h"
+#include "program.h"
+#include "style.h"
+
+#include "game_state.h"
+#include "random_sources.h"
+#include "score_sheet.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pentaro"));
+    QApplication::setApplicationVersion(QStringLiteral(PENTARO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("pentaro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pentaro.svg")));
+    // Forms hide rather than close; only the game itself ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tk::installFontSubstitutes();
+
+    pentaro::MersenneRandom random;
+    pentaro::SystemClock clock;
+    pentaro::GameState state(random, clock);
+    pentaro::ScoreSheet sheet;
+    tk::Program program;
+    screens::Forms forms(program, state, sheet);
+    forms.start();
+    return QApplication::exec();
+}

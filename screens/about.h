@@ -1,0 +1,23 @@
+// The About box: the game's name, credit, version and date.
+#pragma once
+
+#include "form.h"
+
+#include <QPushButton>
+
+namespace screens {
+
+class Forms;
+
+class AboutBox : public tk::Form {
+    Q_OBJECT
+public:
+    explicit AboutBox(Forms& forms);
+
+    QPushButton* Command1; // Ok
+
+protected:
+    void closeBox() override;
+};
+
+} // namespace screens

@@ -1,0 +1,32 @@
+#include "backdrop.h"
+
+#include "forms.h"
+
+namespace screens {
+
+namespace {
+
+const tk::FormDesign design{
+    .name = "back",
+    .caption = {},
+    .border = tk::Border::Sizable,
+    .normal = {870, 1230, 6420, 4500},
+    .background = tk::Colour::rgb(0, 0, 128),
+    .state = tk::WindowState::Maximised,
+    .staysBehind = true,
+};
+
+} // namespace
+
+Backdrop::Backdrop(Forms& forms)
+    : tk::Form(forms.program, design)
+{
+}
+
+void Backdrop::closeBox()
+{
+    // Closing the window behind the whole game leaves the game.
+    program().end();
+}
+
+} // namespace screens

@@ -1,0 +1,20 @@
+// The navy backdrop that fills the display behind every other screen for
+// the whole run.
+#pragma once
+
+#include "form.h"
+
+namespace screens {
+
+class Forms;
+
+class Backdrop : public tk::Form {
+    Q_OBJECT
+public:
+    explicit Backdrop(Forms& forms);
+
+protected:
+    void closeBox() override;
+};
+
+} // namespace screens

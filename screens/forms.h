@@ -1,0 +1,44 @@
+// The program's forms and the two records they share. Every screen reaches
+// the others through here, each form created on its first use.
+#pragma once
+
+#include "form_slot.h"
+#include "game_state.h"
+#include "score_sheet.h"
+
+namespace screens {
+
+class TitleScreen;
+class Backdrop;
+class FirstRollScreen;
+class SecondRollScreen;
+class ScoreSheetScreen;
+class GameOverScreen;
+class AboutBox;
+
+class Forms {
+public:
+    // The program, the state and the sheet must outlive the forms.
+    Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet);
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    // Start-up: creates the title screen (its Load shows the backdrop) and
+    // shows it maximised in front of the backdrop.
+    void start();
+
+    tk::Program& program;
+    pentaro::GameState& state;
+    pentaro::ScoreSheet& sheet;
+
+    tk::FormSlot<TitleScreen> Form1;
+    tk::FormSlot<Backdrop> back;
+    tk::FormSlot<FirstRollScreen> dice;
+    tk::FormSlot<SecondRollScreen> dice1;
+    tk::FormSlot<ScoreSheetScreen> dice2;
+    tk::FormSlot<GameOverScreen> ending;
+    tk::FormSlot<AboutBox> about;
+};
+
+} // namespace screens

@@ -1,0 +1,42 @@
+// The game-over screen: the final score, END and Play Again, and two
+// mirrored columns of dice rolled anew every second.
+#pragma once
+
+#include "die_faces.h"
+#include "form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace screens {
+
+class Forms;
+
+class GameOverScreen : public tk::Form {
+    Q_OBJECT
+public:
+    explicit GameOverScreen(Forms& forms);
+
+    const DieFaceSet& dieFaces(int set) const { return set == 0 ? *set0_ : *set1_; }
+
+    QLabel* gt;            // the final score
+    QPushButton* Command1; // END
+    QPushButton* Command2; // Play Again
+    QTimer* Timer1;        // the animation, once a second
+
+protected:
+    void activate() override;
+    void closeBox() override;
+
+private:
+    void tick();
+
+    Forms& forms_;
+    std::unique_ptr<DieFaceSet> set0_;
+    std::unique_ptr<DieFaceSet> set1_;
+};
+
+} // namespace screens

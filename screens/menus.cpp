@@ -1,0 +1,48 @@
+#include "menus.h"
+
+#include "about.h"
+#include "forms.h"
+#include "game_over.h"
+#include "roll_screens.h"
+#include "score_sheet_screen.h"
+#include "title.h"
+
+#include <QMenuBar>
+
+namespace screens {
+
+void newGame(Forms& forms)
+{
+    forms.state.resetGameState();
+    forms.sheet.clearSheet();
+    forms.dice2().showCells();
+    forms.dice2().Command3->hide();
+    forms.Form1();
+    forms.Form1().show();
+    forms.ending().Timer1->stop();
+    forms.ending().hide();
+    forms.dice().hide();
+    forms.dice1().hide();
+    forms.dice2().hide();
+}
+
+void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
+{
+    QMenu* fl = form.menuBar()->addMenu(caption);
+    fl->setObjectName(QStringLiteral("fl"));
+    QAction* ng = fl->addAction(QStringLiteral("&New Game"));
+    ng->setObjectName(QStringLiteral("ng"));
+    QAction* exit = fl->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("exit"));
+    form.on(ng, &QAction::triggered, [&forms] { newGame(forms); });
+    form.on(exit, &QAction::triggered, [&forms] { forms.program.end(); });
+}
+
+void addAboutItem(tk::Form& form, Forms& forms)
+{
+    QAction* abt = form.menuBar()->addAction(QStringLiteral("&About..."));
+    abt->setObjectName(QStringLiteral("abt"));
+    form.on(abt, &QAction::triggered, [&forms] { forms.about().show(); });
+}
+
+} // namespace screens

@@ -1,0 +1,25 @@
+// The play screens' menu bars, New Game and Exit.
+#pragma once
+
+#include <QString>
+
+class QAction;
+
+namespace tk {
+class Form;
+}
+
+namespace screens {
+
+class Forms;
+
+// Drops the game in play and returns to a fresh title screen.
+void newGame(Forms& forms);
+
+// Adds the File menu (New Game, Exit) under the given caption.
+void addFileMenu(tk::Form& form, Forms& forms, const QString& caption);
+
+// Adds "About..." as an item of the bar itself.
+void addAboutItem(tk::Form& form, Forms& forms);
+
+} // namespace screens

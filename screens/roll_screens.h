@@ -1,0 +1,81 @@
+// The two roll screens of a turn: the first roll, and the dice after the
+// first re-roll. On either the player ticks dice and rolls them again, looks
+// at the score sheet, or scores the roll as it stands.
+#pragma once
+
+#include "die_faces.h"
+#include "form.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace screens {
+
+class Forms;
+struct RollScreenDesign;
+
+class RollScreen : public tk::Form {
+    Q_OBJECT
+public:
+    // The five marks' boxes by name: Check1..Check5. Check5 marks die 1.
+    QCheckBox* Check1;
+    QCheckBox* Check2;
+    QCheckBox* Check3;
+    QCheckBox* Check4;
+    QCheckBox* Check5;
+    QPushButton* Command1; // Roll Again
+    QPushButton* Command2; // View Scorecard
+    QPushButton* Command3; // Score Your Roll
+
+    const DieFaceSet& dieFaces() const { return *faces_; }
+
+protected:
+    RollScreen(Forms& forms, const RollScreenDesign& design);
+
+    // The marks of dice 1..5.
+    pentaro::DiceMarks marks() const;
+    void uncheckAll();
+    // Shows the refusal when no die is ticked; true when one is.
+    bool someDieMarked();
+    void viewScorecard();
+    void closeBox() override;
+
+    Forms& forms_;
+    std::unique_ptr<DieFaceSet> faces_;
+
+private:
+    void buildControls(const RollScreenDesign& design);
+};
+
+// `dice`: each turn opens here with a fresh roll of all five dice.
+class FirstRollScreen : public RollScreen {
+    Q_OBJECT
+public:
+    explicit FirstRollScreen(Forms& forms);
+
+protected:
+    void load() override;
+    void activate() override;
+
+private:
+    void rollAgain();
+    void scoreYourRoll();
+};
+
+// `dice1`: the dice after the first re-roll; its Roll Again is the last.
+class SecondRollScreen : public RollScreen {
+    Q_OBJECT
+public:
+    explicit SecondRollScreen(Forms& forms);
+
+protected:
+    void activate() override;
+
+private:
+    void rollAgain();
+    void scoreYourRoll();
+};
+
+} // namespace screens

@@ -1,0 +1,236 @@
+#include "score_sheet_screen.h"
+
+#include "forms.h"
+#include "game_over.h"
+#include "menus.h"
+#include "roll_screens.h"
+
+#include "category_scoring.h"
+
+namespace screens {
+
+using pentaro::ScoreSheet;
+using tk::Colour;
+
+namespace {
+
+const tk::FormDesign design{
+    .name = "dice2",
+    .caption = QStringLiteral("Score Sheet"),
+    .border = tk::Border::FixedSingle,
+    .normal = {1350, 435, 3975, 6540},
+    .background = Colour::rgb(255, 255, 255),
+    .state = tk::WindowState::Maximised,
+};
+
+constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
+constexpr tk::FontSpec numberFont{"MS Sans Serif", 12};
+
+using CellOf = const std::string& (*)(const ScoreSheet&);
+
+template <std::string ScoreSheet::*member> const std::string& cell(const ScoreSheet& sheet)
+{
+    return sheet.*member;
+}
+
+template <std::size_t i> const std::string& upperTotal(const ScoreSheet& sheet)
+{
+    return sheet.upp[i];
+}
+
+// One row of the sheet column: a caption, and the label showing a cell.
+struct SheetRow {
+    int top;
+    const char* captionName;
+    const char* caption;
+    // The category its caption selects when clicked, 0 for none.
+    int category = 0;
+    const char* valueName = nullptr;
+    CellOf cell = nullptr;
+    bool heading = false;
+};
+
+const SheetRow sheetRows[] = {
+    {240, "Label10", "UPPER SECTION", 0, nullptr, nullptr, true},
+    {600, "Label1(1)", "1. Ones", 1, "one", cell<&ScoreSheet::one>},
+    {840, "Label2(1)", "2. Twos", 2, "two", cell<&ScoreSheet::two>},
+    {1080, "Label3(1)", "3. Threes", 3, "three", cell<&ScoreSheet::three>},
+    {1320, "Label4(1)", "4. Fours", 4, "four", cell<&ScoreSheet::four>},
+    {1560, "Label5(1)", "5. Fives", 5, "five", cell<&ScoreSheet::five>},
+    {1800, "Label6", "6. Sixes", 6, "six", cell<&ScoreSheet::six>},
+    {2280, "Label7(1)", "Total Score", 0, "Tot", cell<&ScoreSheet::Tot>},
+    {2520, "Label8", "Bonus", 0, "bonus", cell<&ScoreSheet::bonus>},
+    {2760, "Label9", "Upper Total", 0, "upp(0)", upperTotal<0>},
+    {3240, "Label13", "LOWER SECTION", 0, nullptr, nullptr, true},
+    {3600, "Label11", "7. 3 of a kind", 7, "kind3", cell<&ScoreSheet::kind3>},
+    {3840, "Label12", "8. 4 of a kind", 8, "kind4", cell<&ScoreSheet::kind4>},
+    {4080, "Label14", "9. Full House", 9, "full", cell<&ScoreSheet::full>},
+    {4320, "Label15", "10. Small Straight", 10, "sst", cell<&ScoreSheet::sst>},
+    {4560, "Label16", "11. Large Straight", 11, "lst", cell<&ScoreSheet::lst>},
+    {4800, "Label17", "12. PENTARO", 12, "pentaro", cell<&ScoreSheet::pentaro>},
+    {5040, "Label18", "13. Chance", 13, "chance", cell<&ScoreSheet::chance>},
+    {5520, "Label20", "Upper Total", 0, "upp(1)", upperTotal<1>},
+    {5760, "Label19", "Lower Total", 0, "lt", cell<&ScoreSheet::lt>},
+    {6000, "Label21", "GRAND TOTAL", 0, "gt", cell<&ScoreSheet::gt>},
+};
+
+constexpr int captionLeft = 1200, captionWidth = 1812, rowHeight = 252;
+constexpr int valueLeft = 3120, valueWidth = 492;
+constexpr std::array<int, 3> lineTops = {2160, 3120, 5400};
+constexpr int lineLeft = 1200, lineRight = 3720;
+
+// The dice column, die 1 first.
+constexpr std::array<int, 5> faceTops = {120, 1320, 2640, 3960, 5280};
+constexpr int faceLeft = 7560;
+constexpr std::array<int, 5> numberTops = {360, 1560, 2880, 4320, 5640};
+constexpr std::array<const char*, 5> numberNames = {"Label2(0)", "Label1(0)", "Label3(0)",
+                                                    "Label4(0)", "Label5(0)"};
+constexpr int numberLeft = 7080;
+
+} // namespace
+
+ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
+    : tk::Form(forms.program, design)
+    , forms_(forms)
+{
+    addFileMenu(*this, forms, QStringLiteral("&File"));
+    Command1 = tk::makeButton(client(), {"Command1", QStringLiteral("OK"), {4800, 3600, 972, 492}});
+    Command2 = tk::makeButton(client(), {"Command2", QStringLiteral("Close"), {120, 960, 852, 492}});
+    Command3 = tk::makeButton(client(), {"Command3", QStringLiteral("Close"), {120, 1560, 852, 492}});
+    Command2->hide();
+    Command3->hide();
+    Combo1 = tk::makeCombo(client(), "Combo1", QStringLiteral("Combo1"), {4920, 2880, 615, 315});
+    tk::makeLabel(client(), {.name = "Label22",
+                             .caption = QStringLiteral("Where do you want to score your roll???"),
+                             .at = {3960, 2160, 2532, 492}, .font = headingFont,
+                             .back = Colour::windowBackground(), .align = Qt::AlignHCenter});
+    buildSheetColumn();
+    buildDiceColumn();
+    setTabOrder(Combo1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    on(Command1, &QPushButton::clicked, [this] { ok(); });
+    on(Command2, &QPushButton::clicked, [this] { closeWhileViewing(); });
+    on(Command3, &QPushButton::clicked, [this] { closeAtGameEnd(); });
+}
+
+void ScoreSheetScreen::buildSheetColumn()
+{
+    for (const SheetRow& row : sheetRows) {
+        const int width = std::string_view(row.captionName) == "Label13" ? 1932 : captionWidth;
+        tk::Label* caption = tk::makeLabel(
+            client(), {.name = row.captionName, .caption = QString::fromLatin1(row.caption),
+                       .at = {captionLeft, row.top, width, rowHeight},
+                       .font = row.heading ? headingFont : tk::formFont,
+                       .back = Colour::windowBackground(), .border = true});
+        if (row.category != 0)
+            on(caption, &tk::Label::clicked, [this, n = row.category] { chooseByCaption(n); });
+        if (row.valueName) {
+            tk::Label* value = tk::makeLabel(
+                client(), {.name = row.valueName, .caption = {},
+                           .at = {valueLeft, row.top, valueWidth, rowHeight},
+                           .back = Colour::windowBackground(), .border = true});
+            values_.push_back({value, row.cell});
+        }
+    }
+    const std::array<const char*, 3> lineNames = {"Line1", "Line2", "Line3"};
+    for (std::size_t i = 0; i < lineTops.size(); ++i)
+        tk::makeHLine(client(), lineNames[i], lineLeft, lineRight, lineTops[i]);
+}
+
+void ScoreSheetScreen::buildDiceColumn()
+{
+    DieFaceGeometry geometry;
+    for (std::size_t die = 0; die < 5; ++die)
+        geometry.faceAt[die] = {faceLeft, faceTops[die]};
+    faces_ = std::make_unique<DieFaceSet>(client(), geometry);
+    for (std::size_t die = 0; die < 5; ++die) {
+        tk::Label* number = tk::makeLabel(
+            client(), {.name = numberNames[die], .caption = QString::number(die + 1),
+                       .at = {numberLeft, numberTops[die], 252, 372}, .font = numberFont,
+                       .back = Colour::rgb(255, 255, 255)});
+        // The number beside die k chooses category k, like the k-th caption.
+        on(number, &tk::Label::clicked, [this, n = int(die) + 1] { chooseByCaption(n); });
+    }
+}
+
+void ScoreSheetScreen::showCells()
+{
+    for (const ValueLabel& value : values_)
+        value.label->setText(QString::fromStdString(value.cell(forms_.sheet)));
+}
+
+void ScoreSheetScreen::activate()
+{
+    if (forms_.state.sheetMode == 1) {
+        setState(tk::WindowState::Maximised);
+        Command2->hide();
+    }
+    if (forms_.state.sheetMode == 0) {
+        setState(tk::WindowState::Normal);
+        Command2->show();
+    }
+    Combo1->clear();
+    Combo1->clearEditText();
+    for (const std::string& choice : forms_.sheet.openChoices(forms_.state))
+        Combo1->addItem(QString::fromStdString(choice));
+    Combo1->setCurrentIndex(-1);
+    Combo1->clearEditText();
+    drawAllDice(*faces_, forms_.state);
+}
+
+void ScoreSheetScreen::chooseByCaption(int category)
+{
+    if (const auto choice = forms_.sheet.labelChoice(category))
+        Combo1->setEditText(QString::fromStdString(*choice));
+}
+
+void ScoreSheetScreen::ok()
+{
+    // A finished sheet takes no more scores, not even five-of-a-kind bonuses.
+    if (forms_.sheet.isComplete())
+        return;
+    const QString text = Combo1->currentText();
+    if (text.isEmpty()) {
+        program().messageBox(QStringLiteral("Please score your roll."));
+        return;
+    }
+    if (!pentaro::scoreCategory(text.toStdString(), forms_.state, forms_.sheet))
+        return;
+    forms_.sheet.recomputeTotals();
+    showCells();
+    forms_.state.firstRollCount = 0;
+    forms_.state.secondRollCount = 0;
+    if (forms_.sheet.isComplete()) {
+        setState(tk::WindowState::Normal);
+        Command3->show();
+        return;
+    }
+    forms_.state.sheetMode = 0;
+    forms_.dice().show();
+    setState(tk::WindowState::Normal);
+    Command2->show();
+}
+
+void ScoreSheetScreen::closeWhileViewing()
+{
+    hide();
+}
+
+void ScoreSheetScreen::closeAtGameEnd()
+{
+    Command3->hide();
+    forms_.ending().show();
+    hide();
+    forms_.ending().gt->setText(QString::fromStdString(forms_.sheet.gt));
+}
+
+void ScoreSheetScreen::closeBox()
+{
+    if (!Command3->isHidden())
+        closeAtGameEnd();
+    else if (!Command2->isHidden())
+        closeWhileViewing();
+}
+
+} // namespace screens
