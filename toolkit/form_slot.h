@@ -41,7 +41,8 @@ public:
         if (!form_)
             return;
         form_->hide();
-        form_.release()->deleteLater();
+        Program& program = form_->program();
+        program.dispose(std::unique_ptr<Form>(std::move(form_)));
     }
 
 private:

@@ -18,7 +18,15 @@ Program::Program()
 
 Program::~Program()
 {
+    disposed_.clear();
     qApp->removeEventFilter(this);
+}
+
+void Program::dispose(std::unique_ptr<Form> form)
+{
+    if (disposed_.empty())
+        QMetaObject::invokeMethod(this, [this] { disposed_.clear(); }, Qt::QueuedConnection);
+    disposed_.push_back(std::move(form));
 }
 
 Form* Program::activeForm() const

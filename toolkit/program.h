@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 namespace tk {
@@ -44,6 +45,9 @@ public:
     void stateChanged(Form& form);
     void formDestroyed(Form& form);
     void noteFrameMargins(const QMargins& margins);
+    // Takes an unloaded form and destroys it once control is back in the
+    // event loop, so that the handler that unloaded it can finish.
+    void dispose(std::unique_ptr<Form> form);
 
 signals:
     // Raised after a form's Activate handler has run (for tests and tools).
@@ -65,6 +69,7 @@ private:
     // Forms in the order they were last active, the active one last.
     std::vector<QPointer<Form>> order_;
     QPointer<Form> active_;
+    std::vector<std::unique_ptr<Form>> disposed_;
     QMargins frameMargins_;
     bool ended_ = false;
 };

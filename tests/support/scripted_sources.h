@@ -16,16 +16,19 @@ class ScriptedRandom final : public RandomSource {
 public:
     void queue(std::initializer_list<double> values) { values_.insert(values_.end(), values); }
     // Queues the u that rolls each face given, in order.
-    void queueFaces(std::initializer_list<int> faces) {
+    void queueFaces(std::initializer_list<int> faces)
+    {
         for (const int face : faces)
             values_.push_back((face - 1 + 0.5) / 6.0);
     }
     // The same from digits, "62114" for 6, 2, 1, 1, 4.
-    void queueFaceDigits(std::string_view faces) {
+    void queueFaceDigits(std::string_view faces)
+    {
         for (const char face : faces)
             values_.push_back((face - '1' + 0.5) / 6.0);
     }
-    double next() override {
+    double next() override
+    {
         ++draws;
         if (!values_.empty()) {
             last_ = values_.front();
