@@ -103,7 +103,8 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
     tk::makeLabel(client(), {.name = "Label22",
                              .caption = QStringLiteral("Where do you want to score your roll???"),
                              .at = {3960, 2160, 2532, 492}, .font = headingFont,
-                             .back = Colour::windowBackground(), .align = Qt::AlignHCenter});
+                             .back = Colour::windowBackground(), .align = Qt::AlignHCenter,
+                             .wraps = true}); // two centred lines
     buildSheetColumn();
     buildDiceColumn();
     setTabOrder(Combo1, Command1);
