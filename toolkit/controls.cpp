@@ -139,6 +139,10 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, Twi
 {
     auto* combo = new QComboBox(parent);
     place(combo, name, QString::fromLatin1(name), at, formFont);
+    // The player may type anything here; let other fonts fill in.
+    QFont typed = combo->font();
+    typed.setStyleStrategy(QFont::PreferDefault);
+    combo->setFont(typed);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setDuplicatesEnabled(true);

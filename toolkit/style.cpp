@@ -25,6 +25,9 @@ QFont FontSpec::toFont() const
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
+    // Captions are the game's own text, all in the named face: no fallback
+    // fonts need looking up, which keeps start-up quick.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
