@@ -71,6 +71,9 @@ protected:
     // A character key typed while the form is active, whichever control has
     // the focus. Return false to leave the key to the focused control.
     virtual bool keyPress(QChar) { return false; }
+    // Any other key pressed while the form is active (function keys,
+    // arrows). Return false to leave it to the focused control.
+    virtual bool keyDown(int /*key*/) { return false; }
     // The window system's close box.
     virtual void closeBox() {}
 

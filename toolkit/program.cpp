@@ -189,8 +189,10 @@ bool Program::keyPress(QObject* watched, QEvent* event)
         return true;
     Form* form = formOf(watched);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!form || form != active_ || !form->isVisible() || !typesCharacter(key))
+    if (!form || form != active_ || !form->isVisible())
         return false;
+    if (!typesCharacter(key))
+        return form->keyDown(key.key());
     return form->keyPress(key.text().front());
 }
 
