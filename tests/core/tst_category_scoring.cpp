@@ -98,7 +98,7 @@ void TestCategoryScoring::scoresEmptyCell_data() {
     QTest::newRow("three apart in 7") << 7 << "25262" << "17";
     QTest::newRow("only pairs in 7") << 7 << "11223" << "0";
     QTest::newRow("four in 7") << 7 << "64666" << "28";
-    QTest::newRow("three in 8") << 8 << "44424" << "0";
+    QTest::newRow("three in 8") << 8 << "44524" << "0";
     QTest::newRow("four apart in 8") << 8 << "15111" << "9";
     QTest::newRow("full house in 8") << 8 << "22333" << "0";
     // Full house: three and two.
