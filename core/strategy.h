@@ -56,6 +56,10 @@ struct RerollHint {
     // then on. Only mask 0 has a value when no roll is left; all are empty
     // when the game is over or the dice are not rolled yet.
     std::array<std::optional<double>, 32> value{};
+
+    // How much less the choice is expected to score than best play; empty
+    // where the choice is not open.
+    std::optional<double> cost(const DiceMarks& marks) const;
 };
 
 // Advice on the category to score.
@@ -68,6 +72,10 @@ struct CategoryHint {
     // the grand total now plus the expected points still to come after it.
     // Empty exactly where scoreCategory would refuse the category.
     std::array<std::optional<double>, 14> value{};
+
+    // How much less the category is expected to score than the best; empty
+    // where the rules refuse it.
+    std::optional<double> cost(int category) const;
 };
 
 // What solving the table cost.
@@ -96,8 +104,7 @@ public:
     double expectedAtTurnStart(const Situation& situation) const;
     // Expected points still to come with best play from this position,
     // rollsLeft (0..2) rolls again still allowed in the turn.
-    double expectedFromHere(const ScoreSheet& sheet, const GameState& state,
-                            int rollsLeft) const;
+    double expectedFromHere(const ScoreSheet& sheet, const GameState& state, int rollsLeft) const;
 
     RerollHint adviseReroll(const ScoreSheet& sheet, const GameState& state, int rollsLeft) const;
     CategoryHint adviseCategory(const ScoreSheet& sheet, const GameState& state) const;

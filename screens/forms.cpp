@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "backdrop.h"
+#include "coach.h"
 #include "game_over.h"
 #include "roll_screens.h"
 #include "score_sheet_screen.h"
@@ -29,6 +30,7 @@ Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreShee
     , dice2(factory<ScoreSheetScreen>(*this))
     , ending(factory<GameOverScreen>(*this))
     , about(factory<AboutBox>(*this))
+    , coach_(std::make_unique<Coach>(*this))
 {
 }
 

@@ -6,6 +6,8 @@
 #include "game_state.h"
 #include "score_sheet.h"
 
+#include <memory>
+
 namespace screens {
 
 class TitleScreen;
@@ -15,6 +17,7 @@ class SecondRollScreen;
 class ScoreSheetScreen;
 class GameOverScreen;
 class AboutBox;
+class Coach;
 
 class Forms {
 public:
@@ -39,6 +42,12 @@ public:
     tk::FormSlot<ScoreSheetScreen> dice2;
     tk::FormSlot<GameOverScreen> ending;
     tk::FormSlot<AboutBox> about;
+
+    // Best play on demand, worked out the first time it is asked for.
+    Coach& coach() { return *coach_; }
+
+private:
+    std::unique_ptr<Coach> coach_;
 };
 
 } // namespace screens

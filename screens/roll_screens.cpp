@@ -1,5 +1,6 @@
 #include "roll_screens.h"
 
+#include "coach.h"
 #include "forms.h"
 #include "menus.h"
 #include "score_sheet_screen.h"
@@ -22,6 +23,7 @@ struct RollScreenDesign {
     QSize numberSize;
     int checkTop;
     tk::ButtonSpec rollAgain, viewScorecard, scoreYourRoll;
+    tk::TwipsRect coachLine;
 };
 
 namespace {
@@ -47,6 +49,7 @@ const RollScreenDesign firstRollDesign{
     .rollAgain = {"Command1", QStringLiteral("Roll Again"), {3960, 4680, 1572, 492}},
     .viewScorecard = {"Command2", QStringLiteral("View Scorecard"), {2280, 4680, 1452, 492}},
     .scoreYourRoll = {"Command3", QStringLiteral("Score Your Roll"), {5760, 4680, 1452, 492}},
+    .coachLine = {1560, 5280, 6252, 372},
 };
 
 const RollScreenDesign secondRollDesign{
@@ -66,6 +69,7 @@ const RollScreenDesign secondRollDesign{
     .rollAgain = {"Command1", QStringLiteral("Roll Again"), {3960, 4800, 1332, 492}},
     .viewScorecard = {"Command2", QStringLiteral("View Scorecard"), {2280, 4800, 1452, 492}},
     .scoreYourRoll = {"Command3", QStringLiteral("Score Your Roll"), {5520, 4800, 1452, 492}},
+    .coachLine = {2160, 5400, 5175, 372},
 };
 
 // The die-number labels' names, die 1 first: the "1" is Label2, the "2" Label1.
@@ -118,6 +122,26 @@ void RollScreen::buildControls(const RollScreenDesign& d)
                                                 Check1, Command1, Command2, Command3};
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    Command1->setToolTip(QStringLiteral("F1 ticks the dice that best play rolls again"));
+    coachLine = tk::makeLabel(client(), {.name = "coachLine", .caption = {}, .at = d.coachLine,
+                                         .font = mediumBold, .text = Colour::rgb(0, 0, 128),
+                                         .align = Qt::AlignHCenter, .wraps = true});
+    coachLine->hide();
+}
+
+void RollScreen::setMarks(const pentaro::DiceMarks& marks)
+{
+    const std::array<QCheckBox*, 5> byDie = {Check5, Check1, Check2, Check3, Check4};
+    for (std::size_t die = 0; die < 5; ++die)
+        byDie[die]->setChecked(marks[die]);
+}
+
+bool RollScreen::keyDown(int key)
+{
+    if (key != Qt::Key_F1)
+        return false;
+    askCoach();
+    return true;
 }
 
 pentaro::DiceMarks RollScreen::marks() const
@@ -179,6 +203,12 @@ void FirstRollScreen::activate()
         showAllDice(*faces_, state);
     }
     uncheckAll();
+    forms_.coach().screenActivated(*this, *coachLine, state.firstRollCount <= 1);
+}
+
+void FirstRollScreen::askCoach()
+{
+    forms_.coach().hintOnFirstRoll();
 }
 
 void FirstRollScreen::rollAgain()
@@ -186,6 +216,7 @@ void FirstRollScreen::rollAgain()
     if (!someDieMarked())
         return;
     forms_.state.sheetMode = 1;
+    forms_.coach().noteReroll(marks(), 2, forms_.dice1());
     forms_.state.rerollMarked(marks());
     forms_.dice1().show();
     hide();
@@ -195,6 +226,7 @@ void FirstRollScreen::rollAgain()
 void FirstRollScreen::scoreYourRoll()
 {
     forms_.state.sheetMode = 1;
+    forms_.coach().noteReroll({}, 2, forms_.dice2());
     forms_.dice2().show();
     hide();
 }
@@ -215,6 +247,12 @@ void SecondRollScreen::activate()
     if (state.secondRollCount <= 1)
         drawAllDice(*faces_, state);
     uncheckAll();
+    forms_.coach().screenActivated(*this, *coachLine, state.secondRollCount <= 1);
+}
+
+void SecondRollScreen::askCoach()
+{
+    forms_.coach().hintOnSecondRoll();
 }
 
 void SecondRollScreen::rollAgain()
@@ -223,6 +261,7 @@ void SecondRollScreen::rollAgain()
         return;
     forms_.state.sheetMode = 1;
     forms_.dice2().setState(tk::WindowState::Maximised);
+    forms_.coach().noteReroll(marks(), 1, forms_.dice2());
     forms_.state.rerollMarked(marks());
     forms_.dice2().show();
     hide();
@@ -232,6 +271,7 @@ void SecondRollScreen::rollAgain()
 void SecondRollScreen::scoreYourRoll()
 {
     forms_.state.sheetMode = 1;
+    forms_.coach().noteReroll({}, 1, forms_.dice2());
     forms_.dice2().show();
     hide();
 }

@@ -28,6 +28,11 @@ public:
     QPushButton* Command1; // Roll Again
     QPushButton* Command2; // View Scorecard
     QPushButton* Command3; // Score Your Roll
+    // The coach's line, hidden until the player asks for best play.
+    tk::Label* coachLine;
+
+    // Ticks exactly the marked dice.
+    void setMarks(const pentaro::DiceMarks& marks);
 
     const DieFaceSet& dieFaces() const { return *faces_; }
 
@@ -41,6 +46,9 @@ protected:
     bool someDieMarked();
     void viewScorecard();
     void closeBox() override;
+    bool keyDown(int key) override;
+    // F1: best play's advice for this screen.
+    virtual void askCoach() = 0;
 
     Forms& forms_;
     std::unique_ptr<DieFaceSet> faces_;
@@ -58,6 +66,7 @@ public:
 protected:
     void load() override;
     void activate() override;
+    void askCoach() override;
 
 private:
     void rollAgain();
@@ -72,6 +81,7 @@ public:
 
 protected:
     void activate() override;
+    void askCoach() override;
 
 private:
     void rollAgain();

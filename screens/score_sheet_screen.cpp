@@ -1,5 +1,6 @@
 #include "score_sheet_screen.h"
 
+#include "coach.h"
 #include "forms.h"
 #include "game_over.h"
 #include "menus.h"
@@ -107,6 +108,12 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
                              .wraps = true}); // two centred lines
     buildSheetColumn();
     buildDiceColumn();
+    Command1->setToolTip(QStringLiteral("F1 puts best play's category in the box"));
+    coachLine = tk::makeLabel(client(), {.name = "coachLine", .caption = {},
+                                         .at = {3960, 4320, 2532, 852}, .font = headingFont,
+                                         .text = Colour::rgb(0, 0, 128),
+                                         .align = Qt::AlignHCenter, .wraps = true});
+    coachLine->hide();
     setTabOrder(Combo1, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
@@ -119,13 +126,13 @@ void ScoreSheetScreen::buildSheetColumn()
 {
     for (const SheetRow& row : sheetRows) {
         const int width = std::string_view(row.captionName) == "Label13" ? 1932 : captionWidth;
-        tk::Label* caption = tk::makeLabel(
+        tk::Label* captionLabel = tk::makeLabel(
             client(), {.name = row.captionName, .caption = QString::fromLatin1(row.caption),
                        .at = {captionLeft, row.top, width, rowHeight},
                        .font = row.heading ? headingFont : tk::formFont,
                        .back = Colour::windowBackground(), .border = true});
         if (row.category != 0)
-            on(caption, &tk::Label::clicked, [this, n = row.category] { chooseByCaption(n); });
+            on(captionLabel, &tk::Label::clicked, [this, n = row.category] { chooseByCaption(n); });
         if (row.valueName) {
             tk::Label* value = tk::makeLabel(
                 client(), {.name = row.valueName, .caption = {},
@@ -178,6 +185,15 @@ void ScoreSheetScreen::activate()
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
     drawAllDice(*faces_, forms_.state);
+    forms_.coach().screenActivated(*this, *coachLine, forms_.state.sheetMode == 1);
+}
+
+bool ScoreSheetScreen::keyDown(int key)
+{
+    if (key != Qt::Key_F1 || forms_.state.sheetMode != 1 || forms_.sheet.isComplete())
+        return false;
+    forms_.coach().hintOnSheet();
+    return true;
 }
 
 void ScoreSheetScreen::chooseByCaption(int category)
@@ -196,6 +212,7 @@ void ScoreSheetScreen::ok()
         program().messageBox(QStringLiteral("Please score your roll."));
         return;
     }
+    forms_.coach().noteScoring(text);
     if (!pentaro::scoreCategory(text.toStdString(), forms_.state, forms_.sheet))
         return;
     forms_.sheet.recomputeTotals();

@@ -30,10 +30,13 @@ public:
     QPushButton* Command2; // Close while viewing
     QPushButton* Command3; // Close at game end
     QComboBox* Combo1;
+    // The coach's line, hidden until the player asks for best play.
+    tk::Label* coachLine;
 
 protected:
     void activate() override;
     void closeBox() override;
+    bool keyDown(int key) override;
 
 private:
     struct ValueLabel {

@@ -1,0 +1,143 @@
+// Figures for the screens in a real window: the CPU the game-over animation
+// uses, and how long each handler takes over whole games played through the
+// widgets.
+//
+// Usage: screen_bench animation SECONDS | screen_bench handlers GAMES
+#include "forms.h"
+#include "game_over.h"
+#include "program.h"
+#include "roll_screens.h"
+#include "score_sheet_screen.h"
+#include "style.h"
+#include "title.h"
+
+#include "random_sources.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Game {
+    pentaro::MersenneRandom random;
+    pentaro::SystemClock clock;
+    pentaro::GameState state{random, clock};
+    pentaro::ScoreSheet sheet;
+    tk::Program program;
+    screens::Forms forms{program, state, sheet};
+};
+
+void runFor(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+}
+
+int animation(int seconds)
+{
+    Game game;
+    game.forms.start();
+    game.forms.Form1().Command1->click();
+    for (int n = 1; n <= 13; ++n) {
+        game.forms.dice().Command3->click();
+        game.forms.dice2().Combo1->setEditText(QString::number(n));
+        game.forms.dice2().Command1->click();
+    }
+    game.forms.dice2().Command3->click();
+    runFor(1500); // let the first frames settle
+    const double before = cpuSeconds();
+    runFor(seconds * 1000);
+    const double used = cpuSeconds() - before;
+    std::printf("animation_cpu_percent=%.3f over %d s\n", 100.0 * used / seconds, seconds);
+    return 0;
+}
+
+using Timings = std::map<std::string, std::vector<double>>;
+
+template <class Action> void timed(Timings& timings, const std::string& name, Action action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    timings[name].push_back(double(timer.nsecsElapsed()) / 1e6);
+    QCoreApplication::processEvents();
+}
+
+void playOneGame(Game& game, Timings& t)
+{
+    screens::Forms& f = game.forms;
+    timed(t, "Go to the Game", [&] { f.Form1().Command1->click(); });
+    for (int n = 1; n <= 13; ++n) {
+        f.dice().Check5->setChecked(true);
+        timed(t, "Roll Again (first)", [&] { f.dice().Command1->click(); });
+        timed(t, "View Scorecard", [&] { f.dice1().Command2->click(); });
+        timed(t, "Close while viewing", [&] { f.dice2().Command2->click(); });
+        f.dice1().Check1->setChecked(true);
+        timed(t, "Roll Again (second)", [&] { f.dice1().Command1->click(); });
+        f.dice2().Combo1->setEditText(QString::number(n));
+        timed(t, "OK", [&] { f.dice2().Command1->click(); });
+        if (n < 13)
+            timed(t, "Close after scoring", [&] { f.dice2().Command2->click(); });
+    }
+    timed(t, "Close at game end", [&] { f.dice2().Command3->click(); });
+    timed(t, "Play Again", [&] { f.ending().Command2->click(); });
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const auto index = std::size_t(p * double(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+int handlers(int games)
+{
+    Game game;
+    game.forms.start();
+    Timings timings;
+    for (int g = 0; g < games; ++g)
+        playOneGame(game, timings);
+    std::vector<double> all;
+    std::printf("%-22s %6s %9s %9s %9s\n", "handler", "calls", "median ms", "p99 ms", "max ms");
+    for (const auto& [name, values] : timings) {
+        all.insert(all.end(), values.begin(), values.end());
+        std::printf("%-22s %6zu %9.3f %9.3f %9.3f\n", name.c_str(), values.size(),
+                    percentile(values, 0.5), percentile(values, 0.99),
+                    *std::max_element(values.begin(), values.end()));
+    }
+    std::printf("%-22s %6zu %9.3f %9.3f %9.3f\n", "all handlers", all.size(), percentile(all, 0.5),
+                percentile(all, 0.99), *std::max_element(all.begin(), all.end()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    tk::installFontSubstitutes();
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int amount = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (mode == "animation" && amount > 0)
+        return animation(amount);
+    if (mode == "handlers" && amount > 0)
+        return handlers(amount);
+    std::fprintf(stderr, "usage: %s animation SECONDS | handlers GAMES\n", argv[0]);
+    return 2;
+}

@@ -1,0 +1,80 @@
+// The coach: best play on demand. F1 on a roll screen ticks the dice that
+// best play rolls again, F1 on the score sheet names the category it scores,
+// and a line on the screen says what best play expects from here. Once the
+// player has asked for help, a later choice that costs more than a point
+// against best play is pointed out once.
+//
+// Best play is worked out the first time it is asked for, on other threads,
+// so the window keeps answering; a hint asked for meanwhile comes as soon
+// as the work is done.
+#pragma once
+
+#include "game_state.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace pentaro {
+class Strategy;
+}
+
+namespace tk {
+class Form;
+class Label;
+} // namespace tk
+
+namespace screens {
+
+class Forms;
+
+class Coach : public QObject {
+    Q_OBJECT
+public:
+    explicit Coach(Forms& forms);
+    ~Coach() override;
+
+    // F1 on a roll screen (rolls again left: 2 on the first, 1 on the
+    // second) or on the score sheet while scoring.
+    void hintOnFirstRoll();
+    void hintOnSecondRoll();
+    void hintOnSheet();
+
+    // Called just before the choice is carried out, to tell what it cost.
+    void noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next);
+    void noteScoring(const QString& choice);
+
+    // Called on each activation of a screen that carries a coach line: it
+    // shows a remark meant for that screen, and clears an old line when a
+    // fresh roll or a fresh scoring begins there.
+    void screenActivated(tk::Form& form, tk::Label& line, bool fresh);
+
+    bool isReady() const { return strategy_ != nullptr; }
+    // Waits until best play is worked out (for tests and tools).
+    void waitUntilReady();
+
+signals:
+    void ready();
+
+private:
+    enum class Screen { None, FirstRoll, SecondRoll, Sheet };
+    void request(Screen screen);
+    void deliver(Screen screen);
+    void startSolving();
+    void solved(std::shared_ptr<const pentaro::Strategy> strategy);
+    void remark(tk::Form& form, const QString& text);
+
+    Forms& forms_;
+    std::shared_ptr<const pentaro::Strategy> strategy_;
+    std::thread solver_;
+    bool engaged_ = false;
+    Screen pending_ = Screen::None;
+    QPointer<tk::Form> remarkFor_;
+    QString remark_;
+};
+
+} // namespace screens
