@@ -13,13 +13,11 @@ namespace screens {
 
 namespace {
 
-QString expectation(double points)
-{
+QString expectation(double points) {
     return QStringLiteral("Best play expects %1 more points from here").arg(points, 0, 'f', 1);
 }
 
-void say(tk::Label* line, const QString& text)
-{
+void say(tk::Label* line, const QString& text) {
     line->setText(text);
     line->show();
 }
@@ -30,48 +28,40 @@ constexpr double noticeableCost = 1.0;
 } // namespace
 
 Coach::Coach(Forms& forms)
-    : forms_(forms)
-{
-}
+    : forms_(forms) {}
 
-Coach::~Coach()
-{
+Coach::~Coach() {
     if (solver_.joinable())
         solver_.join();
 }
 
-void Coach::hintOnFirstRoll()
-{
+void Coach::hintOnFirstRoll() {
     request(Screen::FirstRoll);
 }
 
-void Coach::hintOnSecondRoll()
-{
+void Coach::hintOnSecondRoll() {
     request(Screen::SecondRoll);
 }
 
-void Coach::hintOnSheet()
-{
+void Coach::hintOnSheet() {
     request(Screen::Sheet);
 }
 
-void Coach::request(Screen screen)
-{
+void Coach::request(Screen screen) {
     engaged_ = true;
     if (strategy_) {
         deliver(screen);
         return;
     }
     pending_ = screen;
-    tk::Label* line = screen == Screen::Sheet ? forms_.dice2().coachLine
+    tk::Label* line = screen == Screen::Sheet       ? forms_.dice2().coachLine
                       : screen == Screen::FirstRoll ? forms_.dice().coachLine
                                                     : forms_.dice1().coachLine;
     say(line, QStringLiteral("Working out best play..."));
     startSolving();
 }
 
-void Coach::deliver(Screen screen)
-{
+void Coach::deliver(Screen screen) {
     if (screen == Screen::Sheet) {
         ScoreSheetScreen& sheet = forms_.dice2();
         const pentaro::CategoryHint hint = strategy_->adviseCategory(forms_.sheet, forms_.state);
@@ -91,8 +81,7 @@ void Coach::deliver(Screen screen)
     say(roll.coachLine, expectation(hint.bestValue));
 }
 
-void Coach::startSolving()
-{
+void Coach::startSolving() {
     if (solver_.joinable())
         return;
     solver_ = std::thread([this] {
@@ -102,31 +91,37 @@ void Coach::startSolving()
     });
 }
 
-void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy)
-{
-    solver_.join();
-    strategy_ = std::move(strategy);
+void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy) {
+    if (solver_.joinable())
+        solver_.join();
+    if (!strategy_)
+        strategy_ = std::move(strategy);
     emit ready();
     const Screen screen = std::exchange(pending_, Screen::None);
     if (forms_.program.ended() || screen == Screen::None)
         return;
-    tk::Form* wanted = screen == Screen::Sheet       ? static_cast<tk::Form*>(forms_.dice2.ifLoaded())
-                       : screen == Screen::FirstRoll ? static_cast<tk::Form*>(forms_.dice.ifLoaded())
-                                                     : forms_.dice1.ifLoaded();
+    tk::Form* wanted = screen == Screen::Sheet ? static_cast<tk::Form*>(forms_.dice2.ifLoaded())
+                       : screen == Screen::FirstRoll
+                           ? static_cast<tk::Form*>(forms_.dice.ifLoaded())
+                           : forms_.dice1.ifLoaded();
     if (wanted && wanted->isActiveForm())
         deliver(screen);
 }
 
-void Coach::waitUntilReady()
-{
+void Coach::waitUntilReady() {
     if (!strategy_ && !solver_.joinable())
         startSolving();
     while (!strategy_)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next)
-{
+void Coach::useStrategy(std::shared_ptr<const pentaro::Strategy> strategy) {
+    if (solver_.joinable())
+        solver_.join();
+    strategy_ = std::move(strategy);
+}
+
+void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next) {
     if (!engaged_ || !strategy_)
         return;
     const auto cost = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft).cost(marks);
@@ -134,8 +129,7 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form&
         remark(next, QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
 }
 
-void Coach::noteScoring(const QString& choice)
-{
+void Coach::noteScoring(const QString& choice) {
     if (!engaged_ || !strategy_)
         return;
     const auto category = pentaro::categoryNumber(choice.toStdString());
@@ -143,17 +137,16 @@ void Coach::noteScoring(const QString& choice)
         return;
     const auto cost = strategy_->adviseCategory(forms_.sheet, forms_.state).cost(*category);
     if (cost && *cost > noticeableCost)
-        remark(forms_.dice(), QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
+        remark(forms_.dice(),
+               QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
 }
 
-void Coach::remark(tk::Form& form, const QString& text)
-{
+void Coach::remark(tk::Form& form, const QString& text) {
     remarkFor_ = &form;
     remark_ = text;
 }
 
-void Coach::screenActivated(tk::Form& form, tk::Label& line, bool fresh)
-{
+void Coach::screenActivated(tk::Form& form, tk::Label& line, bool fresh) {
     if (remarkFor_ == &form) {
         say(&line, remark_);
         remarkFor_ = nullptr;

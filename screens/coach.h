@@ -56,6 +56,9 @@ public:
     bool isReady() const { return strategy_ != nullptr; }
     // Waits until best play is worked out (for tests and tools).
     void waitUntilReady();
+    // Best play worked out elsewhere, shared (for tests and tools).
+    void useStrategy(std::shared_ptr<const pentaro::Strategy> strategy);
+    const pentaro::Strategy* strategy() const { return strategy_.get(); }
 
 signals:
     void ready();

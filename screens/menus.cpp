@@ -7,6 +7,7 @@
 #include "score_sheet_screen.h"
 #include "title.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 namespace screens {
@@ -28,6 +29,8 @@ void newGame(Forms& forms)
 
 void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
 {
+    // Menus speak in the desktop's menu font, not the form's.
+    form.menuBar()->setFont(QApplication::font("QMenuBar"));
     QMenu* fl = form.menuBar()->addMenu(caption);
     fl->setObjectName(QStringLiteral("fl"));
     QAction* ng = fl->addAction(QStringLiteral("&New Game"));
