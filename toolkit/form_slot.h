@@ -27,7 +27,9 @@ public:
     {
         if (!form_) {
             form_ = make_();
-            static_cast<Form&>(*form_).load();
+            // Once the program has ended no handler runs, Load included.
+            if (!form_->program().ended())
+                static_cast<Form&>(*form_).load();
         }
         return *form_;
     }

@@ -1,0 +1,22 @@
+// The offscreen platform warns on every raise() and lower() the program asks
+// for; those notices say nothing about the game and bury real warnings.
+#pragma once
+
+#include <QtGlobal>
+
+namespace pentaro::testing {
+
+// Drops the platform's "does not support" notices and passes every other
+// message on to the test framework's handler. Call from initTestCase().
+inline void quietPlatformNotices() {
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"))
+                return;
+            if (next)
+                next(type, context, message);
+        });
+}
+
+} // namespace pentaro::testing
