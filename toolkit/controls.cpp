@@ -10,6 +10,23 @@ Label::Label(QWidget* parent)
 {
 }
 
+void Label::setBorder(bool border)
+{
+    border_ = border;
+    setContentsMargins(border ? QMargins(2, 0, 1, 0) : QMargins());
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!border_)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
 void Label::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
@@ -87,8 +104,9 @@ void setRole(QWidget* widget, QPalette::ColorRole role, const Colour& colour)
 // Widens a box that is too narrow for its one-line caption.
 void fitCaption(QLabel* label, bool wraps)
 {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) +
-                       2 * label->frameWidth() + 1;
+    const QMargins margins = label->contentsMargins();
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() +
+                       margins.right() + 1;
     if (!wraps && needed > label->width())
         label->resize(needed, label->height());
 }
@@ -108,10 +126,7 @@ Label* makeLabel(QWidget* parent, const LabelSpec& spec)
         setRole(label, QPalette::Window, spec.back);
         label->setAutoFillBackground(true);
     }
-    if (spec.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-    }
+    label->setBorder(spec.border);
     fitCaption(label, spec.wraps);
     return label;
 }
@@ -144,6 +159,9 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, Twi
     typed.setStyleStrategy(QFont::PreferDefault);
     combo->setFont(typed);
     combo->setEditable(true);
+    // What the player types stays as typed: Qt's inline completion would
+    // turn a typed "1" into "10" once "1" is no longer listed.
+    combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setDuplicatesEnabled(true);
     combo->setEditText(text);

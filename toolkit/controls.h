@@ -21,15 +21,22 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent);
 
+    // A thin single-line border drawn over the box's edge, so that the
+    // caption keeps the whole height of the box.
+    void setBorder(bool border);
+    bool hasBorder() const { return border_; }
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool border_ = false;
 };
 
 // A rectangle or circle outline, optionally filled; transparent elsewhere.
