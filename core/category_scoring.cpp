@@ -56,7 +56,7 @@ bool isLargeStraight(const FaceCounts& counts)
 
 // Category 12 on a filled cell: a further five of a kind adds the bonus to
 // a cell that holds a score; anything else leaves the sheet alone.
-bool addFiveOfAKindBonus(const Dice& dice, GameState& state, ScoreSheet& sheet)
+bool addFiveOfAKindBonus(const Dice& dice, const GameState& state, ScoreSheet& sheet)
 {
     if (state.closed12 == 10 || !isFiveOfAKind(dice))
         return false;

@@ -204,7 +204,7 @@ UpperTotals buildUpperTotals() {
         u.reachable[mask] = reachableTotals(mask);
         int open = 0;
         for (int face = 1; face <= 6; ++face)
-            open += mask & categoryBit(face) ? 0 : face;
+            open += (mask & categoryBit(face)) ? 0 : face;
         u.settledBelow[mask] = std::max(0, upperCap - 5 * open);
         for (int total = 0; total < upperCap; ++total) {
             if (!u.settled(mask, total) && (u.reachable[mask] >> total & 1))
@@ -316,7 +316,7 @@ void TurnWork<L>::takeLower(const float* table, const Lanes<L>& lanes, int categ
     Row<L> after;
     for (int l = 0; l < L; ++l) {
         const unsigned filled = lanes.filled[l] | categoryBit(category);
-        after[l] = lanes.filled[l] & categoryBit(category)
+        after[l] = (lanes.filled[l] & categoryBit(category))
                        ? minusInfinity
                        : table[slot(filled, lanes.box[l], lanes.upper[l])];
     }
@@ -596,12 +596,12 @@ std::optional<double> categoryValue(const std::vector<float>& table, const Posit
     if (p.filled & categoryBit(category))
         return std::nullopt;
     const int points = categoryScore(category, dice);
-    const unsigned filled = p.filled | categoryBit(category);
+    const unsigned filledAfter = p.filled | categoryBit(category);
     if (category > 6)
-        return double{table[slot(filled, p.box, p.upper)]} + points;
+        return static_cast<double>(table[slot(filledAfter, p.box, p.upper)]) + points;
     const int total = std::min(upperCap, p.upper + points);
     const int bonus = p.upper < upperCap && total == upperCap ? upperBonus : 0;
-    return double{table[slot(filled, p.box, total)]} + points + bonus;
+    return static_cast<double>(table[slot(filledAfter, p.box, total)]) + points + bonus;
 }
 
 Lanes<1> laneOf(const std::vector<float>& table, const Position& p) {

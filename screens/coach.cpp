@@ -54,6 +54,7 @@ void Coach::request(Screen screen) {
         return;
     }
     pending_ = screen;
+    askedChoice_ = choiceOn(screen);
     tk::Label* line = screen == Screen::Sheet       ? forms_.dice2().coachLine
                       : screen == Screen::FirstRoll ? forms_.dice().coachLine
                                                     : forms_.dice1().coachLine;
@@ -61,13 +62,26 @@ void Coach::request(Screen screen) {
     startSolving();
 }
 
-void Coach::deliver(Screen screen) {
+QString Coach::choiceOn(Screen screen) {
+    if (screen == Screen::Sheet)
+        return forms_.dice2().Combo1->currentText();
+    const RollScreen& roll = screen == Screen::FirstRoll
+                                 ? static_cast<const RollScreen&>(forms_.dice())
+                                 : static_cast<const RollScreen&>(forms_.dice1());
+    QString ticks;
+    for (const QCheckBox* box : {roll.Check5, roll.Check1, roll.Check2, roll.Check3, roll.Check4})
+        ticks += box->isChecked() ? u'1' : u'0';
+    return ticks;
+}
+
+void Coach::deliver(Screen screen, bool choose) {
     if (screen == Screen::Sheet) {
         ScoreSheetScreen& sheet = forms_.dice2();
         const pentaro::CategoryHint hint = strategy_->adviseCategory(forms_.sheet, forms_.state);
         if (hint.best == 0)
             return;
-        sheet.Combo1->setEditText(QString::number(hint.best));
+        if (choose)
+            sheet.Combo1->setEditText(QString::number(hint.best));
         say(sheet.coachLine, expectation(hint.bestValue));
         return;
     }
@@ -75,9 +89,11 @@ void Coach::deliver(Screen screen) {
                                                    : static_cast<RollScreen&>(forms_.dice1());
     const int rollsLeft = screen == Screen::FirstRoll ? 2 : 1;
     const pentaro::RerollHint hint = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft);
-    roll.setMarks(hint.best);
-    if (pentaro::rerollMask(hint.best) == 0)
-        roll.Command3->setFocus();
+    if (choose) {
+        roll.setMarks(hint.best);
+        if (pentaro::rerollMask(hint.best) == 0)
+            roll.Command3->setFocus();
+    }
     say(roll.coachLine, expectation(hint.bestValue));
 }
 
@@ -104,8 +120,10 @@ void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy) {
                        : screen == Screen::FirstRoll
                            ? static_cast<tk::Form*>(forms_.dice.ifLoaded())
                            : forms_.dice1.ifLoaded();
+    // A player who has chosen for himself meanwhile keeps his choice: the
+    // late hint only tells what best play expects.
     if (wanted && wanted->isActiveForm())
-        deliver(screen);
+        deliver(screen, choiceOn(screen) == askedChoice_);
 }
 
 void Coach::waitUntilReady() {

@@ -6,7 +6,7 @@
 //
 // Best play is worked out the first time it is asked for, on other threads,
 // so the window keeps answering; a hint asked for meanwhile comes as soon
-// as the work is done.
+// as the work is done, and leaves alone a choice the player has made since.
 #pragma once
 
 #include "game_state.h"
@@ -66,7 +66,11 @@ signals:
 private:
     enum class Screen { None, FirstRoll, SecondRoll, Sheet };
     void request(Screen screen);
-    void deliver(Screen screen);
+    // Shows the hint; with choose, also makes best play's choice for the
+    // player (the category in the choice box, the ticks to roll again).
+    void deliver(Screen screen, bool choose = true);
+    // The player's choice on that screen as it stands, for comparing.
+    QString choiceOn(Screen screen);
     void startSolving();
     void solved(std::shared_ptr<const pentaro::Strategy> strategy);
     void remark(tk::Form& form, const QString& text);
@@ -76,6 +80,7 @@ private:
     std::thread solver_;
     bool engaged_ = false;
     Screen pending_ = Screen::None;
+    QString askedChoice_;
     QPointer<tk::Form> remarkFor_;
     QString remark_;
 };

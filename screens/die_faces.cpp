@@ -41,12 +41,12 @@ DieFaceSet::DieFaceSet(QWidget* parent, const DieFaceGeometry& g)
                                     {at.x(), at.y(), g.faceWidth, g.faceHeight});
         for (std::size_t s = 0; s < 7; ++s) {
             const QString pipName = QStringLiteral("%1%2").arg(QLatin1Char(dieLetters[die])).arg(s + 1);
-            tk::Shape* pip = tk::makeShape(
+            tk::Shape* shape = tk::makeShape(
                 parent, controlName(pipName, g.index), tk::Shape::Kind::Circle,
                 {at.x() + pipSlots[s].x(), at.y() + pipSlots[s].y(), g.pipSize, g.pipSize},
                 tk::Colour::rgb(0, 0, 0));
-            pip->hide();
-            pips_[die][s] = pip;
+            shape->hide();
+            pips_[die][s] = shape;
         }
     }
 }

@@ -120,7 +120,9 @@ void Program::messageBox(const QString& text)
     box.setObjectName(QStringLiteral("messageBox"));
     box.exec();
     // Back on the form that was active; the window system may have moved
-    // its focus elsewhere meanwhile.
+    // its focus elsewhere meanwhile. The box's event loop may have ended
+    // the program.
+    // cppcheck-suppress knownConditionTrueFalse
     if (!ended_ && active_)
         raiseWindow(*active_);
 }
@@ -153,14 +155,31 @@ Form* Program::formOf(QObject* object) const
     return form;
 }
 
+bool Program::isForHiddenForm(QObject* watched) const
+{
+    // A click or key still queued for a form that has been hidden since
+    // (the second of two quick clicks on a button whose first click hid its
+    // screen) reaches nothing: a hidden window takes no input.
+    const Form* form = formOf(watched);
+    return form && !form->isVisible();
+}
+
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        windowActivated(watched);
+        return false;
     case QEvent::KeyPress:
-        return keyPress(watched, event);
+        return isForHiddenForm(watched) || keyPress(watched, event);
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        return isForHiddenForm(watched);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
+        if (isForHiddenForm(watched))
+            return true;
         mousePress(watched);
         return false;
     default:
@@ -194,6 +213,23 @@ bool Program::keyPress(QObject* watched, QEvent* event)
     if (!typesCharacter(key))
         return form->keyDown(key.key());
     return form->keyPress(key.text().front());
+}
+
+void Program::windowActivated(QObject* watched)
+{
+    // The window system made another form active than the program did. On
+    // X11, Qt activates a form shown before it was mapped only once the
+    // mapping is done: after any form the program made active meanwhile
+    // (the score sheet restored in front of the fresh first roll). The
+    // program's choice stands, so its active form comes back to the front.
+    const QPointer<Form> form = qobject_cast<Form*>(watched);
+    if (ended_ || !form || form == active_)
+        return;
+    QMetaObject::invokeMethod(this, [this, form] {
+        if (!ended_ && active_ && form != active_ && active_->isVisible() &&
+            !QApplication::activeModalWidget() && QApplication::activeWindow() != active_)
+            raiseWindow(*active_);
+    }, Qt::QueuedConnection);
 }
 
 void Program::mousePress(QObject* watched)

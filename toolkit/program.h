@@ -60,9 +60,11 @@ protected:
 private:
     void makeActive(Form& form);
     void activateMostRecent();
+    void windowActivated(QObject* watched);
     bool keyPress(QObject* watched, QEvent* event);
     void mousePress(QObject* watched);
     Form* formOf(QObject* object) const;
+    bool isForHiddenForm(QObject* watched) const;
     void raiseWindow(Form& form);
 
     std::vector<QPointer<Form>> forms_;
