@@ -7,6 +7,8 @@
 
 #include <QIcon>
 
+#include <algorithm>
+
 namespace screens {
 
 using tk::Colour;
@@ -112,7 +114,10 @@ void RollScreen::buildControls(const RollScreenDesign& d)
                                                .at = {checkLeft[die], d.checkTop, 975, 255},
                                                .font = mediumBold});
     }
-    Check5 = checks[0], Check1 = checks[1], Check2 = checks[2], Check3 = checks[3],
+    Check5 = checks[0];
+    Check1 = checks[1];
+    Check2 = checks[2];
+    Check3 = checks[3];
     Check4 = checks[4];
     Command1 = tk::makeButton(client(), d.rollAgain);
     Command2 = tk::makeButton(client(), d.viewScorecard);

@@ -34,6 +34,33 @@ QStringList cells(const char* texts) {
     return QString::fromLatin1(texts).split(u',');
 }
 
+// What a refused OK must leave as it was: the cells, the state, the
+// generator, and the sheet maximised alone in front.
+struct Before {
+    explicit Before(PlayFixture& f)
+        : cells(cellsOf(f.sheet))
+        , fields(fieldsOf(f.state))
+        , draws(f.random.draws)
+    {
+        f.activations.clear();
+    }
+    QStringList cells;
+    QList<int> fields;
+    int draws;
+};
+
+void expectScoringSheetAsBefore(PlayFixture& f, const Before& before)
+{
+    QCOMPARE(cellsOf(f.sheet), before.cells);
+    QCOMPARE(fieldsOf(f.state), before.fields);
+    QCOMPARE(f.random.draws, before.draws);
+    QCOMPARE(f.activations, QStringList());
+    QCOMPARE(f.activeForm(), "dice2");
+    QCOMPARE(f.visibleForms(), QStringList{"dice2"});
+    QVERIFY(f.sheetMaximised());
+    QVERIFY(!f.shows(f.sheetScreen().Command2));
+}
+
 } // namespace
 
 class TestScoreSheetScreen : public QObject {
@@ -88,11 +115,8 @@ void TestScoreSheetScreen::okWithEmptyTextAsksForAScore() {
     f.sheet.kind3 = "20";
     f.goToTheGame(faces.toStdString());
     f.steps(path);
-    const QStringList cellsBefore = cellsOf(f.sheet);
-    const QList<int> fields = fieldsOf(f.state);
     const QStringList items = f.comboItems();
-    const int draws = f.random.draws;
-    f.activations.clear();
+    const Before before(f);
 
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
@@ -102,14 +126,9 @@ void TestScoreSheetScreen::okWithEmptyTextAsksForAScore() {
     QCOMPARE(answerer.text, "Please score your roll.");
     QCOMPARE(answerer.buttons, 1);
     QCOMPARE(answerer.icon, QMessageBox::NoIcon);
-    QCOMPARE(cellsOf(f.sheet), cellsBefore);
-    QCOMPARE(fieldsOf(f.state), fields);
-    QCOMPARE(f.random.draws, draws);
-    QCOMPARE(f.activations, QStringList());
-    QCOMPARE(f.activeForm(), "dice2");
-    QCOMPARE(f.visibleForms(), QStringList{"dice2"});
-    QVERIFY(f.sheetMaximised());
-    QVERIFY(!f.shows(f.sheetScreen().Command2));
+    expectScoringSheetAsBefore(f, before);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(f.comboItems(), items);
     QCOMPARE(f.combo()->currentText(), QString());
 }
@@ -143,23 +162,15 @@ void TestScoreSheetScreen::okIgnoresTextNamingNoCategory() {
     f.scoreFirstRoll("66666");
     PlayFixture::type(f.combo(), text);
     QCOMPARE(f.combo()->currentText(), text);
-    const QStringList cellsBefore = cellsOf(f.sheet);
-    const QList<int> fields = fieldsOf(f.state);
-    const int draws = f.random.draws;
-    f.activations.clear();
+    const Before before(f);
 
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
     QCOMPARE(answerer.count, 0);
-    QCOMPARE(cellsOf(f.sheet), cellsBefore);
-    QCOMPARE(fieldsOf(f.state), fields);
-    QCOMPARE(f.random.draws, draws);
-    QCOMPARE(f.activations, QStringList());
-    QCOMPARE(f.activeForm(), "dice2");
-    QCOMPARE(f.visibleForms(), QStringList{"dice2"});
-    QVERIFY(f.sheetMaximised());
-    QVERIFY(!f.shows(f.sheetScreen().Command2));
+    expectScoringSheetAsBefore(f, before);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(f.shownCells(), QStringList(19, QString()));
     QCOMPARE(f.combo()->currentText(), text);
 }
@@ -195,23 +206,13 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing() {
     f.state.closed12 = closed12;
     f.scoreFirstRoll(dice.toStdString());
     f.step("dice2/Combo1=" + text);
-    const QStringList cellsBefore = cellsOf(f.sheet);
-    const QList<int> fields = fieldsOf(f.state);
-    const int draws = f.random.draws;
-    f.activations.clear();
+    const Before before(f);
 
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
     QCOMPARE(answerer.count, 0);
-    QCOMPARE(cellsOf(f.sheet), cellsBefore);
-    QCOMPARE(fieldsOf(f.state), fields);
-    QCOMPARE(f.random.draws, draws);
-    QCOMPARE(f.activations, QStringList());
-    QCOMPARE(f.activeForm(), "dice2");
-    QCOMPARE(f.visibleForms(), QStringList{"dice2"});
-    QVERIFY(f.sheetMaximised());
-    QVERIFY(!f.shows(f.sheetScreen().Command2));
+    expectScoringSheetAsBefore(f, before);
 }
 
 void TestScoreSheetScreen::fiveOfAKindBonus_data() {
