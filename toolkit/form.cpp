@@ -130,16 +130,30 @@ void Form::applyState()
     if (state_ == WindowState::Maximised) {
         // Set here for a bare X server, and asked of the window manager.
         applySizePolicy({});
-        setGeometry(screen->availableGeometry().marginsRemoved(program_.frameMargins()));
-        QMainWindow::setWindowState(others | Qt::WindowMaximized);
+        setGeometryOnce(screen->availableGeometry().marginsRemoved(program_.frameMargins()));
+        setWindowStateOnce(others | Qt::WindowMaximized);
         return;
     }
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     const QRect target(screen->geometry().topLeft() + design_.normal.topLeft(),
                        design_.normal.size() + QSize(0, menuHeight));
-    QMainWindow::setWindowState(others);
+    setWindowStateOnce(others);
     applySizePolicy(target.size());
-    setGeometry(target);
+    setGeometryOnce(target);
+}
+
+// Asking the window system again for what the window already has costs a
+// round of window-manager traffic, and on X11 races a pending unmap.
+void Form::setWindowStateOnce(Qt::WindowStates states)
+{
+    if (windowState() != states)
+        QMainWindow::setWindowState(states);
+}
+
+void Form::setGeometryOnce(const QRect& rect)
+{
+    if (geometry() != rect)
+        setGeometry(rect);
 }
 
 void Form::changeEvent(QEvent* event)

@@ -90,6 +90,8 @@ private:
     // the screen's available area.
     void applyState();
     void applySizePolicy(const QSize& size);
+    void setWindowStateOnce(Qt::WindowStates states);
+    void setGeometryOnce(const QRect& rect);
     void showWindow();
     void hideWindow();
 
