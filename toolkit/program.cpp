@@ -108,7 +108,26 @@ void Program::activateMostRecent()
 void Program::raiseWindow(Form& form)
 {
     form.raise();
+    // Qt on X11 holds back the activation of a window it has not mapped yet
+    // until the mapping is done, and then sends it after whatever the
+    // program activated meanwhile: the sheet restored in front of the fresh
+    // first roll would fall behind it. So a form not on the screen yet is
+    // activated once it is, if it is still the active form then.
+    if (const QWindow* window = form.windowHandle(); window && !window->isExposed()) {
+        awaitingMap_ = &form;
+        return;
+    }
     form.activateWindow();
+}
+
+void Program::exposed(QObject* watched)
+{
+    Form* form = awaitingMap_;
+    if (!form || watched != form->windowHandle() || !form->windowHandle()->isExposed())
+        return;
+    awaitingMap_ = nullptr;
+    if (!ended_ && form == active_)
+        form->activateWindow();
 }
 
 void Program::messageBox(const QString& text)
@@ -167,8 +186,8 @@ bool Program::isForHiddenForm(QObject* watched) const
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::WindowActivate:
-        windowActivated(watched);
+    case QEvent::Expose:
+        exposed(watched);
         return false;
     case QEvent::KeyPress:
         return isForHiddenForm(watched) || keyPress(watched, event);
@@ -213,23 +232,6 @@ bool Program::keyPress(QObject* watched, QEvent* event)
     if (!typesCharacter(key))
         return form->keyDown(key.key());
     return form->keyPress(key.text().front());
-}
-
-void Program::windowActivated(QObject* watched)
-{
-    // The window system made another form active than the program did. On
-    // X11, Qt activates a form shown before it was mapped only once the
-    // mapping is done: after any form the program made active meanwhile
-    // (the score sheet restored in front of the fresh first roll). The
-    // program's choice stands, so its active form comes back to the front.
-    const QPointer<Form> form = qobject_cast<Form*>(watched);
-    if (ended_ || !form || form == active_)
-        return;
-    QMetaObject::invokeMethod(this, [this, form] {
-        if (!ended_ && active_ && form != active_ && active_->isVisible() &&
-            !QApplication::activeModalWidget() && QApplication::activeWindow() != active_)
-            raiseWindow(*active_);
-    }, Qt::QueuedConnection);
 }
 
 void Program::mousePress(QObject* watched)

@@ -60,7 +60,7 @@ protected:
 private:
     void makeActive(Form& form);
     void activateMostRecent();
-    void windowActivated(QObject* watched);
+    void exposed(QObject* watched);
     bool keyPress(QObject* watched, QEvent* event);
     void mousePress(QObject* watched);
     Form* formOf(QObject* object) const;
@@ -71,6 +71,9 @@ private:
     // Forms in the order they were last active, the active one last.
     std::vector<QPointer<Form>> order_;
     QPointer<Form> active_;
+    // A form raised before its window was on the screen, to be activated
+    // when it gets there.
+    QPointer<Form> awaitingMap_;
     std::vector<std::unique_ptr<Form>> disposed_;
     QMargins frameMargins_;
     bool ended_ = false;
