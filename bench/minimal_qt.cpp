@@ -21,9 +21,12 @@ void addCaptions(QWidget& title)
         int x, y;
     };
     const Caption captions[] = {
-        {"Welcome", "Liberation Serif", 60, 160, 32},  {"To", "Liberation Serif", 34.5, 296, 120},
-        {"Pentaro", "Liberation Serif", 69, 160, 176}, {"Ver. 3.0 ", "Liberation Sans", 9.75, 224, 280},
-        {"Created By:", "Liberation Sans", 12, 208, 320}, {"Pentaro Team", "Dancing Script", 18, 288, 320},
+        {"Welcome", "Liberation Serif", 60, 160, 32},
+        {"To", "Liberation Serif", 34.5, 296, 120},
+        {"Pentaro", "Liberation Serif", 69, 160, 176},
+        {"Ver. 3.0 ", "Liberation Sans", 9.75, 224, 280},
+        {"Created By:", "Liberation Sans", 12, 208, 320},
+        {"Pentaro Team", "Dancing Script", 18, 288, 320},
     };
     for (const Caption& c : captions) {
         auto* label = new QLabel(QString::fromLatin1(c.text), &title);

@@ -40,7 +40,8 @@ struct Player {
 };
 
 // One whole game through the rules engine; returns the grand total.
-std::int64_t playGame(const Player& player, std::uint64_t seed) {
+std::int64_t playGame(const Player& player, std::uint64_t seed)
+{
     MersenneRandom random(seed);
     StillClock clock;
     GameState state(random, clock);
@@ -68,7 +69,8 @@ struct Sample {
 };
 
 // Plays games 0..count-1 (game i on seed i) spread over every core.
-Sample playGames(const Player& player, int count) {
+Sample playGames(const Player& player, int count)
+{
     std::vector<double> scores(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     auto work = [&] {
@@ -92,7 +94,8 @@ Sample playGames(const Player& player, int count) {
     return s;
 }
 
-Player strategyPlayer(const Strategy& strategy) {
+Player strategyPlayer(const Strategy& strategy)
+{
     return {[&](const ScoreSheet& sheet, const GameState& state, int rollsLeft) {
                 return strategy.adviseReroll(sheet, state, rollsLeft).best;
             },
@@ -103,7 +106,8 @@ Player strategyPlayer(const Strategy& strategy) {
 
 // Never rolls again; scores the legal category that writes the most points
 // now, the lowest number among equals.
-Player greedyPlayer() {
+Player greedyPlayer()
+{
     return {[](const ScoreSheet&, const GameState&, int) { return DiceMarks{}; },
             [](const ScoreSheet& sheet, const GameState& state) {
                 int best = 0;
@@ -128,13 +132,15 @@ struct Timing {
     double max = 0.0;
 };
 
-Timing summarise(std::vector<double> micros) {
+Timing summarise(std::vector<double> micros)
+{
     std::sort(micros.begin(), micros.end());
     return {micros[micros.size() / 2], micros.back()};
 }
 
 // Times each kind of hint at every decision of some games.
-void timeHints(const Strategy& strategy, int games) {
+void timeHints(const Strategy& strategy, int games)
+{
     std::vector<double> reroll2, reroll1, category;
     auto timed = [](std::vector<double>& into, auto&& call) {
         const auto start = WallClock::now();
@@ -164,7 +170,8 @@ void timeHints(const Strategy& strategy, int games) {
                 tc.median, tc.max, category.size());
 }
 
-std::string peakMemory() {
+std::string peakMemory()
+{
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmHWM:", 0) == 0)
@@ -175,7 +182,8 @@ std::string peakMemory() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const unsigned threads = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 2u;
     const int games = argc > 2 ? std::atoi(argv[2]) : 100000;
 

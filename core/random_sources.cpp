@@ -39,8 +39,7 @@ float SystemClock::secondsSinceMidnight() const
     const auto now = system_clock::now();
     const std::time_t whole = system_clock::to_time_t(now);
     const std::tm* local = std::localtime(&whole);
-    const double fraction =
-        duration<double>(now - system_clock::from_time_t(whole)).count();
+    const double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
     const int seconds = local ? local->tm_hour * 3600 + local->tm_min * 60 + local->tm_sec : 0;
     return static_cast<float>(seconds + fraction);
 }

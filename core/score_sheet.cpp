@@ -40,9 +40,9 @@ namespace {
 
 // The category cells by number, category 1 first.
 constexpr std::array<std::string ScoreSheet::*, categoryCount> categoryCells = {
-    &ScoreSheet::one,   &ScoreSheet::two,   &ScoreSheet::three, &ScoreSheet::four,
-    &ScoreSheet::five,  &ScoreSheet::six,   &ScoreSheet::kind3, &ScoreSheet::kind4,
-    &ScoreSheet::full,  &ScoreSheet::sst,   &ScoreSheet::lst,   &ScoreSheet::pentaro,
+    &ScoreSheet::one,   &ScoreSheet::two, &ScoreSheet::three, &ScoreSheet::four,
+    &ScoreSheet::five,  &ScoreSheet::six, &ScoreSheet::kind3, &ScoreSheet::kind4,
+    &ScoreSheet::full,  &ScoreSheet::sst, &ScoreSheet::lst,   &ScoreSheet::pentaro,
     &ScoreSheet::chance};
 
 std::size_t categoryIndex(int n)

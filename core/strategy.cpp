@@ -35,7 +35,8 @@ constexpr float minusInfinity = -std::numeric_limits<float>::infinity();
 
 // The twelve categories other than 12 as bits of a mask: categories 1..11
 // are bits 0..10 and category 13 is bit 11, so the upper ones are bits 0..5.
-unsigned categoryBit(int category) {
+unsigned categoryBit(int category)
+{
     return 1u << (category == 13 ? 11 : category - 1);
 }
 
@@ -43,14 +44,16 @@ unsigned categoryBit(int category) {
 
 using FaceCounts = std::array<std::uint8_t, 7>; // how many dice show 1..6
 
-int countsKey(const FaceCounts& counts) {
+int countsKey(const FaceCounts& counts)
+{
     int key = 0;
     for (int face = 6; face >= 1; --face)
         key = key * 6 + counts[static_cast<std::size_t>(face)];
     return key;
 }
 
-FaceCounts countsOf(const Dice& dice, int skippedMask = 0) {
+FaceCounts countsOf(const Dice& dice, int skippedMask = 0)
+{
     FaceCounts counts{};
     for (int k = 0; k < 5; ++k) {
         if (!(skippedMask & (1 << k)))
@@ -75,7 +78,8 @@ struct DiceTables {
     int idOf(const FaceCounts& c) const { return idOfKey[static_cast<std::size_t>(countsKey(c))]; }
 };
 
-void listMultisets(int size, int lowestFace, FaceCounts& counts, std::vector<FaceCounts>& out) {
+void listMultisets(int size, int lowestFace, FaceCounts& counts, std::vector<FaceCounts>& out)
+{
     if (size == 0) {
         out.push_back(counts);
         return;
@@ -87,7 +91,8 @@ void listMultisets(int size, int lowestFace, FaceCounts& counts, std::vector<Fac
     }
 }
 
-Dice diceOf(const FaceCounts& counts) {
+Dice diceOf(const FaceCounts& counts)
+{
     Dice dice{};
     std::size_t k = 0;
     for (int face = 1; face <= 6; ++face) {
@@ -98,7 +103,8 @@ Dice diceOf(const FaceCounts& counts) {
 }
 
 // The chance of a roll of five: 5! / (product of count!) out of 6^5.
-float rollProbability(const FaceCounts& counts) {
+float rollProbability(const FaceCounts& counts)
+{
     constexpr std::array<int, 6> factorial = {1, 1, 2, 6, 24, 120};
     int orders = 120;
     for (int face = 1; face <= 6; ++face)
@@ -106,7 +112,8 @@ float rollProbability(const FaceCounts& counts) {
     return static_cast<float>(orders / 7776.0);
 }
 
-void linkKeeps(DiceTables& t) {
+void linkKeeps(DiceTables& t)
+{
     for (int id = 0; id < keepCount; ++id) {
         FaceCounts c = t.counts[static_cast<std::size_t>(id)];
         const int size = std::accumulate(c.begin(), c.end(), 0);
@@ -128,7 +135,8 @@ void linkKeeps(DiceTables& t) {
     }
 }
 
-void scoreRolls(DiceTables& t) {
+void scoreRolls(DiceTables& t)
+{
     int fives = 0;
     for (std::size_t r = 0; r < rollCount; ++r) {
         const Dice dice = diceOf(t.counts[r]);
@@ -141,7 +149,8 @@ void scoreRolls(DiceTables& t) {
     }
 }
 
-DiceTables buildDiceTables() {
+DiceTables buildDiceTables()
+{
     DiceTables t;
     std::vector<FaceCounts> all;
     FaceCounts scratch{};
@@ -156,7 +165,8 @@ DiceTables buildDiceTables() {
     return t;
 }
 
-const DiceTables& diceTables() {
+const DiceTables& diceTables()
+{
     static const DiceTables tables = buildDiceTables();
     return tables;
 }
@@ -173,7 +183,8 @@ struct UpperTotals {
     std::array<int, 64> settledBelow{};        // totals below this are out of reach of the bonus
     std::array<std::vector<std::uint8_t>, 64> lanes; // the reachable totals that matter, then 63
 
-    bool settled(unsigned mask, int total) const {
+    bool settled(unsigned mask, int total) const
+    {
         return total >= upperCap || total < settledBelow[mask];
     }
     // The total the table holds for this one: 63 for a settled total, else
@@ -181,7 +192,8 @@ struct UpperTotals {
     int canonical(unsigned mask, int total) const;
 };
 
-std::uint64_t reachableTotals(unsigned mask) {
+std::uint64_t reachableTotals(unsigned mask)
+{
     std::uint64_t totals = 1; // nothing scored: 0
     for (int face = 1; face <= 6; ++face) {
         if (!(mask & categoryBit(face)))
@@ -198,7 +210,8 @@ std::uint64_t reachableTotals(unsigned mask) {
     return totals;
 }
 
-UpperTotals buildUpperTotals() {
+UpperTotals buildUpperTotals()
+{
     UpperTotals u;
     for (unsigned mask = 0; mask < 64; ++mask) {
         u.reachable[mask] = reachableTotals(mask);
@@ -215,14 +228,16 @@ UpperTotals buildUpperTotals() {
     return u;
 }
 
-int UpperTotals::canonical(unsigned mask, int total) const {
+int UpperTotals::canonical(unsigned mask, int total) const
+{
     total = std::clamp(total, 0, upperCap);
     while (!settled(mask, total) && !(reachable[mask] >> total & 1))
         --total; // 0 is always reachable
     return settled(mask, total) ? upperCap : total;
 }
 
-const UpperTotals& upperTotals() {
+const UpperTotals& upperTotals()
+{
     static const UpperTotals totals = buildUpperTotals();
     return totals;
 }
@@ -239,7 +254,8 @@ struct Position {
 
 constexpr std::size_t tableSize = std::size_t{3} * maskCount * totalsPerMask;
 
-std::size_t slot(unsigned filled, PentaroBox box, int upper) {
+std::size_t slot(unsigned filled, PentaroBox box, int upper)
+{
     return (static_cast<std::size_t>(box) * maskCount + filled) * totalsPerMask +
            static_cast<std::size_t>(upper);
 }
@@ -283,14 +299,16 @@ private:
     std::array<Row<L>, keepCount> m_;
 };
 
-template <int L> void TurnWork<L>::takeBest(std::size_t roll, const Row<L>& option) {
+template <int L> void TurnWork<L>::takeBest(std::size_t roll, const Row<L>& option)
+{
     Row<L>& best = e_[roll];
     for (int l = 0; l < L; ++l)
         best[l] = std::max(best[l], option[l]);
 }
 
 template <int L>
-void TurnWork<L>::takeUpper(const float* table, const Lanes<L>& lanes, int category) {
+void TurnWork<L>::takeUpper(const float* table, const Lanes<L>& lanes, int category)
+{
     // The value of scoring category n with k dice showing n, k = 0..5.
     std::array<Row<L>, 6> after;
     for (int l = 0; l < L; ++l) {
@@ -312,7 +330,8 @@ void TurnWork<L>::takeUpper(const float* table, const Lanes<L>& lanes, int categ
 }
 
 template <int L>
-void TurnWork<L>::takeLower(const float* table, const Lanes<L>& lanes, int category) {
+void TurnWork<L>::takeLower(const float* table, const Lanes<L>& lanes, int category)
+{
     Row<L> after;
     for (int l = 0; l < L; ++l) {
         const unsigned filled = lanes.filled[l] | categoryBit(category);
@@ -328,7 +347,8 @@ void TurnWork<L>::takeLower(const float* table, const Lanes<L>& lanes, int categ
     }
 }
 
-template <int L> void TurnWork<L>::takePentaro(const float* table, const Lanes<L>& lanes) {
+template <int L> void TurnWork<L>::takePentaro(const float* table, const Lanes<L>& lanes)
+{
     Row<L> other; // scored 0, closing it
     Row<L> five;  // five of a kind: 50 into the empty cell, or the bonus
     bool anyOpen = false;
@@ -353,7 +373,8 @@ template <int L> void TurnWork<L>::takePentaro(const float* table, const Lanes<L
         takeBest(r, five);
 }
 
-template <int L> void TurnWork<L>::setStopValues(const float* table, const Lanes<L>& lanes) {
+template <int L> void TurnWork<L>::setStopValues(const float* table, const Lanes<L>& lanes)
+{
     for (std::size_t r = 0; r < rollCount; ++r)
         e_[r].fill(minusInfinity);
     for (int category = 1; category <= categoryCount; ++category) {
@@ -370,7 +391,8 @@ template <int L> void TurnWork<L>::setStopValues(const float* table, const Lanes
     takePentaro(table, lanes);
 }
 
-template <int L> void TurnWork<L>::expectKeeps() {
+template <int L> void TurnWork<L>::expectKeeps()
+{
     const DiceTables& t = diceTables();
     for (std::size_t id = rollCount; id < keepCount; ++id) {
         const auto& next = t.plusFace[id];
@@ -385,7 +407,8 @@ template <int L> void TurnWork<L>::expectKeeps() {
     }
 }
 
-template <int L> void TurnWork<L>::bestKeeps() {
+template <int L> void TurnWork<L>::bestKeeps()
+{
     // Smaller keeps first: a keep's best sub-keep is itself or the best
     // sub-keep of the keep with one die less.
     const DiceTables& t = diceTables();
@@ -400,7 +423,8 @@ template <int L> void TurnWork<L>::bestKeeps() {
     }
 }
 
-template <int L> Row<L> TurnWork<L>::solveTurn(const float* table, const Lanes<L>& lanes) {
+template <int L> Row<L> TurnWork<L>::solveTurn(const float* table, const Lanes<L>& lanes)
+{
     setStopValues(table, lanes);
     for (int roll = 0; roll < 2; ++roll) {
         expectKeeps();
@@ -433,7 +457,9 @@ class Solver {
 public:
     Solver(std::vector<float>& table, unsigned threads)
         : table_(table)
-        , threads_(threads) {}
+        , threads_(threads)
+    {
+    }
     // The number of situations solved directly.
     std::size_t run();
 
@@ -448,7 +474,8 @@ private:
     unsigned threads_;
 };
 
-std::size_t Solver::run() {
+std::size_t Solver::run()
+{
     std::size_t solved = 0;
     // Level: the number of filled categories, 12 included once not open.
     // Everything filled is worth 0, as the table starts.
@@ -464,7 +491,8 @@ std::size_t Solver::run() {
     return solved;
 }
 
-std::vector<Lane> Solver::lanesAt(int level, bool holding) const {
+std::vector<Lane> Solver::lanesAt(int level, bool holding) const
+{
     std::vector<Lane> lanes;
     const UpperTotals& totals = upperTotals();
     auto add = [&](unsigned filled, PentaroBox box) {
@@ -483,7 +511,8 @@ std::vector<Lane> Solver::lanesAt(int level, bool holding) const {
     return lanes;
 }
 
-void Solver::solvePhase(const std::vector<Lane>& lanes, bool holding) {
+void Solver::solvePhase(const std::vector<Lane>& lanes, bool holding)
+{
     const std::size_t blocks = (lanes.size() + blockWidth - 1) / blockWidth;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
@@ -504,7 +533,8 @@ void Solver::solvePhase(const std::vector<Lane>& lanes, bool holding) {
 }
 
 void Solver::solveBlock(TurnWork<blockWidth>& work, const Lane* lanes, std::size_t count,
-                        bool holding) {
+                        bool holding)
+{
     Block block;
     for (std::size_t l = 0; l < blockWidth; ++l) {
         const Lane& lane = lanes[std::min(l, count - 1)]; // spare lanes repeat the last
@@ -523,7 +553,8 @@ void Solver::solveBlock(TurnWork<blockWidth>& work, const Lane* lanes, std::size
 // piecewise linear in v with slope below 1 (the chance that the turn ends on
 // the bonus, under 5%), so secant steps started from below converge, and are
 // exact once the best play stops changing between steps.
-BlockRow Solver::solveSelfLoop(TurnWork<blockWidth>& work, Block& block) const {
+BlockRow Solver::solveSelfLoop(TurnWork<blockWidth>& work, Block& block) const
+{
     BlockRow v0;
     for (int l = 0; l < blockWidth; ++l) // never worth less than with 12 closed
         v0[l] = table_[slot(block.filled[l], PentaroBox::Closed, block.upper[l])];
@@ -554,7 +585,8 @@ BlockRow Solver::solveSelfLoop(TurnWork<blockWidth>& work, Block& block) const {
     return f1;
 }
 
-void Solver::store(const Lane& lane, float value) {
+void Solver::store(const Lane& lane, float value)
+{
     if (lane.upper < upperCap) {
         table_[slot(lane.filled, lane.box, lane.upper)] = value;
         return;
@@ -568,7 +600,8 @@ void Solver::store(const Lane& lane, float value) {
 
 // ---- Positions within a turn ----------------------------------------------------
 
-Position positionOf(const Situation& s) {
+Position positionOf(const Situation& s)
+{
     Position p;
     p.filled = (s.filled & 0x7FFu) | ((s.filled >> 12 & 1u) << 11);
     p.box = s.box;
@@ -576,14 +609,16 @@ Position positionOf(const Situation& s) {
     return p;
 }
 
-bool isRolled(const Dice& dice) {
+bool isRolled(const Dice& dice)
+{
     return std::all_of(dice.begin(), dice.end(), [](std::int16_t d) { return d >= 1 && d <= 6; });
 }
 
 // What scoring the category is worth: the points now plus the table's value
 // of the situation after; nothing where the rules refuse it.
 std::optional<double> categoryValue(const std::vector<float>& table, const Position& p,
-                                    int category, const Dice& dice) {
+                                    int category, const Dice& dice)
+{
     if (category == 12) {
         const bool five = isFiveOfAKind(dice);
         if (p.box == PentaroBox::Open)
@@ -604,7 +639,8 @@ std::optional<double> categoryValue(const std::vector<float>& table, const Posit
     return static_cast<double>(table[slot(filledAfter, p.box, total)]) + points + bonus;
 }
 
-Lanes<1> laneOf(const std::vector<float>& table, const Position& p) {
+Lanes<1> laneOf(const std::vector<float>& table, const Position& p)
+{
     Lanes<1> lane;
     lane.filled[0] = p.filled;
     lane.box[0] = p.box;
@@ -614,7 +650,8 @@ Lanes<1> laneOf(const std::vector<float>& table, const Position& p) {
 }
 
 // The preferred of two masks of equal value: fewer dice rolled, then the lower mask.
-bool preferred(int mask, double value, int best, double bestValue) {
+bool preferred(int mask, double value, int best, double bestValue)
+{
     if (value != bestValue)
         return value > bestValue;
     const int dice = std::popcount(static_cast<unsigned>(mask));
@@ -626,32 +663,37 @@ bool preferred(int mask, double value, int best, double bestValue) {
 
 // ---- Public interface -------------------------------------------------------------
 
-int rerollMask(const DiceMarks& marks) {
+int rerollMask(const DiceMarks& marks)
+{
     int mask = 0;
     for (std::size_t k = 0; k < marks.size(); ++k)
         mask |= marks[k] ? 1 << k : 0;
     return mask;
 }
 
-DiceMarks rerollMarks(int mask) {
+DiceMarks rerollMarks(int mask)
+{
     DiceMarks marks{};
     for (std::size_t k = 0; k < marks.size(); ++k)
         marks[k] = (mask >> k & 1) != 0;
     return marks;
 }
 
-std::optional<double> RerollHint::cost(const DiceMarks& marks) const {
+std::optional<double> RerollHint::cost(const DiceMarks& marks) const
+{
     const std::optional<double>& chosen = value[static_cast<std::size_t>(rerollMask(marks))];
     return chosen ? std::optional<double>(bestValue - *chosen) : std::nullopt;
 }
 
-std::optional<double> CategoryHint::cost(int category) const {
+std::optional<double> CategoryHint::cost(int category) const
+{
     if (category < 1 || category > categoryCount || !value[static_cast<std::size_t>(category)])
         return std::nullopt;
     return bestValue - *value[static_cast<std::size_t>(category)];
 }
 
-Situation Situation::of(const ScoreSheet& sheet, const GameState& state) {
+Situation Situation::of(const ScoreSheet& sheet, const GameState& state)
+{
     Situation s;
     for (int n = 1; n <= categoryCount; ++n) {
         if (!sheet.category(n).empty())
@@ -666,13 +708,15 @@ Situation Situation::of(const ScoreSheet& sheet, const GameState& state) {
     return s;
 }
 
-bool Situation::isFilled(int category) const {
+bool Situation::isFilled(int category) const
+{
     if (category == 12)
         return box != PentaroBox::Open;
     return category >= 1 && category <= categoryCount && (filled >> (category - 1) & 1u);
 }
 
-bool Situation::gameOver() const {
+bool Situation::gameOver() const
+{
     for (int n = 1; n <= categoryCount; ++n) {
         if (!isFilled(n))
             return false;
@@ -681,7 +725,8 @@ bool Situation::gameOver() const {
 }
 
 Strategy::Strategy(unsigned threads)
-    : table_(tableSize, 0.0f) {
+    : table_(tableSize, 0.0f)
+{
     const auto start = std::chrono::steady_clock::now();
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
@@ -694,11 +739,13 @@ Strategy::Strategy(unsigned threads)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Strategy::expectedFreshGame() const {
+double Strategy::expectedFreshGame() const
+{
     return expectedAtTurnStart(Situation{});
 }
 
-double Strategy::expectedAtTurnStart(const Situation& situation) const {
+double Strategy::expectedAtTurnStart(const Situation& situation) const
+{
     if (situation.gameOver())
         return 0.0;
     const Position p = positionOf(situation);
@@ -706,21 +753,25 @@ double Strategy::expectedAtTurnStart(const Situation& situation) const {
 }
 
 double Strategy::expectedFromHere(const ScoreSheet& sheet, const GameState& state,
-                                  int rollsLeft) const {
+                                  int rollsLeft) const
+{
     return rollsLeft <= 0 ? adviseCategory(sheet, state).bestValue
                           : adviseReroll(sheet, state, rollsLeft).bestValue;
 }
 
 RerollHint Strategy::adviseReroll(const ScoreSheet& sheet, const GameState& state,
-                                  int rollsLeft) const {
+                                  int rollsLeft) const
+{
     return adviseReroll(Situation::of(sheet, state), state.dice(), rollsLeft);
 }
 
-CategoryHint Strategy::adviseCategory(const ScoreSheet& sheet, const GameState& state) const {
+CategoryHint Strategy::adviseCategory(const ScoreSheet& sheet, const GameState& state) const
+{
     return adviseCategory(Situation::of(sheet, state), state.dice());
 }
 
-CategoryHint Strategy::adviseCategory(const Situation& situation, const Dice& dice) const {
+CategoryHint Strategy::adviseCategory(const Situation& situation, const Dice& dice) const
+{
     CategoryHint hint;
     if (situation.gameOver() || !isRolled(dice))
         return hint;
@@ -736,8 +787,8 @@ CategoryHint Strategy::adviseCategory(const Situation& situation, const Dice& di
     return hint;
 }
 
-RerollHint Strategy::adviseReroll(const Situation& situation, const Dice& dice,
-                                  int rollsLeft) const {
+RerollHint Strategy::adviseReroll(const Situation& situation, const Dice& dice, int rollsLeft) const
+{
     RerollHint hint;
     hint.rollsLeft = std::clamp(rollsLeft, 0, 2);
     if (situation.gameOver() || !isRolled(dice))

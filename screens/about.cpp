@@ -18,16 +18,30 @@ const tk::FormDesign design{
 };
 
 const tk::LabelSpec labels[] = {
-    {.name = "Label1", .caption = QStringLiteral("Pentaro"), .at = {1320, 120, 3132, 972},
-     .font = {"Times New Roman", 43.5}, .text = Colour::rgb(0, 192, 0)},
-    {.name = "Label2", .caption = QStringLiteral("Created By:"), .at = {1320, 1080, 1452, 372},
-     .font = {"MS Sans Serif", 12}, .text = Colour::rgb(0, 255, 255)},
-    {.name = "Label3", .caption = authorName, .at = {2760, 1080, 1692, 372},
-     .font = {"Script", 18}, .text = Colour::rgb(255, 255, 255)},
-    {.name = "Label4", .caption = QStringLiteral("Ver. 3.0 "), .at = {1800, 1440, 2172, 252},
-     .text = Colour::rgb(255, 0, 0), .align = Qt::AlignHCenter},
-    {.name = "Label8", .caption = QStringLiteral("Created: April 12, 1997"),
-     .at = {1920, 1680, 2055, 255}, .text = Colour::rgb(255, 0, 255)},
+    {.name = "Label1",
+     .caption = QStringLiteral("Pentaro"),
+     .at = {1320, 120, 3132, 972},
+     .font = {"Times New Roman", 43.5},
+     .text = Colour::rgb(0, 192, 0)},
+    {.name = "Label2",
+     .caption = QStringLiteral("Created By:"),
+     .at = {1320, 1080, 1452, 372},
+     .font = {"MS Sans Serif", 12},
+     .text = Colour::rgb(0, 255, 255)},
+    {.name = "Label3",
+     .caption = authorName,
+     .at = {2760, 1080, 1692, 372},
+     .font = {"Script", 18},
+     .text = Colour::rgb(255, 255, 255)},
+    {.name = "Label4",
+     .caption = QStringLiteral("Ver. 3.0 "),
+     .at = {1800, 1440, 2172, 252},
+     .text = Colour::rgb(255, 0, 0),
+     .align = Qt::AlignHCenter},
+    {.name = "Label8",
+     .caption = QStringLiteral("Created: April 12, 1997"),
+     .at = {1920, 1680, 2055, 255},
+     .text = Colour::rgb(255, 0, 255)},
 };
 
 } // namespace
@@ -37,7 +51,8 @@ AboutBox::AboutBox(Forms& forms)
 {
     for (const tk::LabelSpec& spec : labels)
         tk::makeLabel(client(), spec);
-    Command1 = tk::makeButton(client(), {"Command1", QStringLiteral("Ok"), {2280, 5040, 1455, 495}});
+    Command1 =
+        tk::makeButton(client(), {"Command1", QStringLiteral("Ok"), {2280, 5040, 1455, 495}});
     on(Command1, &QPushButton::clicked, [this] { hide(); });
 }
 

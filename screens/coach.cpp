@@ -13,11 +13,13 @@ namespace screens {
 
 namespace {
 
-QString expectation(double points) {
+QString expectation(double points)
+{
     return QStringLiteral("Best play expects %1 more points from here").arg(points, 0, 'f', 1);
 }
 
-void say(tk::Label* line, const QString& text) {
+void say(tk::Label* line, const QString& text)
+{
     line->setText(text);
     line->show();
 }
@@ -28,26 +30,33 @@ constexpr double noticeableCost = 1.0;
 } // namespace
 
 Coach::Coach(Forms& forms)
-    : forms_(forms) {}
+    : forms_(forms)
+{
+}
 
-Coach::~Coach() {
+Coach::~Coach()
+{
     if (solver_.joinable())
         solver_.join();
 }
 
-void Coach::hintOnFirstRoll() {
+void Coach::hintOnFirstRoll()
+{
     request(Screen::FirstRoll);
 }
 
-void Coach::hintOnSecondRoll() {
+void Coach::hintOnSecondRoll()
+{
     request(Screen::SecondRoll);
 }
 
-void Coach::hintOnSheet() {
+void Coach::hintOnSheet()
+{
     request(Screen::Sheet);
 }
 
-void Coach::request(Screen screen) {
+void Coach::request(Screen screen)
+{
     engaged_ = true;
     if (strategy_) {
         deliver(screen);
@@ -62,7 +71,8 @@ void Coach::request(Screen screen) {
     startSolving();
 }
 
-QString Coach::choiceOn(Screen screen) {
+QString Coach::choiceOn(Screen screen)
+{
     if (screen == Screen::Sheet)
         return forms_.dice2().Combo1->currentText();
     const RollScreen& roll = screen == Screen::FirstRoll
@@ -74,7 +84,8 @@ QString Coach::choiceOn(Screen screen) {
     return ticks;
 }
 
-void Coach::deliver(Screen screen, bool choose) {
+void Coach::deliver(Screen screen, bool choose)
+{
     if (screen == Screen::Sheet) {
         ScoreSheetScreen& sheet = forms_.dice2();
         const pentaro::CategoryHint hint = strategy_->adviseCategory(forms_.sheet, forms_.state);
@@ -97,7 +108,8 @@ void Coach::deliver(Screen screen, bool choose) {
     say(roll.coachLine, expectation(hint.bestValue));
 }
 
-void Coach::startSolving() {
+void Coach::startSolving()
+{
     if (solver_.joinable())
         return;
     solver_ = std::thread([this] {
@@ -107,7 +119,8 @@ void Coach::startSolving() {
     });
 }
 
-void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy) {
+void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy)
+{
     if (solver_.joinable())
         solver_.join();
     if (!strategy_)
@@ -126,20 +139,23 @@ void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy) {
         deliver(screen, choiceOn(screen) == askedChoice_);
 }
 
-void Coach::waitUntilReady() {
+void Coach::waitUntilReady()
+{
     if (!strategy_ && !solver_.joinable())
         startSolving();
     while (!strategy_)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void Coach::useStrategy(std::shared_ptr<const pentaro::Strategy> strategy) {
+void Coach::useStrategy(std::shared_ptr<const pentaro::Strategy> strategy)
+{
     if (solver_.joinable())
         solver_.join();
     strategy_ = std::move(strategy);
 }
 
-void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next) {
+void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next)
+{
     if (!engaged_ || !strategy_)
         return;
     const auto cost = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft).cost(marks);
@@ -147,7 +163,8 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form&
         remark(next, QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
 }
 
-void Coach::noteScoring(const QString& choice) {
+void Coach::noteScoring(const QString& choice)
+{
     if (!engaged_ || !strategy_)
         return;
     const auto category = pentaro::categoryNumber(choice.toStdString());
@@ -159,12 +176,14 @@ void Coach::noteScoring(const QString& choice) {
                QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
 }
 
-void Coach::remark(tk::Form& form, const QString& text) {
+void Coach::remark(tk::Form& form, const QString& text)
+{
     remarkFor_ = &form;
     remark_ = text;
 }
 
-void Coach::screenActivated(tk::Form& form, tk::Label& line, bool fresh) {
+void Coach::screenActivated(tk::Form& form, tk::Label& line, bool fresh)
+{
     if (remarkFor_ == &form) {
         say(&line, remark_);
         remarkFor_ = nullptr;

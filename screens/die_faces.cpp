@@ -37,10 +37,12 @@ DieFaceSet::DieFaceSet(QWidget* parent, const DieFaceGeometry& g)
     for (std::size_t die = 0; die < 5; ++die) {
         const QPoint at = g.faceAt[die];
         const QString faceName = QStringLiteral("Shape%1").arg(g.frameNumber[die]);
-        faces_[die] = tk::makeShape(parent, controlName(faceName, g.index), tk::Shape::Kind::Rectangle,
-                                    {at.x(), at.y(), g.faceWidth, g.faceHeight});
+        faces_[die] =
+            tk::makeShape(parent, controlName(faceName, g.index), tk::Shape::Kind::Rectangle,
+                          {at.x(), at.y(), g.faceWidth, g.faceHeight});
         for (std::size_t s = 0; s < 7; ++s) {
-            const QString pipName = QStringLiteral("%1%2").arg(QLatin1Char(dieLetters[die])).arg(s + 1);
+            const QString pipName =
+                QStringLiteral("%1%2").arg(QLatin1Char(dieLetters[die])).arg(s + 1);
             tk::Shape* shape = tk::makeShape(
                 parent, controlName(pipName, g.index), tk::Shape::Kind::Circle,
                 {at.x() + pipSlots[s].x(), at.y() + pipSlots[s].y(), g.pipSize, g.pipSize},

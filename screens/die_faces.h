@@ -3,8 +3,8 @@
 // Every screen that shows dice carries one DieFaceSet per set of five.
 #pragma once
 
-#include "game_state.h"
 #include "controls.h"
+#include "game_state.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +22,13 @@ struct PipSlot {
 
 // Slots 1..7 (index 0 is slot 1).
 inline constexpr std::array<PipSlot, 7> pipSlots = {{
-    {0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 1},
+    {0, 0},
+    {0, 1},
+    {0, 2},
+    {2, 0},
+    {2, 1},
+    {2, 2},
+    {1, 1},
 }};
 
 // The slots (1..7) each value shows, in the order they are made visible.

@@ -22,15 +22,26 @@ constexpr tk::FontSpec scoreFont{"MS Sans Serif", 12};
 
 const tk::LabelSpec labels[] = {
     // Narrower than its caption: "Game" above "Over".
-    {.name = "Label1", .caption = QStringLiteral("Game Over"), .at = {3120, 360, 3255, 2895},
-     .font = {"Times New Roman", 60}, .text = Colour::rgb(255, 0, 0),
-     .back = Colour::windowBackground(), .align = Qt::AlignHCenter, .wraps = true},
-    {.name = "Label2", .caption = QStringLiteral("Your final score was"),
-     .at = {3120, 4200, 2655, 375}, .font = scoreFont, .back = Colour::windowBackground()},
+    {.name = "Label1",
+     .caption = QStringLiteral("Game Over"),
+     .at = {3120, 360, 3255, 2895},
+     .font = {"Times New Roman", 60},
+     .text = Colour::rgb(255, 0, 0),
+     .back = Colour::windowBackground(),
+     .align = Qt::AlignHCenter,
+     .wraps = true},
+    {.name = "Label2",
+     .caption = QStringLiteral("Your final score was"),
+     .at = {3120, 4200, 2655, 375},
+     .font = scoreFont,
+     .back = Colour::windowBackground()},
 };
 
-const tk::LabelSpec finalScore{.name = "gt", .caption = {}, .at = {5880, 4200, 615, 375},
-                               .font = scoreFont, .back = Colour::windowBackground()};
+const tk::LabelSpec finalScore{.name = "gt",
+                               .caption = {},
+                               .at = {5880, 4200, 615, 375},
+                               .font = scoreFont,
+                               .back = Colour::windowBackground()};
 
 // Set 0 on the right starts in its inner column, set 1 on the left mirrors
 // it. Set 1's frames 4 and 5 stand at each other's place, so each die's pips
@@ -39,12 +50,12 @@ DieFaceGeometry faceSetGeometry(int set)
 {
     const int inner = set == 0 ? 6960 : 1560;
     const int outer = set == 0 ? 8040 : 480;
-    DieFaceGeometry g{.faceAt = {{{inner, 240}, {outer, 1320}, {inner, 2400}, {outer, 3480},
-                                  {inner, 4560}}},
-                      .faceWidth = 855,
-                      .faceHeight = 1095,
-                      .pipSize = 135,
-                      .index = set};
+    DieFaceGeometry g{
+        .faceAt = {{{inner, 240}, {outer, 1320}, {inner, 2400}, {outer, 3480}, {inner, 4560}}},
+        .faceWidth = 855,
+        .faceHeight = 1095,
+        .pipSize = 135,
+        .index = set};
     if (set == 1)
         g.frameNumber = {1, 2, 3, 5, 4};
     return g;
@@ -59,7 +70,8 @@ GameOverScreen::GameOverScreen(Forms& forms)
     for (const tk::LabelSpec& spec : labels)
         tk::makeLabel(client(), spec);
     gt = tk::makeLabel(client(), finalScore);
-    Command1 = tk::makeButton(client(), {"Command1", QStringLiteral("END"), {3480, 5160, 1332, 612}});
+    Command1 =
+        tk::makeButton(client(), {"Command1", QStringLiteral("END"), {3480, 5160, 1332, 612}});
     Command2 = tk::makeButton(client(),
                               {"Command2", QStringLiteral("Play Again"), {5040, 5160, 1332, 612}});
     setTabOrder(Command1, Command2);

@@ -35,14 +35,23 @@ constexpr tk::FontSpec bigBold{"MS Sans Serif", 12};
 constexpr tk::FontSpec mediumBold{"MS Sans Serif", 9.75};
 
 const RollScreenDesign firstRollDesign{
-    .form = {.name = "dice", .caption = {}, .border = tk::Border::FixedDialog,
-             .normal = {330, 585, 7845, 5595}, .background = Colour::rgb(255, 255, 255),
+    .form = {.name = "dice",
+             .caption = {},
+             .border = tk::Border::FixedDialog,
+             .normal = {330, 585, 7845, 5595},
+             .background = Colour::rgb(255, 255, 255),
              .state = tk::WindowState::Maximised},
     .fileMenu = QStringLiteral("&File"),
-    .prompt = {.name = "Label6", .caption = promptText, .at = {1560, 480, 6252, 612},
-               .font = bigBold, .back = Colour::rgb(255, 255, 255), .align = Qt::AlignHCenter},
-    .rollName = {.name = "Label7", .caption = QStringLiteral("First Roll"),
-                 .at = {4320, 1440, 972, 252}, .font = mediumBold,
+    .prompt = {.name = "Label6",
+               .caption = promptText,
+               .at = {1560, 480, 6252, 612},
+               .font = bigBold,
+               .back = Colour::rgb(255, 255, 255),
+               .align = Qt::AlignHCenter},
+    .rollName = {.name = "Label7",
+                 .caption = QStringLiteral("First Roll"),
+                 .at = {4320, 1440, 972, 252},
+                 .font = mediumBold,
                  .back = Colour::windowBackground()},
     .faceAt = {{{1920, 1800}, {3120, 1800}, {4320, 1800}, {5520, 1800}, {6720, 1800}}},
     .numberAt = {{{2280, 2880}, {3360, 2880}, {4560, 2880}, {5760, 2880}, {6960, 2880}}},
@@ -55,14 +64,22 @@ const RollScreenDesign firstRollDesign{
 };
 
 const RollScreenDesign secondRollDesign{
-    .form = {.name = "dice1", .caption = {}, .border = tk::Border::FixedSingle,
-             .normal = {555, 1170, 8385, 6030}, .background = Colour::windowBackground(),
+    .form = {.name = "dice1",
+             .caption = {},
+             .border = tk::Border::FixedSingle,
+             .normal = {555, 1170, 8385, 6030},
+             .background = Colour::windowBackground(),
              .state = tk::WindowState::Maximised},
     .fileMenu = QStringLiteral("File"),
-    .prompt = {.name = "Label6", .caption = promptText, .at = {2160, 600, 5175, 375},
-               .font = bigBold, .back = Colour::rgb(255, 255, 255)},
-    .rollName = {.name = "Label7", .caption = QStringLiteral("Second Roll"),
-                 .at = {4080, 1560, 1212, 252}, .font = mediumBold,
+    .prompt = {.name = "Label6",
+               .caption = promptText,
+               .at = {2160, 600, 5175, 375},
+               .font = bigBold,
+               .back = Colour::rgb(255, 255, 255)},
+    .rollName = {.name = "Label7",
+                 .caption = QStringLiteral("Second Roll"),
+                 .at = {4080, 1560, 1212, 252},
+                 .font = mediumBold,
                  .back = Colour::windowBackground()},
     .faceAt = {{{1800, 1920}, {3000, 1920}, {4200, 1920}, {5400, 1920}, {6600, 1920}}},
     .numberAt = {{{2160, 3120}, {3240, 3120}, {4440, 3120}, {5640, 3120}, {6840, 3120}}},
@@ -102,7 +119,8 @@ void RollScreen::buildControls(const RollScreenDesign& d)
                                  .caption = QString::number(die + 1),
                                  .at = {d.numberAt[die].x(), d.numberAt[die].y(),
                                         d.numberSize.width(), d.numberSize.height()},
-                                 .font = bigBold, .back = Colour::rgb(255, 255, 255)});
+                                 .font = bigBold,
+                                 .back = Colour::rgb(255, 255, 255)});
     }
     // The faces go over the number labels, whose tops overlap them a little,
     // so every outline shows whole.
@@ -123,14 +141,18 @@ void RollScreen::buildControls(const RollScreenDesign& d)
     Command2 = tk::makeButton(client(), d.viewScorecard);
     Command3 = tk::makeButton(client(), d.scoreYourRoll);
     // Die 1, then die 5 down to die 2, then the buttons.
-    const std::array<QWidget*, 8> focusOrder = {Check5, Check4, Check3, Check2,
+    const std::array<QWidget*, 8> focusOrder = {Check5, Check4,   Check3,   Check2,
                                                 Check1, Command1, Command2, Command3};
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     Command1->setToolTip(QStringLiteral("F1 ticks the dice that best play rolls again"));
-    coachLine = tk::makeLabel(client(), {.name = "coachLine", .caption = {}, .at = d.coachLine,
-                                         .font = mediumBold, .text = Colour::rgb(0, 0, 128),
-                                         .align = Qt::AlignHCenter, .wraps = true});
+    coachLine = tk::makeLabel(client(), {.name = "coachLine",
+                                         .caption = {},
+                                         .at = d.coachLine,
+                                         .font = mediumBold,
+                                         .text = Colour::rgb(0, 0, 128),
+                                         .align = Qt::AlignHCenter,
+                                         .wraps = true});
     coachLine->hide();
 }
 

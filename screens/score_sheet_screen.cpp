@@ -96,23 +96,30 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
 {
     addFileMenu(*this, forms, QStringLiteral("&File"));
     Command1 = tk::makeButton(client(), {"Command1", QStringLiteral("OK"), {4800, 3600, 972, 492}});
-    Command2 = tk::makeButton(client(), {"Command2", QStringLiteral("Close"), {120, 960, 852, 492}});
-    Command3 = tk::makeButton(client(), {"Command3", QStringLiteral("Close"), {120, 1560, 852, 492}});
+    Command2 =
+        tk::makeButton(client(), {"Command2", QStringLiteral("Close"), {120, 960, 852, 492}});
+    Command3 =
+        tk::makeButton(client(), {"Command3", QStringLiteral("Close"), {120, 1560, 852, 492}});
     Command2->hide();
     Command3->hide();
     Combo1 = tk::makeCombo(client(), "Combo1", QStringLiteral("Combo1"), {4920, 2880, 615, 315});
     tk::makeLabel(client(), {.name = "Label22",
                              .caption = QStringLiteral("Where do you want to score your roll???"),
-                             .at = {3960, 2160, 2532, 492}, .font = headingFont,
-                             .back = Colour::windowBackground(), .align = Qt::AlignHCenter,
+                             .at = {3960, 2160, 2532, 492},
+                             .font = headingFont,
+                             .back = Colour::windowBackground(),
+                             .align = Qt::AlignHCenter,
                              .wraps = true}); // two centred lines
     buildSheetColumn();
     buildDiceColumn();
     Command1->setToolTip(QStringLiteral("F1 puts best play's category in the box"));
-    coachLine = tk::makeLabel(client(), {.name = "coachLine", .caption = {},
-                                         .at = {3960, 4320, 2532, 852}, .font = headingFont,
+    coachLine = tk::makeLabel(client(), {.name = "coachLine",
+                                         .caption = {},
+                                         .at = {3960, 4320, 2532, 852},
+                                         .font = headingFont,
                                          .text = Colour::rgb(0, 0, 128),
-                                         .align = Qt::AlignHCenter, .wraps = true});
+                                         .align = Qt::AlignHCenter,
+                                         .wraps = true});
     coachLine->hide();
     setTabOrder(Combo1, Command1);
     setTabOrder(Command1, Command2);
@@ -126,18 +133,22 @@ void ScoreSheetScreen::buildSheetColumn()
 {
     for (const SheetRow& row : sheetRows) {
         const int width = std::string_view(row.captionName) == "Label13" ? 1932 : captionWidth;
-        tk::Label* captionLabel = tk::makeLabel(
-            client(), {.name = row.captionName, .caption = QString::fromLatin1(row.caption),
-                       .at = {captionLeft, row.top, width, rowHeight},
-                       .font = row.heading ? headingFont : tk::formFont,
-                       .back = Colour::windowBackground(), .border = true});
+        tk::Label* captionLabel =
+            tk::makeLabel(client(), {.name = row.captionName,
+                                     .caption = QString::fromLatin1(row.caption),
+                                     .at = {captionLeft, row.top, width, rowHeight},
+                                     .font = row.heading ? headingFont : tk::formFont,
+                                     .back = Colour::windowBackground(),
+                                     .border = true});
         if (row.category != 0)
             on(captionLabel, &tk::Label::clicked, [this, n = row.category] { chooseByCaption(n); });
         if (row.valueName) {
-            tk::Label* value = tk::makeLabel(
-                client(), {.name = row.valueName, .caption = {},
-                           .at = {valueLeft, row.top, valueWidth, rowHeight},
-                           .back = Colour::windowBackground(), .border = true});
+            tk::Label* value =
+                tk::makeLabel(client(), {.name = row.valueName,
+                                         .caption = {},
+                                         .at = {valueLeft, row.top, valueWidth, rowHeight},
+                                         .back = Colour::windowBackground(),
+                                         .border = true});
             values_.push_back({value, row.cell});
         }
     }
@@ -153,10 +164,11 @@ void ScoreSheetScreen::buildDiceColumn()
         geometry.faceAt[die] = {faceLeft, faceTops[die]};
     faces_ = std::make_unique<DieFaceSet>(client(), geometry);
     for (std::size_t die = 0; die < 5; ++die) {
-        tk::Label* number = tk::makeLabel(
-            client(), {.name = numberNames[die], .caption = QString::number(die + 1),
-                       .at = {numberLeft, numberTops[die], 252, 372}, .font = numberFont,
-                       .back = Colour::rgb(255, 255, 255)});
+        tk::Label* number = tk::makeLabel(client(), {.name = numberNames[die],
+                                                     .caption = QString::number(die + 1),
+                                                     .at = {numberLeft, numberTops[die], 252, 372},
+                                                     .font = numberFont,
+                                                     .back = Colour::rgb(255, 255, 255)});
         // The number beside die k chooses category k, like the k-th caption.
         on(number, &tk::Label::clicked, [this, n = int(die) + 1] { chooseByCaption(n); });
     }
@@ -185,6 +197,10 @@ void ScoreSheetScreen::activate()
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
     drawAllDice(*faces_, forms_.state);
+    // The player types the category next: the keys go to the choice box,
+    // not to the OK pressed last time.
+    if (forms_.state.sheetMode == 1)
+        Combo1->setFocus();
     forms_.coach().screenActivated(*this, *coachLine, forms_.state.sheetMode == 1);
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 Qt::WindowFlags flagsFor(Border border, bool staysBehind)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (border == Border::Sizable)
         flags |= Qt::WindowMinMaxButtonsHint;
     if (staysBehind)
@@ -163,10 +163,13 @@ void Form::changeEvent(QEvent* event)
     // the game gave it.
     if (event->type() == QEvent::WindowStateChange && design_.border != Border::Sizable &&
         state_ == WindowState::Maximised && !(windowState() & Qt::WindowMaximized)) {
-        QMetaObject::invokeMethod(this, [this] {
-            if (isVisible() && state_ == WindowState::Maximised)
-                applyState();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && state_ == WindowState::Maximised)
+                    applyState();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -25,7 +25,8 @@ Program::~Program()
 void Program::dispose(std::unique_ptr<Form> form)
 {
     if (disposed_.empty())
-        QMetaObject::invokeMethod(this, [this] { disposed_.clear(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { disposed_.clear(); }, Qt::QueuedConnection);
     disposed_.push_back(std::move(form));
 }
 

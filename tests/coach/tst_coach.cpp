@@ -17,23 +17,27 @@ using namespace pentaro::testing;
 
 namespace {
 
-QString expectation(double points) {
+QString expectation(double points)
+{
     return QStringLiteral("Best play expects %1 more points from here").arg(points, 0, 'f', 1);
 }
 
-DiceMarks shownMarks(const screens::RollScreen& screen) {
+DiceMarks shownMarks(const screens::RollScreen& screen)
+{
     return {screen.Check5->isChecked(), screen.Check1->isChecked(), screen.Check2->isChecked(),
             screen.Check3->isChecked(), screen.Check4->isChecked()};
 }
 
 struct CoachGame : GameFixture {
-    explicit CoachGame(std::shared_ptr<const Strategy> strategy) {
+    explicit CoachGame(std::shared_ptr<const Strategy> strategy)
+    {
         if (strategy)
             forms.coach().useStrategy(std::move(strategy));
     }
 
     // The title screen, then the first roll of the given faces.
-    screens::FirstRollScreen& firstRoll(std::initializer_list<int> faces) {
+    screens::FirstRollScreen& firstRoll(std::initializer_list<int> faces)
+    {
         forms.start();
         random.queueFaces(faces);
         click(forms.Form1().Command1);
@@ -65,7 +69,8 @@ private:
     std::shared_ptr<const Strategy> strategy_;
 };
 
-void TestCoach::silentWithoutF1() {
+void TestCoach::silentWithoutF1()
+{
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({2, 3, 5, 5, 6});
     game.tick(dice, {true, true, false, false, false});
@@ -83,14 +88,16 @@ void TestCoach::silentWithoutF1() {
     QVERIFY(game.forms.dice2().Command1->toolTip().contains(QLatin1String("F1")));
 }
 
-void TestCoach::firstRollHint_data() {
+void TestCoach::firstRollHint_data()
+{
     QTest::addColumn<QList<int>>("roll");
     QTest::newRow("a pair of fives") << QList<int>{5, 1, 1, 5, 3};
     QTest::newRow("a low straight") << QList<int>{1, 2, 3, 4, 6};
     QTest::newRow("four sixes") << QList<int>{6, 6, 2, 6, 6};
 }
 
-void TestCoach::firstRollHint() {
+void TestCoach::firstRollHint()
+{
     QFETCH(QList<int>, roll);
     CoachGame game(strategy_);
     game.forms.start();
@@ -113,7 +120,8 @@ void TestCoach::firstRollHint() {
     QCOMPARE(game.program.activeForm(), &dice);
 }
 
-void TestCoach::stopClearsTheMarks() {
+void TestCoach::stopClearsTheMarks()
+{
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
     dice.Check1->setChecked(true);
@@ -122,7 +130,8 @@ void TestCoach::stopClearsTheMarks() {
     QCOMPARE(dice.focusWidget(), dice.Command3);
 }
 
-void TestCoach::secondRollHint() {
+void TestCoach::secondRollHint()
+{
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({1, 2, 3, 6, 6});
     game.tick(dice, {true, true, true, false, false});
@@ -135,7 +144,8 @@ void TestCoach::secondRollHint() {
     QCOMPARE(dice1.coachLine->text(), expectation(hint.bestValue));
 }
 
-void TestCoach::sheetHint() {
+void TestCoach::sheetHint()
+{
     CoachGame game(strategy_);
     game.sheet.chance = "20";
     game.sheet.recomputeTotals();
@@ -152,7 +162,8 @@ void TestCoach::sheetHint() {
     QCOMPARE(game.state.firstRollCount, 1);
 }
 
-void TestCoach::noSheetHintWhileViewing() {
+void TestCoach::noSheetHintWhileViewing()
+{
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
     GameFixture::click(dice.Command2);
@@ -162,7 +173,8 @@ void TestCoach::noSheetHintWhileViewing() {
     QVERIFY(sheet.coachLine->isHidden());
 }
 
-void TestCoach::hintAskedBeforeReady() {
+void TestCoach::hintAskedBeforeReady()
+{
     CoachGame game(nullptr);
     screens::FirstRollScreen& dice = game.firstRoll({5, 1, 1, 5, 3});
     QTest::keyClick(&dice, Qt::Key_F1);
@@ -175,7 +187,8 @@ void TestCoach::hintAskedBeforeReady() {
     QCOMPARE(dice.coachLine->text(), expectation(hint.bestValue));
 }
 
-void TestCoach::costlyChoicePointedOutOnce() {
+void TestCoach::costlyChoicePointedOutOnce()
+{
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
     QTest::keyClick(&dice, Qt::Key_F1);
@@ -204,7 +217,8 @@ void TestCoach::costlyChoicePointedOutOnce() {
     QVERIFY(game.forms.dice2().coachLine->isHidden());
 }
 
-void TestCoach::noRemarkUnlessAsked() {
+void TestCoach::noRemarkUnlessAsked()
+{
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
     game.tick(dice, {true, true, true, true, true});

@@ -22,7 +22,8 @@ namespace {
 
 // What category n scores for these dice on an empty cell, from the
 // patterns' plain definitions over the sorted dice and their set of faces.
-int referenceScore(int n, std::vector<int> dice) {
+int referenceScore(int n, std::vector<int> dice)
+{
     std::sort(dice.begin(), dice.end());
     const std::set<int> faces(dice.begin(), dice.end());
     const int sum = std::accumulate(dice.begin(), dice.end(), 0);
@@ -71,7 +72,8 @@ private slots:
     void refusesFilledCategory();
 };
 
-void TestCategoryScoring::scoresEmptyCell_data() {
+void TestCategoryScoring::scoresEmptyCell_data()
+{
     // clang-format off
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("dice");
@@ -136,7 +138,8 @@ void TestCategoryScoring::scoresEmptyCell_data() {
     // clang-format on
 }
 
-void TestCategoryScoring::scoresEmptyCell() {
+void TestCategoryScoring::scoresEmptyCell()
+{
     QFETCH(int, category);
     QFETCH(QString, dice);
     QFETCH(QString, cell);
@@ -165,7 +168,8 @@ void TestCategoryScoring::scoresEmptyCell() {
     QCOMPARE(random.draws, 0);
 }
 
-void TestCategoryScoring::everyRollInEveryCategory() {
+void TestCategoryScoring::everyRollInEveryCategory()
+{
     testing::ScriptedRandom random;
     testing::ScriptedClock clock;
     GameState state(random, clock);
@@ -216,7 +220,8 @@ void TestCategoryScoring::everyRollInEveryCategory() {
     QCOMPARE(hits, expectedHits);
 }
 
-void TestCategoryScoring::fiveOfAKindBonus_data() {
+void TestCategoryScoring::fiveOfAKindBonus_data()
+{
     // clang-format off
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("dice");
@@ -229,7 +234,8 @@ void TestCategoryScoring::fiveOfAKindBonus_data() {
     // clang-format on
 }
 
-void TestCategoryScoring::fiveOfAKindBonus() {
+void TestCategoryScoring::fiveOfAKindBonus()
+{
     QFETCH(QString, cell);
     QFETCH(QString, dice);
     QFETCH(QString, after);
@@ -251,7 +257,8 @@ void TestCategoryScoring::fiveOfAKindBonus() {
     QVERIFY(toQStrings(sheet.openChoices(state)).contains("12"));
 }
 
-void TestCategoryScoring::refusesText_data() {
+void TestCategoryScoring::refusesText_data()
+{
     // clang-format off
     QTest::addColumn<QByteArray>("text");
 
@@ -277,7 +284,8 @@ void TestCategoryScoring::refusesText_data() {
     // clang-format on
 }
 
-void TestCategoryScoring::refusesText() {
+void TestCategoryScoring::refusesText()
+{
     QFETCH(QByteArray, text);
     testing::ScriptedRandom random;
     testing::ScriptedClock clock;
@@ -298,7 +306,8 @@ void TestCategoryScoring::refusesText() {
     QCOMPARE(fieldsOf(state), stateBefore);
 }
 
-void TestCategoryScoring::refusesFilledCategory_data() {
+void TestCategoryScoring::refusesFilledCategory_data()
+{
     // clang-format off
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("cell");
@@ -330,7 +339,8 @@ void TestCategoryScoring::refusesFilledCategory_data() {
     // clang-format on
 }
 
-void TestCategoryScoring::refusesFilledCategory() {
+void TestCategoryScoring::refusesFilledCategory()
+{
     QFETCH(int, category);
     QFETCH(QString, cell);
     QFETCH(int, closed12);

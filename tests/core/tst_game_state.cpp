@@ -28,7 +28,8 @@ private slots:
     void reseedFromClockPassesReading();
 };
 
-void TestGameState::startsAtZero() {
+void TestGameState::startsAtZero()
+{
     ScriptedRandom random;
     ScriptedClock clock;
     const GameState state(random, clock);
@@ -37,7 +38,8 @@ void TestGameState::startsAtZero() {
     QVERIFY(random.seeds.empty());
 }
 
-void TestGameState::rollDieMapsValueToFace_data() {
+void TestGameState::rollDieMapsValueToFace_data()
+{
     // clang-format off
     QTest::addColumn<double>("u");
     QTest::addColumn<int>("face");
@@ -54,7 +56,8 @@ void TestGameState::rollDieMapsValueToFace_data() {
     // clang-format on
 }
 
-void TestGameState::rollDieMapsValueToFace() {
+void TestGameState::rollDieMapsValueToFace()
+{
     QFETCH(double, u);
     QFETCH(int, face);
     ScriptedRandom random;
@@ -66,7 +69,8 @@ void TestGameState::rollDieMapsValueToFace() {
     QVERIFY(random.seeds.empty());
 }
 
-void TestGameState::rollAllDiceFillsDiceInOrder() {
+void TestGameState::rollAllDiceFillsDiceInOrder()
+{
     ScriptedRandom random;
     ScriptedClock clock;
     GameState state(random, clock);
@@ -82,7 +86,8 @@ void TestGameState::rollAllDiceFillsDiceInOrder() {
     QVERIFY(random.seeds.empty());
 }
 
-void TestGameState::rerollMarkedRollsMarkedDiceInOrder_data() {
+void TestGameState::rerollMarkedRollsMarkedDiceInOrder_data()
+{
     // clang-format off
     QTest::addColumn<QString>("marks"); // '1' marks a die, die 1 first
     QTest::addColumn<QString>("faces"); // what the marked dice roll, in order
@@ -99,7 +104,8 @@ void TestGameState::rerollMarkedRollsMarkedDiceInOrder_data() {
     // clang-format on
 }
 
-void TestGameState::rerollMarkedRollsMarkedDiceInOrder() {
+void TestGameState::rerollMarkedRollsMarkedDiceInOrder()
+{
     QFETCH(QString, marks);
     QFETCH(QString, faces);
     QFETCH(QString, dice);
@@ -128,7 +134,8 @@ void TestGameState::rerollMarkedRollsMarkedDiceInOrder() {
     QCOMPARE(fieldsOf(state).mid(5), QList<int>({1, 1, 1, 10}));
 }
 
-void TestGameState::resetGameStateKeepsDice() {
+void TestGameState::resetGameStateKeepsDice()
+{
     ScriptedRandom random;
     ScriptedClock clock;
     GameState state(random, clock);
@@ -144,7 +151,8 @@ void TestGameState::resetGameStateKeepsDice() {
     QVERIFY(random.seeds.empty());
 }
 
-void TestGameState::reseedFromClockPassesReading_data() {
+void TestGameState::reseedFromClockPassesReading_data()
+{
     // clang-format off
     QTest::addColumn<float>("reading");
 
@@ -155,7 +163,8 @@ void TestGameState::reseedFromClockPassesReading_data() {
     // clang-format on
 }
 
-void TestGameState::reseedFromClockPassesReading() {
+void TestGameState::reseedFromClockPassesReading()
+{
     QFETCH(float, reading);
     ScriptedRandom random;
     ScriptedClock clock;

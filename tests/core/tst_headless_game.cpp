@@ -39,7 +39,8 @@ private slots:
     void playsWholeGame();
 };
 
-void TestHeadlessGame::playsWholeGame_data() {
+void TestHeadlessGame::playsWholeGame_data()
+{
     // clang-format off
     QTest::addColumn<Script>("script");
     QTest::addColumn<QStringList>("cells"); // categories 1..13, then the six totals
@@ -91,7 +92,8 @@ void TestHeadlessGame::playsWholeGame_data() {
     // clang-format on
 }
 
-void TestHeadlessGame::playsWholeGame() {
+void TestHeadlessGame::playsWholeGame()
+{
     QFETCH(Script, script);
     QFETCH(QStringList, cells);
     QFETCH(QStringList, choicesAtEnd);

@@ -10,7 +10,8 @@ using namespace pentaro;
 
 namespace {
 
-QList<double> draw(RandomSource& random, int count) {
+QList<double> draw(RandomSource& random, int count)
+{
     QList<double> values;
     for (int i = 0; i < count; ++i)
         values << random.next();
@@ -35,7 +36,8 @@ private slots:
     void systemClockReadsTimeOfDay();
 };
 
-void TestRandomSources::valuesLieInUnitInterval_data() {
+void TestRandomSources::valuesLieInUnitInterval_data()
+{
     // clang-format off
     QTest::addColumn<quint64>("seed");
 
@@ -45,7 +47,8 @@ void TestRandomSources::valuesLieInUnitInterval_data() {
     // clang-format on
 }
 
-void TestRandomSources::valuesLieInUnitInterval() {
+void TestRandomSources::valuesLieInUnitInterval()
+{
     QFETCH(quint64, seed);
     MersenneRandom random(seed);
     double lowest = 1.0;
@@ -62,7 +65,8 @@ void TestRandomSources::valuesLieInUnitInterval() {
     QVERIFY(highest > 1.0 - 1e-4);
 }
 
-void TestRandomSources::everyFaceIsReached_data() {
+void TestRandomSources::everyFaceIsReached_data()
+{
     // clang-format off
     QTest::addColumn<quint64>("seed");
 
@@ -71,7 +75,8 @@ void TestRandomSources::everyFaceIsReached_data() {
     // clang-format on
 }
 
-void TestRandomSources::everyFaceIsReached() {
+void TestRandomSources::everyFaceIsReached()
+{
     QFETCH(quint64, seed);
     MersenneRandom random(seed);
     testing::ScriptedClock clock;
@@ -87,7 +92,8 @@ void TestRandomSources::everyFaceIsReached() {
         QVERIFY2(counts[face] > 0, qPrintable(QString("face %1 never rolled").arg(face)));
 }
 
-void TestRandomSources::facesAreRoughlyUniform_data() {
+void TestRandomSources::facesAreRoughlyUniform_data()
+{
     // clang-format off
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<bool>("reseedEachTurn");
@@ -98,7 +104,8 @@ void TestRandomSources::facesAreRoughlyUniform_data() {
     // clang-format on
 }
 
-void TestRandomSources::facesAreRoughlyUniform() {
+void TestRandomSources::facesAreRoughlyUniform()
+{
     QFETCH(quint64, seed);
     QFETCH(bool, reseedEachTurn);
     MersenneRandom random(seed);
@@ -125,7 +132,8 @@ void TestRandomSources::facesAreRoughlyUniform() {
     QVERIFY2(chiSquare < 30.0, qPrintable(QString("chi-square %1").arg(chiSquare)));
 }
 
-void TestRandomSources::reseedWithEqualReadingDoesNotReplay() {
+void TestRandomSources::reseedWithEqualReadingDoesNotReplay()
+{
     MersenneRandom random;
     const double reading = 43200.25;
     random.reseed(reading);
@@ -138,7 +146,8 @@ void TestRandomSources::reseedWithEqualReadingDoesNotReplay() {
     QVERIFY(first != draw(fresh, 8));
 }
 
-void TestRandomSources::reseedDependsOnReading() {
+void TestRandomSources::reseedDependsOnReading()
+{
     MersenneRandom a;
     MersenneRandom b;
     QCOMPARE(draw(a, 3), draw(b, 3));
@@ -147,7 +156,8 @@ void TestRandomSources::reseedDependsOnReading() {
     QVERIFY(draw(a, 8) != draw(b, 8));
 }
 
-void TestRandomSources::splitMix64MatchesReference_data() {
+void TestRandomSources::splitMix64MatchesReference_data()
+{
     // clang-format off
     QTest::addColumn<quint64>("in");
     QTest::addColumn<quint64>("out");
@@ -161,13 +171,15 @@ void TestRandomSources::splitMix64MatchesReference_data() {
     // clang-format on
 }
 
-void TestRandomSources::splitMix64MatchesReference() {
+void TestRandomSources::splitMix64MatchesReference()
+{
     QFETCH(quint64, in);
     QFETCH(quint64, out);
     QCOMPARE(quint64{splitMix64(in)}, out);
 }
 
-void TestRandomSources::systemClockReadsTimeOfDay() {
+void TestRandomSources::systemClockReadsTimeOfDay()
+{
     const SystemClock clock;
     const float seconds = clock.secondsSinceMidnight();
     // A leap second may take the reading to 86,400 and a little.

@@ -19,7 +19,8 @@ namespace {
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 
 // Fills categories 1..13 from a list of texts, category 1 first.
-void fillCategories(ScoreSheet& sheet, const QStringList& cells) {
+void fillCategories(ScoreSheet& sheet, const QStringList& cells)
+{
     for (int n = 1; n <= categoryCount; ++n)
         sheet.category(n) = cells.value(n - 1).toStdString();
 }
@@ -46,7 +47,8 @@ private slots:
     void labelChoiceOnlyForEmptyCells();
 };
 
-void TestScoreSheet::cellValueReadsLeadingNumber_data() {
+void TestScoreSheet::cellValueReadsLeadingNumber_data()
+{
     // clang-format off
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<qint64>("value");
@@ -85,14 +87,16 @@ void TestScoreSheet::cellValueReadsLeadingNumber_data() {
     // clang-format on
 }
 
-void TestScoreSheet::cellValueReadsLeadingNumber() {
+void TestScoreSheet::cellValueReadsLeadingNumber()
+{
     QFETCH(QByteArray, text);
     QFETCH(qint64, value);
     QCOMPARE(cellValue(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))),
              value);
 }
 
-void TestScoreSheet::cellTextIsPlainDecimal_data() {
+void TestScoreSheet::cellTextIsPlainDecimal_data()
+{
     // clang-format off
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("text");
@@ -105,14 +109,16 @@ void TestScoreSheet::cellTextIsPlainDecimal_data() {
     // clang-format on
 }
 
-void TestScoreSheet::cellTextIsPlainDecimal() {
+void TestScoreSheet::cellTextIsPlainDecimal()
+{
     QFETCH(qint64, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(cellText(value)), text);
     QCOMPARE(cellValue(cellText(value)), value);
 }
 
-void TestScoreSheet::categoryNumbersNameTheirCells() {
+void TestScoreSheet::categoryNumbersNameTheirCells()
+{
     // Each category number reaches its own cell, in the sheet's order.
     ScoreSheet sheet;
     for (int n = 1; n <= categoryCount; ++n)
@@ -127,7 +133,8 @@ void TestScoreSheet::categoryNumbersNameTheirCells() {
     QCOMPARE(cellsOf(sheet), expected);
 }
 
-void TestScoreSheet::clearSheetEmptiesEveryCell() {
+void TestScoreSheet::clearSheetEmptiesEveryCell()
+{
     ScoreSheet sheet;
     fillCategories(sheet,
                    {"3", "6", "9", "12", "15", "18", "20", "0", "25", "30", "40", "150", "22"});
@@ -138,7 +145,8 @@ void TestScoreSheet::clearSheetEmptiesEveryCell() {
     QCOMPARE(cellsOf(sheet), QStringList(19, QString()));
 }
 
-void TestScoreSheet::recomputeTotalsSumsSections_data() {
+void TestScoreSheet::recomputeTotalsSumsSections_data()
+{
     // clang-format off
     QTest::addColumn<QStringList>("categories"); // categories 1..13
     QTest::addColumn<QString>("bonusBefore");
@@ -179,7 +187,8 @@ void TestScoreSheet::recomputeTotalsSumsSections_data() {
     // clang-format on
 }
 
-void TestScoreSheet::recomputeTotalsSumsSections() {
+void TestScoreSheet::recomputeTotalsSumsSections()
+{
     QFETCH(QStringList, categories);
     QFETCH(QString, bonusBefore);
     QFETCH(QStringList, totals);
@@ -194,7 +203,8 @@ void TestScoreSheet::recomputeTotalsSumsSections() {
     QCOMPARE(cellsOf(sheet), categories + totals);
 }
 
-void TestScoreSheet::firstScoringFillsEveryTotal() {
+void TestScoreSheet::firstScoringFillsEveryTotal()
+{
     testing::ScriptedRandom random;
     testing::ScriptedClock clock;
     GameState state(random, clock);
@@ -209,7 +219,8 @@ void TestScoreSheet::firstScoringFillsEveryTotal() {
     QCOMPARE(cellsOf(sheet), expected);
 }
 
-void TestScoreSheet::isCompleteNeedsEveryCategory_data() {
+void TestScoreSheet::isCompleteNeedsEveryCategory_data()
+{
     // clang-format off
     QTest::addColumn<QStringList>("categories");
     QTest::addColumn<bool>("totalsFilled");
@@ -228,7 +239,8 @@ void TestScoreSheet::isCompleteNeedsEveryCategory_data() {
     // clang-format on
 }
 
-void TestScoreSheet::isCompleteNeedsEveryCategory() {
+void TestScoreSheet::isCompleteNeedsEveryCategory()
+{
     QFETCH(QStringList, categories);
     QFETCH(bool, totalsFilled);
     QFETCH(bool, complete);
@@ -239,7 +251,8 @@ void TestScoreSheet::isCompleteNeedsEveryCategory() {
     QCOMPARE(sheet.isComplete(), complete);
 }
 
-void TestScoreSheet::openChoicesListsOpenCategories_data() {
+void TestScoreSheet::openChoicesListsOpenCategories_data()
+{
     // clang-format off
     QTest::addColumn<QStringList>("categories");
     QTest::addColumn<int>("closed12");
@@ -270,7 +283,8 @@ void TestScoreSheet::openChoicesListsOpenCategories_data() {
     // clang-format on
 }
 
-void TestScoreSheet::openChoicesListsOpenCategories() {
+void TestScoreSheet::openChoicesListsOpenCategories()
+{
     QFETCH(QStringList, categories);
     QFETCH(int, closed12);
     QFETCH(QStringList, choices);
@@ -283,7 +297,8 @@ void TestScoreSheet::openChoicesListsOpenCategories() {
     QCOMPARE(toQStrings(sheet.openChoices(state)), choices);
 }
 
-void TestScoreSheet::labelChoiceOnlyForEmptyCells_data() {
+void TestScoreSheet::labelChoiceOnlyForEmptyCells_data()
+{
     // clang-format off
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("cell");
@@ -302,7 +317,8 @@ void TestScoreSheet::labelChoiceOnlyForEmptyCells_data() {
     // clang-format on
 }
 
-void TestScoreSheet::labelChoiceOnlyForEmptyCells() {
+void TestScoreSheet::labelChoiceOnlyForEmptyCells()
+{
     QFETCH(int, n);
     QFETCH(QString, cell);
     QFETCH(QString, label);

@@ -909,25 +909,31 @@ public:
         return true;
     }
 
-    // Ticks the mark boxes of the dice asked for and waits to see the ticks.
+    // Ticks the mark boxes of the dice asked for, one after the other, each
+    // seen ticked before the next (the others staying as they are).
     bool tick(const RollLayout& layout, const DieMask& dice)
     {
         const QString form = QString::fromLatin1(layout.form);
-        const Window w = *last_.form(form);
+        DieMask done{};
         for (std::size_t k = 0; k < 5; ++k) {
-            if (dice[k])
-                REQUIRE(click(at(w, {px(checkLeft[k]) + 7, px(layout.checkTop) + px(255) / 2})));
+            if (!dice[k])
+                continue;
+            const Window w = *last_.form(form);
+            REQUIRE(click(at(w, {px(checkLeft[k]) + 7, px(layout.checkTop) + px(255) / 2})));
+            done[k] = true;
+            REQUIRE(waitFor(QStringLiteral("the tick of die %1 on %2").arg(k + 1).arg(form),
+                            [&](const Snapshot& s) {
+                                const Window* now = s.form(form);
+                                if (!now || s.front() != form)
+                                    return false;
+                                for (std::size_t j = 0; j < 5; ++j) {
+                                    if (ticked(s, *now, layout, j) != done[j])
+                                        return false;
+                                }
+                                return true;
+                            }));
         }
-        return waitFor(QStringLiteral("the ticks on ") + form, [&](const Snapshot& s) {
-            const Window* now = s.form(form);
-            if (!now)
-                return false;
-            for (std::size_t k = 0; k < 5; ++k) {
-                if (ticked(s, *now, layout, k) != dice[k])
-                    return false;
-            }
-            return true;
-        });
+        return true;
     }
 
     bool press(const RollLayout& layout, const QRect& button)

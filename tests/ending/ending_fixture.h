@@ -37,7 +37,8 @@ namespace pentaro::testing {
 
 // The value a face shows, read from its visible pips: 0 for a blank face,
 // -1 for pips that make no value's pattern.
-inline int shownValue(const screens::DieFaceSet& set, int k) {
+inline int shownValue(const screens::DieFaceSet& set, int k)
+{
     std::vector<int> shown;
     for (int s = 1; s <= 7; ++s) {
         if (!set.pip(k, s)->isHidden())
@@ -55,7 +56,8 @@ inline int shownValue(const screens::DieFaceSet& set, int k) {
 }
 
 // The five faces as digits, die 1 first ("0" blank, "?" not a value).
-inline QString shownDigits(const screens::DieFaceSet& set) {
+inline QString shownDigits(const screens::DieFaceSet& set)
+{
     QString digits;
     for (int k = 1; k <= 5; ++k) {
         const int v = shownValue(set, k);
@@ -65,7 +67,8 @@ inline QString shownDigits(const screens::DieFaceSet& set) {
 }
 
 // The names of the program's forms now on screen, sorted.
-inline QStringList visibleForms() {
+inline QStringList visibleForms()
+{
     QStringList names;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (qobject_cast<tk::Form*>(widget) && widget->isVisible())
@@ -82,7 +85,8 @@ inline const QStringList sheetValueLabels = {
 
 // The offscreen platform warns at every raise and size hint; those lines
 // say nothing about the game and would bury the test's own output.
-inline void quietPlatformWarnings() {
+inline void quietPlatformWarnings()
+{
     static const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (!message.startsWith(QLatin1String("This plugin does not support")))
@@ -101,7 +105,8 @@ struct EndingFixture : GameFixture {
     tk::Form* active() const { return program.activeForm(); }
 
     // The numbers the score sheet's choice box lists.
-    QStringList offered() {
+    QStringList offered()
+    {
         QStringList items;
         for (int i = 0; i < dice2().Combo1->count(); ++i)
             items << dice2().Combo1->itemText(i);
@@ -109,7 +114,8 @@ struct EndingFixture : GameFixture {
     }
 
     // What the sheet's nineteen value labels show.
-    QStringList valueLabels() {
+    QStringList valueLabels()
+    {
         QStringList texts;
         for (const QString& name : sheetValueLabels) {
             QLabel* label = control<QLabel>(dice2(), name);
@@ -119,7 +125,8 @@ struct EndingFixture : GameFixture {
     }
 
     // Clicks the button of that name on the form.
-    void press(QWidget& form, const char* name) {
+    void press(QWidget& form, const char* name)
+    {
         QPushButton* button = control<QPushButton>(form, QString::fromLatin1(name));
         QVERIFY(button);
         QVERIFY2(button->isVisible(), name);
@@ -128,7 +135,8 @@ struct EndingFixture : GameFixture {
 
     // Opens the bar's menu `menu` and clicks its item `item`, as the
     // player does with the mouse.
-    void chooseMenuItem(tk::Form& form, const char* menu, const char* item) {
+    void chooseMenuItem(tk::Form& form, const char* menu, const char* item)
+    {
         auto* bar = qobject_cast<QMenuBar*>(form.menuWidget());
         QVERIFY(bar);
         auto* list = bar->findChild<QMenu*>(QString::fromLatin1(menu));
@@ -143,7 +151,8 @@ struct EndingFixture : GameFixture {
     }
 
     // Clicks an item that stands on the bar itself, like About...
-    void clickBarItem(tk::Form& form, const char* item) {
+    void clickBarItem(tk::Form& form, const char* item)
+    {
         auto* bar = qobject_cast<QMenuBar*>(form.menuWidget());
         QVERIFY(bar);
         auto* action = bar->findChild<QAction*>(QString::fromLatin1(item));
@@ -152,7 +161,8 @@ struct EndingFixture : GameFixture {
     }
 
     // Start-up, then "Go to the Game": the first-roll screen rolls `roll`.
-    void startGame(const char* roll) {
+    void startGame(const char* roll)
+    {
         if (!forms.Form1.isLoaded())
             forms.start();
         random.queueFaceDigits(roll);
@@ -163,7 +173,8 @@ struct EndingFixture : GameFixture {
 
     // Fills every category cell but `open` with the text given for it
     // (categories 1..13 in order), as earlier turns would have.
-    void fillAllBut(int open, const QStringList& cells) {
+    void fillAllBut(int open, const QStringList& cells)
+    {
         for (int n = 1; n <= categoryCount; ++n) {
             if (n != open)
                 sheet.category(n) = cells.at(n - 1).toStdString();
@@ -173,7 +184,8 @@ struct EndingFixture : GameFixture {
 
     // On a roll screen: Score Your Roll, then the category typed into the
     // choice box and OK.
-    void scoreAs(screens::RollScreen& screen, const char* category) {
+    void scoreAs(screens::RollScreen& screen, const char* category)
+    {
         press(screen, "Command3");
         QCOMPARE(active(), &dice2());
         QLineEdit* edit = dice2().Combo1->lineEdit();
@@ -185,7 +197,8 @@ struct EndingFixture : GameFixture {
     // The last turn: the sheet is filled up to `last` already; the turn's
     // roll is scored there, and the finished sheet's Close opens the
     // game-over screen, whose two sets roll `set0` and `set1`.
-    void finishGame(int last, const char* set0, const char* set1) {
+    void finishGame(int last, const char* set0, const char* set1)
+    {
         STEP(scoreAs(dice(), qPrintable(QString::number(last))));
         QVERIFY(sheet.isComplete());
         QVERIFY(dice2().Command3->isVisible());
@@ -197,7 +210,8 @@ struct EndingFixture : GameFixture {
 
     // A game from its start to the game-over screen: twelve categories
     // filled directly, the thirteenth (Chance) scored from `roll`.
-    void reachGameOver(const char* roll, const char* set0, const char* set1) {
+    void reachGameOver(const char* roll, const char* set0, const char* set1)
+    {
         STEP(startGame(roll));
         fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
         finishGame(13, set0, set1);

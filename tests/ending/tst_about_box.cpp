@@ -27,7 +27,8 @@ private slots:
 
 private:
     // The game's first roll, then About... on its bar.
-    void openAbout() {
+    void openAbout()
+    {
         STEP(f->startGame("35126"));
         STEP(f->clickBarItem(f->dice(), "abt"));
         QVERIFY(f->forms.about.isLoaded());
@@ -37,7 +38,8 @@ private:
     std::unique_ptr<EndingFixture> f;
 };
 
-void TestAboutBox::opensInFrontOfTheFirstRoll() {
+void TestAboutBox::opensInFrontOfTheFirstRoll()
+{
     STEP(f->startGame("35126"));
     QVERIFY(!f->forms.about.isLoaded());
     const int draws = f->random.draws;
@@ -57,7 +59,8 @@ void TestAboutBox::opensInFrontOfTheFirstRoll() {
     QCOMPARE(diceDigits(f->state), QString("35126"));
 }
 
-void TestAboutBox::contents_data() {
+void TestAboutBox::contents_data()
+{
     // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -71,7 +74,8 @@ void TestAboutBox::contents_data() {
     // clang-format on
 }
 
-void TestAboutBox::contents() {
+void TestAboutBox::contents()
+{
     QFETCH(QString, name);
     QFETCH(QString, text);
     STEP(openAbout());
@@ -98,14 +102,16 @@ void TestAboutBox::contents() {
              "runs past the box's edge");
 }
 
-void TestAboutBox::closingReturnsToTheRoll_data() {
+void TestAboutBox::closingReturnsToTheRoll_data()
+{
     QTest::addColumn<bool>("closeBox");
 
     QTest::newRow("Ok") << false;
     QTest::newRow("the window's close box") << true;
 }
 
-void TestAboutBox::closingReturnsToTheRoll() {
+void TestAboutBox::closingReturnsToTheRoll()
+{
     QFETCH(bool, closeBox);
     STEP(f->startGame("35126"));
     f->click(f->dice().Check5);
@@ -137,7 +143,8 @@ void TestAboutBox::closingReturnsToTheRoll() {
     QCOMPARE(visibleForms(), QStringList({"back", "dice"}));
 }
 
-void TestAboutBox::aboutAgainBringsItToTheFront() {
+void TestAboutBox::aboutAgainBringsItToTheFront()
+{
     STEP(openAbout());
     const QPointer<screens::AboutBox> box = &f->forms.about();
     f->click(f->control(f->dice(), "Label6"));
@@ -160,7 +167,8 @@ void TestAboutBox::aboutAgainBringsItToTheFront() {
     QCOMPARE(f->active(), box.data());
 }
 
-void TestAboutBox::newGameLeavesItOpen() {
+void TestAboutBox::newGameLeavesItOpen()
+{
     STEP(openAbout());
     f->click(f->control(f->dice(), "Label6"));
     QCOMPARE(f->active(), &f->dice());

@@ -33,7 +33,8 @@ private slots:
 
 private:
     // Raises Timer once, as a second going by would.
-    void tick() {
+    void tick()
+    {
         QVERIFY(f->timer()->isActive());
         QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout"));
     }
@@ -41,7 +42,8 @@ private:
     std::unique_ptr<EndingFixture> f;
 };
 
-void TestGameOver::bothSetsDrawnOnShowing_data() {
+void TestGameOver::bothSetsDrawnOnShowing_data()
+{
     // clang-format off
     QTest::addColumn<QString>("set0");
     QTest::addColumn<QString>("set1");
@@ -52,7 +54,8 @@ void TestGameOver::bothSetsDrawnOnShowing_data() {
     // clang-format on
 }
 
-void TestGameOver::bothSetsDrawnOnShowing() {
+void TestGameOver::bothSetsDrawnOnShowing()
+{
     QFETCH(QString, set0);
     QFETCH(QString, set1);
     STEP(f->startGame("65432"));
@@ -83,7 +86,8 @@ void TestGameOver::bothSetsDrawnOnShowing() {
     QVERIFY(f->timer()->remainingTime() > 900);
 }
 
-void TestGameOver::tickRedrawsBothSets_data() {
+void TestGameOver::tickRedrawsBothSets_data()
+{
     // clang-format off
     QTest::addColumn<QString>("set0");
     QTest::addColumn<QString>("set1");
@@ -94,7 +98,8 @@ void TestGameOver::tickRedrawsBothSets_data() {
     // clang-format on
 }
 
-void TestGameOver::tickRedrawsBothSets() {
+void TestGameOver::tickRedrawsBothSets()
+{
     QFETCH(QString, set0);
     QFETCH(QString, set1);
     STEP(f->reachGameOver("65432", "12345", "65432"));
@@ -118,7 +123,8 @@ void TestGameOver::tickRedrawsBothSets() {
     }
 }
 
-void TestGameOver::finalScoreIsTheGrandTotal_data() {
+void TestGameOver::finalScoreIsTheGrandTotal_data()
+{
     // clang-format off
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<int>("last");
@@ -144,7 +150,8 @@ void TestGameOver::finalScoreIsTheGrandTotal_data() {
     // clang-format on
 }
 
-void TestGameOver::finalScoreIsTheGrandTotal() {
+void TestGameOver::finalScoreIsTheGrandTotal()
+{
     QFETCH(QStringList, cells);
     QFETCH(int, last);
     QFETCH(QString, roll);
@@ -171,7 +178,8 @@ void TestGameOver::finalScoreIsTheGrandTotal() {
     QCOMPARE(gt->text(), total);
 }
 
-void TestGameOver::reactivationRollsBothSets() {
+void TestGameOver::reactivationRollsBothSets()
+{
     // The About box, left open behind the first-roll screen, is still on
     // screen behind the game-over screen.
     STEP(f->startGame("65432"));
@@ -202,7 +210,8 @@ void TestGameOver::reactivationRollsBothSets() {
     QCOMPARE(f->ending().gt->text(), QString("298"));
 }
 
-void TestGameOver::playAgainStopsTheAnimation() {
+void TestGameOver::playAgainStopsTheAnimation()
+{
     STEP(f->reachGameOver("65432", "12345", "65432"));
     STEP(f->press(f->ending(), "Command2"));
 
@@ -223,7 +232,8 @@ void TestGameOver::playAgainStopsTheAnimation() {
     QCOMPARE(f->active(), &f->dice());
 }
 
-void TestGameOver::sameScreenAtTheNextGameEnd() {
+void TestGameOver::sameScreenAtTheNextGameEnd()
+{
     STEP(f->reachGameOver("65432", "12345", "65432"));
     QCOMPARE(f->ending().gt->text(), QString("298"));
     const QPointer<screens::GameOverScreen> first = &f->ending();
@@ -245,7 +255,8 @@ void TestGameOver::sameScreenAtTheNextGameEnd() {
     QCOMPARE(visibleForms(), QStringList({"back", "ending"}));
 }
 
-void TestGameOver::gameOverWrapsOntoTwoLines() {
+void TestGameOver::gameOverWrapsOntoTwoLines()
+{
     auto* label = f->control<QLabel>(f->ending(), "Label1");
     QVERIFY(label);
     const QRect box = label->contentsRect();
@@ -284,7 +295,8 @@ void TestGameOver::gameOverWrapsOntoTwoLines() {
     QCOMPARE(bands, 2);
 }
 
-void TestGameOver::captionsShowWhole_data() {
+void TestGameOver::captionsShowWhole_data()
+{
     // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -295,7 +307,8 @@ void TestGameOver::captionsShowWhole_data() {
     // clang-format on
 }
 
-void TestGameOver::captionsShowWhole() {
+void TestGameOver::captionsShowWhole()
+{
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QWidget* widget = f->control(f->ending(), name);

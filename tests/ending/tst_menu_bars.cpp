@@ -25,7 +25,8 @@ private:
     std::unique_ptr<EndingFixture> f;
 };
 
-tk::Form& TestMenuBars::form(const QString& name) {
+tk::Form& TestMenuBars::form(const QString& name)
+{
     screens::Forms& forms = f->forms;
     if (name == "Form1")
         return forms.Form1();
@@ -42,7 +43,8 @@ tk::Form& TestMenuBars::form(const QString& name) {
     return forms.about();
 }
 
-void TestMenuBars::playScreenBars_data() {
+void TestMenuBars::playScreenBars_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("bar");
 
@@ -51,7 +53,8 @@ void TestMenuBars::playScreenBars_data() {
     QTest::newRow("score sheet") << "dice2" << QStringList{"&File"};
 }
 
-void TestMenuBars::playScreenBars() {
+void TestMenuBars::playScreenBars()
+{
     QFETCH(QString, screen);
     QFETCH(QStringList, bar);
     auto* menuBar = qobject_cast<QMenuBar*>(form(screen).menuWidget());
@@ -84,7 +87,8 @@ void TestMenuBars::playScreenBars() {
         QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->text()));
 }
 
-void TestMenuBars::altKeyOpensFile_data() {
+void TestMenuBars::altKeyOpensFile_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("opens");
 
@@ -93,7 +97,8 @@ void TestMenuBars::altKeyOpensFile_data() {
     QTest::newRow("score sheet") << "dice2" << true;
 }
 
-void TestMenuBars::altKeyOpensFile() {
+void TestMenuBars::altKeyOpensFile()
+{
     QFETCH(QString, screen);
     QFETCH(bool, opens);
     STEP(f->startGame("12345"));
@@ -119,7 +124,8 @@ void TestMenuBars::altKeyOpensFile() {
     }
 }
 
-void TestMenuBars::noBarElsewhere_data() {
+void TestMenuBars::noBarElsewhere_data()
+{
     QTest::addColumn<QString>("screen");
 
     QTest::newRow("title") << "Form1";
@@ -128,7 +134,8 @@ void TestMenuBars::noBarElsewhere_data() {
     QTest::newRow("About box") << "about";
 }
 
-void TestMenuBars::noBarElsewhere() {
+void TestMenuBars::noBarElsewhere()
+{
     QFETCH(QString, screen);
     QCOMPARE(form(screen).menuWidget(), nullptr);
     QVERIFY(form(screen).findChildren<QMenuBar*>().isEmpty());

@@ -38,7 +38,8 @@ private:
     std::unique_ptr<EndingFixture> f;
 };
 
-void TestNewGame::playFirstTurn() {
+void TestNewGame::playFirstTurn()
+{
     STEP(f->startGame("12346"));
     f->random.queueFaceDigits("33451");
     STEP(f->scoreAs(f->dice(), "12"));
@@ -49,7 +50,8 @@ void TestNewGame::playFirstTurn() {
     QCOMPARE(diceDigits(f->state), QString("33451"));
 }
 
-void TestNewGame::goTo(const QString& where) {
+void TestNewGame::goTo(const QString& where)
+{
     if (where == "dice") {
         f->click(f->dice().Check5);
         f->click(f->dice().Check2);
@@ -80,7 +82,8 @@ void TestNewGame::goTo(const QString& where) {
     QCOMPARE(f->dice2().state(), tk::WindowState::Maximised);
 }
 
-void TestNewGame::checkBackAtTitle(const QString& dice) {
+void TestNewGame::checkBackAtTitle(const QString& dice)
+{
     QVERIFY(f->forms.Form1.isLoaded());
     QCOMPARE(f->active(), &f->forms.Form1());
     QCOMPARE(visibleForms(), QStringList({"Form1", "back"}));
@@ -95,7 +98,8 @@ void TestNewGame::checkBackAtTitle(const QString& dice) {
     QVERIFY(!f->timer()->isActive());
 }
 
-void TestNewGame::fromThePlayScreens_data() {
+void TestNewGame::fromThePlayScreens_data()
+{
     QTest::addColumn<QString>("where");
 
     QTest::newRow("first roll, dice ticked") << "dice";
@@ -105,7 +109,8 @@ void TestNewGame::fromThePlayScreens_data() {
     QTest::newRow("sheet after the third roll") << "dice2 third roll";
 }
 
-void TestNewGame::fromThePlayScreens() {
+void TestNewGame::fromThePlayScreens()
+{
     QFETCH(QString, where);
     STEP(playFirstTurn());
     STEP(goTo(where));
@@ -135,7 +140,8 @@ void TestNewGame::fromThePlayScreens() {
     QCOMPARE(shownDigits(f->dice2().dieFaces()), QString("52525"));
 }
 
-void TestNewGame::fromTheFinishedSheet() {
+void TestNewGame::fromTheFinishedSheet()
+{
     STEP(f->startGame("65432"));
     f->fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
     STEP(f->scoreAs(f->dice(), "13"));
@@ -162,7 +168,8 @@ void TestNewGame::fromTheFinishedSheet() {
     QCOMPARE(f->ending().gt->text(), QString("65"));
 }
 
-void TestNewGame::beforeTheLaterScreensExist() {
+void TestNewGame::beforeTheLaterScreensExist()
+{
     STEP(f->startGame("31313"));
     QVERIFY(!f->forms.dice1.isLoaded());
     QVERIFY(!f->forms.ending.isLoaded());

@@ -26,7 +26,8 @@ private:
     std::unique_ptr<EndingFixture> f;
 };
 
-void TestProgramEnd::goTo(const QString& where) {
+void TestProgramEnd::goTo(const QString& where)
+{
     if (where == "ending") {
         STEP(f->reachGameOver("65432", "12345", "65432"));
         return;
@@ -48,7 +49,8 @@ void TestProgramEnd::goTo(const QString& where) {
     f->click(f->dice1().Check4);
 }
 
-void TestProgramEnd::tryEverything() {
+void TestProgramEnd::tryEverything()
+{
     QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout"));
     QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout", Qt::QueuedConnection));
     f->dice().Check1->setChecked(true);
@@ -66,7 +68,8 @@ void TestProgramEnd::tryEverything() {
     QTest::qWait(20);
 }
 
-void TestProgramEnd::endsAtOnce_data() {
+void TestProgramEnd::endsAtOnce_data()
+{
     QTest::addColumn<QString>("where");
 
     QTest::newRow("Exit on the first roll") << "dice";
@@ -76,7 +79,8 @@ void TestProgramEnd::endsAtOnce_data() {
     QTest::newRow("END while the dice roll") << "ending";
 }
 
-void TestProgramEnd::endsAtOnce() {
+void TestProgramEnd::endsAtOnce()
+{
     QFETCH(QString, where);
     STEP(goTo(where));
     tk::Form* screen = f->active();

@@ -73,7 +73,8 @@ const char* const captionOf[] = {"",          "Label1(1)", "Label2(1)", "Label3(
 const char* const markOf[] = {"", "Check5", "Check1", "Check2", "Check3", "Check4"};
 
 // The dice after the ticked ones took their new faces.
-QString rerolled(QString dice, const char* ticks, const char* faces) {
+QString rerolled(QString dice, const char* ticks, const char* faces)
+{
     for (std::size_t i = 0; ticks[i]; ++i)
         dice[ticks[i] - '1'] = QLatin1Char(faces[i]);
     return dice;
@@ -100,12 +101,14 @@ private:
     std::unique_ptr<EndingFixture> f;
 };
 
-void TestTwoGames::tick(QWidget& screen, const char* ticks) {
+void TestTwoGames::tick(QWidget& screen, const char* ticks)
+{
     for (std::size_t i = 0; ticks[i]; ++i)
         f->click(f->control(screen, markOf[ticks[i] - '0']));
 }
 
-void TestTwoGames::rollUpToTheSheet(const Turn& turn) {
+void TestTwoGames::rollUpToTheSheet(const Turn& turn)
+{
     QCOMPARE(f->active(), &f->dice());
     QCOMPARE(shownDigits(f->dice().dieFaces()), QString::fromLatin1(turn.roll));
     if (!*turn.ticks) {
@@ -128,7 +131,8 @@ void TestTwoGames::rollUpToTheSheet(const Turn& turn) {
 }
 
 template <std::size_t n>
-QStringList TestTwoGames::stillOpen(const Turn (&turns)[n], std::size_t done) {
+QStringList TestTwoGames::stillOpen(const Turn (&turns)[n], std::size_t done)
+{
     QStringList open;
     for (int category = 1; category <= 13; ++category) {
         bool filled = false, closed = false;
@@ -143,7 +147,8 @@ QStringList TestTwoGames::stillOpen(const Turn (&turns)[n], std::size_t done) {
     return open;
 }
 
-template <std::size_t n> void TestTwoGames::playGame(const Turn (&turns)[n], const QString& total) {
+template <std::size_t n> void TestTwoGames::playGame(const Turn (&turns)[n], const QString& total)
+{
     STEP(f->startGame(turns[0].roll));
     QCOMPARE(cellsOf(f->sheet), QStringList(19, QString()));
     for (std::size_t t = 0; t < n; ++t) {
@@ -186,7 +191,8 @@ template <std::size_t n> void TestTwoGames::playGame(const Turn (&turns)[n], con
     QCOMPARE(shownDigits(f->ending().dieFaces(1)), QString("65432"));
 }
 
-void TestTwoGames::twoGamesBackToBack() {
+void TestTwoGames::twoGamesBackToBack()
+{
     STEP(playGame(gameOne, "298"));
     QCOMPARE(f->sheet.bonus, std::string("35"));
     STEP(f->press(f->ending(), "Command2"));

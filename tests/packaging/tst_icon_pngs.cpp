@@ -9,12 +9,14 @@
 namespace {
 
 // Points in the SVG's 64-unit square.
-QColor colourAt(const QImage& image, double x, double y) {
+QColor colourAt(const QImage& image, double x, double y)
+{
     const int size = image.width();
     return image.pixelColor(static_cast<int>(x * size / 64), static_cast<int>(y * size / 64));
 }
 
-bool near(const QColor& got, const QColor& want) {
+bool near(const QColor& got, const QColor& want)
+{
     constexpr int slack = 48;
     return got.alpha() > 200 && std::abs(got.red() - want.red()) <= slack &&
            std::abs(got.green() - want.green()) <= slack &&
@@ -26,13 +28,15 @@ bool near(const QColor& got, const QColor& want) {
 class TestIconPngs : public QObject {
     Q_OBJECT
 private slots:
-    void rendering_data() {
+    void rendering_data()
+    {
         QTest::addColumn<int>("size");
         for (int size : {16, 32, 48, 64, 128, 256})
             QTest::newRow(qPrintable(QStringLiteral("%1px").arg(size))) << size;
     }
 
-    void rendering() {
+    void rendering()
+    {
         QFETCH(int, size);
         const QString file = QStringLiteral(PENTARO_ICON_DIR "/%1x%1/apps/pentaro.png").arg(size);
         QImage image(file);

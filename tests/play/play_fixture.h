@@ -27,7 +27,8 @@ namespace pentaro::testing {
 
 // The offscreen platform warns of every raise and lower it cannot do, and
 // the game asks for them on every show; the warnings would bury the results.
-inline void quietOffscreenPlatform() {
+inline void quietOffscreenPlatform()
+{
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -47,7 +48,8 @@ inline const QStringList markBoxes = {"Check5", "Check1", "Check2", "Check3", "C
 
 // The die value that a set of visible pip slots pictures: '0' for a blank
 // face, '?' for a picture that is no die value.
-inline QChar dieValueOf(const QList<int>& shownSlots) {
+inline QChar dieValueOf(const QList<int>& shownSlots)
+{
     static const std::array<QList<int>, 6> pictures = {
         {{7}, {1, 6}, {3, 4, 7}, {1, 3, 4, 6}, {1, 3, 4, 6, 7}, {1, 2, 3, 4, 5, 6}}};
     if (shownSlots.isEmpty())
@@ -60,7 +62,8 @@ inline QChar dieValueOf(const QList<int>& shownSlots) {
 }
 
 struct PlayFixture : GameFixture {
-    PlayFixture() {
+    PlayFixture()
+    {
         QObject::connect(&program, &tk::Program::activated, &program,
                          [this](tk::Form* form) { activations << form->objectName(); });
     }
@@ -72,7 +75,8 @@ struct PlayFixture : GameFixture {
     MessageBoxAnswerer boxes;
 
     // The loaded form of that name, or null.
-    tk::Form* form(const QString& name) const {
+    tk::Form* form(const QString& name) const
+    {
         if (name == "Form1")
             return forms.Form1.ifLoaded();
         if (name == "dice")
@@ -89,7 +93,8 @@ struct PlayFixture : GameFixture {
     }
 
     // Start-up, then "Go to the Game"; the first roll takes these faces.
-    void goToTheGame(std::string_view firstRoll) {
+    void goToTheGame(std::string_view firstRoll)
+    {
         random.queueFaceDigits(firstRoll);
         forms.start();
         click(control<QPushButton>(forms.Form1(), "Command1"));
@@ -100,7 +105,8 @@ struct PlayFixture : GameFixture {
     //   "dice2/close box" uses the window's close box;
     //   "dice2/Combo1=7"  types the text into the choice box;
     //   "dice2/Combo1#7"  picks the item from the choice box's list.
-    void step(const QString& what) {
+    void step(const QString& what)
+    {
         const qsizetype slash = what.indexOf(u'/');
         tk::Form* target = form(what.left(slash));
         if (!target) {
@@ -122,7 +128,8 @@ struct PlayFixture : GameFixture {
             QFAIL(qPrintable("nothing to do for " + what));
         }
     }
-    void steps(const QStringList& list) {
+    void steps(const QStringList& list)
+    {
         for (const QString& what : list) {
             step(what);
             if (QTest::currentTestFailed())
@@ -132,7 +139,8 @@ struct PlayFixture : GameFixture {
 
     // Types as the player does, one key per character, into the line;
     // "\r" is the Enter key, "\b" Backspace.
-    static void type(QComboBox* combo, const QString& text) {
+    static void type(QComboBox* combo, const QString& text)
+    {
         QLineEdit* line = combo->lineEdit();
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text.at(i) == u'\r') {
@@ -148,12 +156,14 @@ struct PlayFixture : GameFixture {
         }
     }
     // Selects the whole line and deletes it, as the player does.
-    static void erase(QComboBox* combo) {
+    static void erase(QComboBox* combo)
+    {
         QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
     }
     // Opens the list and clicks the item.
-    static void pick(QComboBox* combo, const QString& item) {
+    static void pick(QComboBox* combo, const QString& item)
+    {
         const int row = combo->findText(item, Qt::MatchExactly);
         if (row < 0) {
             QFAIL(qPrintable(item + " is not listed"));
@@ -166,7 +176,8 @@ struct PlayFixture : GameFixture {
     }
 
     // The dice a form's pips picture, die 1 first, as digits.
-    QString pips(const QString& formName) const {
+    QString pips(const QString& formName) const
+    {
         tk::Form* shown = form(formName);
         if (!shown)
             return {};
@@ -184,7 +195,8 @@ struct PlayFixture : GameFixture {
     }
 
     // The forms on screen, in a fixed order; the backdrop is always there.
-    QStringList visibleForms() const {
+    QStringList visibleForms() const
+    {
         QStringList names;
         for (const char* name : {"Form1", "dice", "dice1", "dice2", "ending", "about"}) {
             if (tk::Form* f = form(name); f && f->isVisible())
@@ -193,12 +205,14 @@ struct PlayFixture : GameFixture {
         return names;
     }
 
-    QString activeForm() const {
+    QString activeForm() const
+    {
         return program.activeForm() ? program.activeForm()->objectName() : QString();
     }
 
     // The ticked mark boxes of a roll screen.
-    QStringList ticked(const QString& formName) const {
+    QStringList ticked(const QString& formName) const
+    {
         QStringList names;
         for (const QString& name : markBoxes) {
             if (control<QCheckBox>(*form(formName), name)->isChecked())
@@ -208,21 +222,24 @@ struct PlayFixture : GameFixture {
     }
 
     // Opens the sheet for scoring straight after a first roll of these dice.
-    void scoreFirstRoll(std::string_view dice) {
+    void scoreFirstRoll(std::string_view dice)
+    {
         goToTheGame(dice);
         step("dice/Command3");
     }
 
     screens::ScoreSheetScreen& sheetScreen() { return forms.dice2(); }
     QComboBox* combo() { return forms.dice2().Combo1; }
-    QStringList comboItems() {
+    QStringList comboItems()
+    {
         QStringList items;
         for (int i = 0; i < combo()->count(); ++i)
             items << combo()->itemText(i);
         return items;
     }
     // What the nineteen value labels show, in the order of cellsOf().
-    QStringList shownCells() {
+    QStringList shownCells()
+    {
         QStringList texts;
         for (const QString& name : valueLabelNames)
             texts << control<QLabel>(sheetScreen(), name)->text();

@@ -24,7 +24,8 @@ private slots:
     void rollAgainWithNothingTickedIsRefused();
 };
 
-void TestRollScreens::turnRoads_data() {
+void TestRollScreens::turnRoads_data()
+{
     QTest::addColumn<QString>("faces"); // every value the generator hands out, in order
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("active");
@@ -73,7 +74,8 @@ void TestRollScreens::turnRoads_data() {
     // clang-format on
 }
 
-void TestRollScreens::turnRoads() {
+void TestRollScreens::turnRoads()
+{
     QFETCH(QString, faces);
     QFETCH(QStringList, path);
     QFETCH(QString, active);
@@ -116,7 +118,8 @@ void TestRollScreens::turnRoads() {
     }
 }
 
-void TestRollScreens::marksPickDice_data() {
+void TestRollScreens::marksPickDice_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("ticks"); // boxes clicked, in this order
     QTest::addColumn<QString>("faces");     // the values the re-roll draws
@@ -151,7 +154,8 @@ void TestRollScreens::marksPickDice_data() {
     }
 }
 
-void TestRollScreens::marksPickDice() {
+void TestRollScreens::marksPickDice()
+{
     QFETCH(QString, screen);
     QFETCH(QStringList, ticks);
     QFETCH(QString, faces);
@@ -181,7 +185,8 @@ void TestRollScreens::marksPickDice() {
         QCOMPARE(f.ticked(next), QStringList());
 }
 
-void TestRollScreens::comingBackNeverRollsAgain_data() {
+void TestRollScreens::comingBackNeverRollsAgain_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("detour"); // from the roll screen and back to it
     QTest::addColumn<int>("count");          // the screen's activations this turn
@@ -211,7 +216,8 @@ void TestRollScreens::comingBackNeverRollsAgain_data() {
     // clang-format on
 }
 
-void TestRollScreens::comingBackNeverRollsAgain() {
+void TestRollScreens::comingBackNeverRollsAgain()
+{
     QFETCH(QString, screen);
     QFETCH(QStringList, detour);
     QFETCH(int, count);
@@ -241,7 +247,8 @@ void TestRollScreens::comingBackNeverRollsAgain() {
     QCOMPARE(f.form("about") && f.form("about")->isVisible(), aboutShown);
 }
 
-void TestRollScreens::clickBackAfterViewScorecard_data() {
+void TestRollScreens::clickBackAfterViewScorecard_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("sheetStaysOpen");
 
@@ -249,7 +256,8 @@ void TestRollScreens::clickBackAfterViewScorecard_data() {
     QTest::newRow("dice1: the sheet is hidden") << "dice1" << false;
 }
 
-void TestRollScreens::clickBackAfterViewScorecard() {
+void TestRollScreens::clickBackAfterViewScorecard()
+{
     QFETCH(QString, screen);
     QFETCH(bool, sheetStaysOpen);
 
@@ -286,7 +294,8 @@ void TestRollScreens::clickBackAfterViewScorecard() {
     QCOMPARE(f.pips("dice2"), dice);
 }
 
-void TestRollScreens::rollAgainWithNothingTickedIsRefused_data() {
+void TestRollScreens::rollAgainWithNothingTickedIsRefused_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("before"); // on the screen, before Roll Again
 
@@ -303,7 +312,8 @@ void TestRollScreens::rollAgainWithNothingTickedIsRefused_data() {
         << "dice1" << QStringList{"dice1/Command2", "dice2/Command2"};
 }
 
-void TestRollScreens::rollAgainWithNothingTickedIsRefused() {
+void TestRollScreens::rollAgainWithNothingTickedIsRefused()
+{
     QFETCH(QString, screen);
     QFETCH(QStringList, before);
 

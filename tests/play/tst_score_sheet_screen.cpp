@@ -13,7 +13,8 @@ namespace {
 
 // Categories 1..13 as thirteen comma-separated texts, category 1 first; an
 // empty field is an open category.
-void fillCategories(ScoreSheet& sheet, const QString& cells) {
+void fillCategories(ScoreSheet& sheet, const QString& cells)
+{
     if (cells.isEmpty())
         return;
     const QStringList texts = cells.split(u',');
@@ -23,14 +24,16 @@ void fillCategories(ScoreSheet& sheet, const QString& cells) {
 }
 
 // A sheet with every category filled but category n.
-QString fullSheetBut(int n) {
+QString fullSheetBut(int n)
+{
     QStringList texts = QStringLiteral("3,6,9,12,15,18,20,21,25,30,40,50,22").split(u',');
     texts[n - 1].clear();
     return texts.join(u',');
 }
 
 // The nineteen cells of cellsOf() as comma-separated texts.
-QStringList cells(const char* texts) {
+QStringList cells(const char* texts)
+{
     return QString::fromLatin1(texts).split(u',');
 }
 
@@ -93,7 +96,8 @@ private slots:
     void closeBox();
 };
 
-void TestScoreSheetScreen::okWithEmptyTextAsksForAScore_data() {
+void TestScoreSheetScreen::okWithEmptyTextAsksForAScore_data()
+{
     QTest::addColumn<QString>("faces");
     QTest::addColumn<QStringList>("path"); // after the first roll
 
@@ -107,7 +111,8 @@ void TestScoreSheetScreen::okWithEmptyTextAsksForAScore_data() {
         << "31452" << QStringList{"dice/Command3", "dice2/Label11"};
 }
 
-void TestScoreSheetScreen::okWithEmptyTextAsksForAScore() {
+void TestScoreSheetScreen::okWithEmptyTextAsksForAScore()
+{
     QFETCH(QString, faces);
     QFETCH(QStringList, path);
 
@@ -133,7 +138,8 @@ void TestScoreSheetScreen::okWithEmptyTextAsksForAScore() {
     QCOMPARE(f.combo()->currentText(), QString());
 }
 
-void TestScoreSheetScreen::okIgnoresTextNamingNoCategory_data() {
+void TestScoreSheetScreen::okIgnoresTextNamingNoCategory_data()
+{
     QTest::addColumn<QString>("text");
 
     QTest::newRow("0") << "0";
@@ -155,7 +161,8 @@ void TestScoreSheetScreen::okIgnoresTextNamingNoCategory_data() {
     QTest::newRow("e acute") << QStringLiteral("\u00E9");
 }
 
-void TestScoreSheetScreen::okIgnoresTextNamingNoCategory() {
+void TestScoreSheetScreen::okIgnoresTextNamingNoCategory()
+{
     QFETCH(QString, text);
 
     PlayFixture f;
@@ -175,7 +182,8 @@ void TestScoreSheetScreen::okIgnoresTextNamingNoCategory() {
     QCOMPARE(f.combo()->currentText(), text);
 }
 
-void TestScoreSheetScreen::okOnFilledCategoryChangesNothing_data() {
+void TestScoreSheetScreen::okOnFilledCategoryChangesNothing_data()
+{
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<int>("closed12");
     QTest::addColumn<QString>("dice");
@@ -195,7 +203,8 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing_data() {
                                                      << "12";
 }
 
-void TestScoreSheetScreen::okOnFilledCategoryChangesNothing() {
+void TestScoreSheetScreen::okOnFilledCategoryChangesNothing()
+{
     QFETCH(QString, sheet);
     QFETCH(int, closed12);
     QFETCH(QString, dice);
@@ -215,7 +224,8 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing() {
     expectScoringSheetAsBefore(f, before);
 }
 
-void TestScoreSheetScreen::fiveOfAKindBonus_data() {
+void TestScoreSheetScreen::fiveOfAKindBonus_data()
+{
     QTest::addColumn<QString>("pentaro"); // the cell before
     QTest::addColumn<QString>("dice");
     QTest::addColumn<QString>("choose"); // the step that puts 12 in the box
@@ -239,7 +249,8 @@ void TestScoreSheetScreen::fiveOfAKindBonus_data() {
                                                << "250";
 }
 
-void TestScoreSheetScreen::fiveOfAKindBonus() {
+void TestScoreSheetScreen::fiveOfAKindBonus()
+{
     QFETCH(QString, pentaro);
     QFETCH(QString, dice);
     QFETCH(QString, choose);
@@ -264,7 +275,8 @@ void TestScoreSheetScreen::fiveOfAKindBonus() {
     QCOMPARE(diceDigits(f.state), "12345");
 }
 
-void TestScoreSheetScreen::captionsChooseCategories_data() {
+void TestScoreSheetScreen::captionsChooseCategories_data()
+{
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<bool>("viewing");
@@ -309,7 +321,8 @@ void TestScoreSheetScreen::captionsChooseCategories_data() {
                                             << "3,,,,,,,,,,,," << false << "2";
 }
 
-void TestScoreSheetScreen::captionsChooseCategories() {
+void TestScoreSheetScreen::captionsChooseCategories()
+{
     QFETCH(QString, label);
     QFETCH(QString, sheet);
     QFETCH(bool, viewing);
@@ -330,7 +343,8 @@ void TestScoreSheetScreen::captionsChooseCategories() {
     QCOMPARE(f.activeForm(), "dice2");
 }
 
-void TestScoreSheetScreen::choiceBoxListsOpenChoices_data() {
+void TestScoreSheetScreen::choiceBoxListsOpenChoices_data()
+{
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<int>("closed12");
     QTest::addColumn<QStringList>("items");
@@ -360,7 +374,8 @@ void TestScoreSheetScreen::choiceBoxListsOpenChoices_data() {
     }
 }
 
-void TestScoreSheetScreen::choiceBoxListsOpenChoices() {
+void TestScoreSheetScreen::choiceBoxListsOpenChoices()
+{
     QFETCH(QString, sheet);
     QFETCH(int, closed12);
     QFETCH(QStringList, items);
@@ -382,7 +397,8 @@ void TestScoreSheetScreen::choiceBoxListsOpenChoices() {
     }
 }
 
-void TestScoreSheetScreen::typingNeverAddsItems_data() {
+void TestScoreSheetScreen::typingNeverAddsItems_data()
+{
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text"); // in the box afterwards
 
@@ -400,7 +416,8 @@ void TestScoreSheetScreen::typingNeverAddsItems_data() {
                                              << "7";
 }
 
-void TestScoreSheetScreen::typingNeverAddsItems() {
+void TestScoreSheetScreen::typingNeverAddsItems()
+{
     QFETCH(QString, keys);
     QFETCH(QString, text);
 
@@ -423,7 +440,8 @@ void TestScoreSheetScreen::typingNeverAddsItems() {
     QCOMPARE(f.state.sheetMode, 1);
 }
 
-void TestScoreSheetScreen::valueLabelsShowTheCells_data() {
+void TestScoreSheetScreen::valueLabelsShowTheCells_data()
+{
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("dice");
     QTest::addColumn<QString>("text");
@@ -455,7 +473,8 @@ void TestScoreSheetScreen::valueLabelsShowTheCells_data() {
     // clang-format on
 }
 
-void TestScoreSheetScreen::valueLabelsShowTheCells() {
+void TestScoreSheetScreen::valueLabelsShowTheCells()
+{
     QFETCH(QString, sheet);
     QFETCH(QString, dice);
     QFETCH(QString, text);
@@ -470,7 +489,8 @@ void TestScoreSheetScreen::valueLabelsShowTheCells() {
     QCOMPARE(f.shownCells(), cells);
 }
 
-void TestScoreSheetScreen::scoringHandsBackToFirstRoll_data() {
+void TestScoreSheetScreen::scoringHandsBackToFirstRoll_data()
+{
     QTest::addColumn<QString>("faces"); // up to the scoring
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("chance"); // the sum of the dice scored
@@ -496,7 +516,8 @@ void TestScoreSheetScreen::scoringHandsBackToFirstRoll_data() {
     // clang-format on
 }
 
-void TestScoreSheetScreen::scoringHandsBackToFirstRoll() {
+void TestScoreSheetScreen::scoringHandsBackToFirstRoll()
+{
     QFETCH(QString, faces);
     QFETCH(QStringList, path);
     QFETCH(QString, chance);
@@ -537,7 +558,8 @@ void TestScoreSheetScreen::scoringHandsBackToFirstRoll() {
     QCOMPARE(f.pips("dice"), "66216");
 }
 
-void TestScoreSheetScreen::lastScoringFinishesTheSheet_data() {
+void TestScoreSheetScreen::lastScoringFinishesTheSheet_data()
+{
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("faces");
     QTest::addColumn<QStringList>("path"); // after the first roll, ending on OK
@@ -568,7 +590,8 @@ void TestScoreSheetScreen::lastScoringFinishesTheSheet_data() {
     // clang-format on
 }
 
-void TestScoreSheetScreen::lastScoringFinishesTheSheet() {
+void TestScoreSheetScreen::lastScoringFinishesTheSheet()
+{
     QFETCH(QString, sheet);
     QFETCH(QString, faces);
     QFETCH(QStringList, path);
@@ -599,7 +622,8 @@ void TestScoreSheetScreen::lastScoringFinishesTheSheet() {
     QCOMPARE(f.state.sheetMode, before.at(7));
 }
 
-void TestScoreSheetScreen::finishedSheetTakesNoMoreScores_data() {
+void TestScoreSheetScreen::finishedSheetTakesNoMoreScores_data()
+{
     QTest::addColumn<QString>("keys"); // typed into the emptied box
     QTest::addColumn<bool>("pick");    // picked from the list instead
 
@@ -609,7 +633,8 @@ void TestScoreSheetScreen::finishedSheetTakesNoMoreScores_data() {
     QTest::newRow("empty text: no message either") << "" << false;
 }
 
-void TestScoreSheetScreen::finishedSheetTakesNoMoreScores() {
+void TestScoreSheetScreen::finishedSheetTakesNoMoreScores()
+{
     QFETCH(QString, keys);
     QFETCH(bool, pick);
 
@@ -643,7 +668,8 @@ void TestScoreSheetScreen::finishedSheetTakesNoMoreScores() {
     QVERIFY(!f.shows(f.sheetScreen().Command2));
 }
 
-void TestScoreSheetScreen::closeBox_data() {
+void TestScoreSheetScreen::closeBox_data()
+{
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QStringList>("path"); // after a first roll of 44444
     QTest::addColumn<QString>("active");   // after the close box
@@ -669,7 +695,8 @@ void TestScoreSheetScreen::closeBox_data() {
     // clang-format on
 }
 
-void TestScoreSheetScreen::closeBox() {
+void TestScoreSheetScreen::closeBox()
+{
     QFETCH(QString, sheet);
     QFETCH(QStringList, path);
     QFETCH(QString, active);

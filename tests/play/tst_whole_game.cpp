@@ -66,7 +66,8 @@ private slots:
     void thirteenTurnsToTheGameOverScreen();
 };
 
-void TestWholeGame::thirteenTurnsToTheGameOverScreen() {
+void TestWholeGame::thirteenTurnsToTheGameOverScreen()
+{
     PlayFixture f;
     int faces = 0;
     for (const Turn& turn : turns) {

@@ -20,7 +20,8 @@ struct SheetSetup {
 
 // open: the open categories other than 12. The whole upper total sits in
 // the first filled upper cell; every other filled cell holds 0.
-inline SheetSetup sheetWith(const std::vector<int>& open, int upperTotal, PentaroBox box) {
+inline SheetSetup sheetWith(const std::vector<int>& open, int upperTotal, PentaroBox box)
+{
     SheetSetup setup;
     bool totalPlaced = false;
     for (int n = 1; n <= categoryCount; ++n) {

@@ -23,19 +23,22 @@ using pentaro::testing::sheetWith;
 
 namespace {
 
-const Strategy& strategy() {
+const Strategy& strategy()
+{
     static const Strategy solved(2);
     return solved;
 }
 
 // A game in play: its own generator, clock, state and sheet.
 struct Game {
-    Game(const QList<int>& open, int upper, PentaroBox box) {
+    Game(const QList<int>& open, int upper, PentaroBox box)
+    {
         auto setup = sheetWith({open.begin(), open.end()}, upper, box);
         sheet = setup.sheet;
         state.closed12 = setup.closed12;
     }
-    void show(const QList<int>& faces) {
+    void show(const QList<int>& faces)
+    {
         std::tie(state.die1, state.die2, state.die3, state.die4, state.die5) =
             std::tuple<std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t>(
                 faces[0], faces[1], faces[2], faces[3], faces[4]);
@@ -50,7 +53,8 @@ struct Game {
 const QList<int> allOpen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
 const QList<int> chanceOnly = {13};
 
-int maskOfDice(const QList<int>& dice) {
+int maskOfDice(const QList<int>& dice)
+{
     int mask = 0;
     for (const int die : dice)
         mask |= 1 << (die - 1);
@@ -58,7 +62,8 @@ int maskOfDice(const QList<int>& dice) {
 }
 
 // The dice a mask keeps, sorted: masks keeping the same ones are worth the same.
-std::vector<int> keptBy(const GameState& state, int mask) {
+std::vector<int> keptBy(const GameState& state, int mask)
+{
     std::vector<int> kept;
     for (int k = 1; k <= 5; ++k) {
         if (!(mask >> (k - 1) & 1))
@@ -68,7 +73,8 @@ std::vector<int> keptBy(const GameState& state, int mask) {
     return kept;
 }
 
-void addSituationColumns() {
+void addSituationColumns()
+{
     QTest::addColumn<QList<int>>("open"); // open categories other than 12
     QTest::addColumn<int>("upper");
     QTest::addColumn<PentaroBox>("box");
@@ -101,7 +107,8 @@ private slots:
     void masksNumberTheDice();
 };
 
-void TestStrategyHints::chanceAloneIsWorthKeepingHighDice() {
+void TestStrategyHints::chanceAloneIsWorthKeepingHighDice()
+{
     // With one roll left a die is worth 3.5 rolled again, so 4 to 6 stay:
     // 4.25 a die. With two left, 5 and 6 stay: (4 * 4.25 + 5 + 6) / 6 = 28/6.
     Game game(chanceOnly, 70, PentaroBox::Closed);
@@ -109,7 +116,8 @@ void TestStrategyHints::chanceAloneIsWorthKeepingHighDice() {
                      5 * 28.0 / 6.0) < 1e-4);
 }
 
-void TestStrategyHints::chanceAloneRollsAgainTheLowDice_data() {
+void TestStrategyHints::chanceAloneRollsAgainTheLowDice_data()
+{
     QTest::addColumn<QList<int>>("dice");
     QTest::addColumn<int>("rollsLeft");
     QTest::addColumn<QList<int>>("rolledAgain"); // die numbers
@@ -125,7 +133,8 @@ void TestStrategyHints::chanceAloneRollsAgainTheLowDice_data() {
     QTest::newRow("no roll left: stop") << QList<int>{1, 1, 2, 1, 1} << 0 << QList<int>{};
 }
 
-void TestStrategyHints::chanceAloneRollsAgainTheLowDice() {
+void TestStrategyHints::chanceAloneRollsAgainTheLowDice()
+{
     QFETCH(QList<int>, dice);
     QFETCH(int, rollsLeft);
     QFETCH(QList<int>, rolledAgain);
@@ -136,7 +145,8 @@ void TestStrategyHints::chanceAloneRollsAgainTheLowDice() {
     QCOMPARE(strategy().adviseCategory(game.sheet, game.state).best, 13);
 }
 
-void TestStrategyHints::fiveOfAKindFillsAnEmptyTwelve_data() {
+void TestStrategyHints::fiveOfAKindFillsAnEmptyTwelve_data()
+{
     addSituationColumns();
     QTest::addColumn<int>("face");
     QTest::newRow("fresh game, ones") << allOpen << 0 << PentaroBox::Open << 1;
@@ -147,7 +157,8 @@ void TestStrategyHints::fiveOfAKindFillsAnEmptyTwelve_data() {
         << QList<int>{10, 11} << 30 << PentaroBox::Open << 2;
 }
 
-void TestStrategyHints::fiveOfAKindFillsAnEmptyTwelve() {
+void TestStrategyHints::fiveOfAKindFillsAnEmptyTwelve()
+{
     QFETCH(QList<int>, open);
     QFETCH(int, upper);
     QFETCH(PentaroBox, box);
@@ -159,7 +170,8 @@ void TestStrategyHints::fiveOfAKindFillsAnEmptyTwelve() {
         QCOMPARE(rerollMask(strategy().adviseReroll(game.sheet, game.state, rollsLeft).best), 0);
 }
 
-void TestStrategyHints::fiveOfAKindTakesTheBonus_data() {
+void TestStrategyHints::fiveOfAKindTakesTheBonus_data()
+{
     addSituationColumns();
     QTest::addColumn<int>("face");
     QTest::newRow("everything else open, threes") << allOpen << 0 << PentaroBox::Holding << 3;
@@ -168,7 +180,8 @@ void TestStrategyHints::fiveOfAKindTakesTheBonus_data() {
     QTest::newRow("chance alone, sixes") << chanceOnly << 70 << PentaroBox::Holding << 6;
 }
 
-void TestStrategyHints::fiveOfAKindTakesTheBonus() {
+void TestStrategyHints::fiveOfAKindTakesTheBonus()
+{
     QFETCH(QList<int>, open);
     QFETCH(int, upper);
     QFETCH(PentaroBox, box);
@@ -182,7 +195,8 @@ void TestStrategyHints::fiveOfAKindTakesTheBonus() {
     QVERIFY(std::abs(hint.bestValue - (100.0 + here)) < 1e-4);
 }
 
-void TestStrategyHints::categoryValuesFollowTheRules_data() {
+void TestStrategyHints::categoryValuesFollowTheRules_data()
+{
     addSituationColumns();
     QTest::addColumn<QList<int>>("dice");
     QTest::newRow("fresh game, a full house")
@@ -201,7 +215,8 @@ void TestStrategyHints::categoryValuesFollowTheRules_data() {
         << QList<int>{6, 13} << 45 << PentaroBox::Closed << QList<int>{6, 6, 1, 6, 2};
 }
 
-void TestStrategyHints::categoryValuesFollowTheRules() {
+void TestStrategyHints::categoryValuesFollowTheRules()
+{
     // Each category is worth what the rules engine adds to the grand total
     // plus the table's value of the sheet it leaves.
     QFETCH(QList<int>, open);
@@ -232,7 +247,8 @@ void TestStrategyHints::categoryValuesFollowTheRules() {
     QVERIFY(hint.cost(hint.best).value() == 0.0);
 }
 
-void TestStrategyHints::maskValuesAgreeWithTheBest_data() {
+void TestStrategyHints::maskValuesAgreeWithTheBest_data()
+{
     addSituationColumns();
     QTest::addColumn<QList<int>>("dice");
     QTest::addColumn<int>("rollsLeft");
@@ -248,7 +264,8 @@ void TestStrategyHints::maskValuesAgreeWithTheBest_data() {
         << QList<int>{11, 13} << 63 << PentaroBox::Closed << QList<int>{2, 3, 4, 5, 5} << 1;
 }
 
-void TestStrategyHints::maskValuesAgreeWithTheBest() {
+void TestStrategyHints::maskValuesAgreeWithTheBest()
+{
     QFETCH(QList<int>, open);
     QFETCH(int, upper);
     QFETCH(PentaroBox, box);
@@ -277,7 +294,8 @@ void TestStrategyHints::maskValuesAgreeWithTheBest() {
     }
 }
 
-void TestStrategyHints::turnStartIsTheMeanOverFirstRolls_data() {
+void TestStrategyHints::turnStartIsTheMeanOverFirstRolls_data()
+{
     addSituationColumns();
     QTest::newRow("fresh game") << allOpen << 0 << PentaroBox::Open;
     QTest::newRow("12 holding, half the sheet filled")
@@ -285,7 +303,8 @@ void TestStrategyHints::turnStartIsTheMeanOverFirstRolls_data() {
     QTest::newRow("12 open, bonus earned") << QList<int>{7, 9, 11} << 63 << PentaroBox::Open;
 }
 
-void TestStrategyHints::turnStartIsTheMeanOverFirstRolls() {
+void TestStrategyHints::turnStartIsTheMeanOverFirstRolls()
+{
     QFETCH(QList<int>, open);
     QFETCH(int, upper);
     QFETCH(PentaroBox, box);
@@ -303,7 +322,8 @@ void TestStrategyHints::turnStartIsTheMeanOverFirstRolls() {
              qPrintable(QString("mean %1, table %2").arg(sum / 7776.0).arg(here)));
 }
 
-void TestStrategyHints::situationReadsTheSheet_data() {
+void TestStrategyHints::situationReadsTheSheet_data()
+{
     QTest::addColumn<QStringList>("cells"); // thirteen category cells
     QTest::addColumn<int>("closed12");
     QTest::addColumn<int>("filled");
@@ -329,7 +349,8 @@ void TestStrategyHints::situationReadsTheSheet_data() {
     QTest::newRow("12 closed") << closed << 10 << 0x800 << 0 << PentaroBox::Closed;
 }
 
-void TestStrategyHints::situationReadsTheSheet() {
+void TestStrategyHints::situationReadsTheSheet()
+{
     QFETCH(QStringList, cells);
     QFETCH(int, closed12);
     QFETCH(int, filled);
@@ -346,7 +367,8 @@ void TestStrategyHints::situationReadsTheSheet() {
     QVERIFY(!s.gameOver());
 }
 
-void TestStrategyHints::noAdviceWithoutAPosition_data() {
+void TestStrategyHints::noAdviceWithoutAPosition_data()
+{
     QTest::addColumn<QList<int>>("open");
     QTest::addColumn<PentaroBox>("box");
     QTest::addColumn<QList<int>>("dice");
@@ -355,7 +377,8 @@ void TestStrategyHints::noAdviceWithoutAPosition_data() {
         << allOpen << PentaroBox::Open << QList<int>{0, 0, 0, 0, 0};
 }
 
-void TestStrategyHints::noAdviceWithoutAPosition() {
+void TestStrategyHints::noAdviceWithoutAPosition()
+{
     QFETCH(QList<int>, open);
     QFETCH(PentaroBox, box);
     QFETCH(QList<int>, dice);
@@ -371,7 +394,8 @@ void TestStrategyHints::noAdviceWithoutAPosition() {
                          [](const auto& v) { return v.has_value(); }));
 }
 
-void TestStrategyHints::masksNumberTheDice() {
+void TestStrategyHints::masksNumberTheDice()
+{
     for (int mask = 0; mask < 32; ++mask)
         QCOMPARE(rerollMask(rerollMarks(mask)), mask);
     QCOMPARE(rerollMask({true, false, false, false, false}), 1);

@@ -27,7 +27,8 @@ using pentaro::testing::sheetWith;
 
 namespace {
 
-const Strategy& strategy() {
+const Strategy& strategy()
+{
     static const Strategy solved(2);
     return solved;
 }
@@ -39,7 +40,8 @@ struct Outcome {
 };
 
 // Plays the game on from the sheet given to its end.
-Outcome playOut(const SheetSetup& setup, std::uint64_t seed) {
+Outcome playOut(const SheetSetup& setup, std::uint64_t seed)
+{
     MersenneRandom random(seed);
     pentaro::testing::ScriptedClock clock;
     GameState state(random, clock);
@@ -64,7 +66,8 @@ Outcome playOut(const SheetSetup& setup, std::uint64_t seed) {
 }
 
 // Games 0..count-1 on seeds firstSeed + i, shared among the cores.
-std::vector<Outcome> playMany(const SheetSetup& setup, int count, std::uint64_t firstSeed) {
+std::vector<Outcome> playMany(const SheetSetup& setup, int count, std::uint64_t firstSeed)
+{
     std::vector<Outcome> outcomes(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     auto work = [&] {
@@ -93,7 +96,8 @@ private slots:
     void freshGameIsTheEmptySheet();
 };
 
-void TestStrategyPlay::meanScoreMatchesExpectation_data() {
+void TestStrategyPlay::meanScoreMatchesExpectation_data()
+{
     QTest::addColumn<QList<int>>("open"); // open categories other than 12
     QTest::addColumn<int>("upper");
     QTest::addColumn<pentaro::PentaroBox>("box");
@@ -107,7 +111,8 @@ void TestStrategyPlay::meanScoreMatchesExpectation_data() {
     QTest::newRow("12 open, chance left") << QList<int>{13} << 63 << PentaroBox::Open << 20000;
 }
 
-void TestStrategyPlay::meanScoreMatchesExpectation() {
+void TestStrategyPlay::meanScoreMatchesExpectation()
+{
     QFETCH(QList<int>, open);
     QFETCH(int, upper);
     QFETCH(PentaroBox, box);
@@ -139,7 +144,8 @@ void TestStrategyPlay::meanScoreMatchesExpectation() {
     QVERIFY(std::abs(mean - expected) <= 4 * standardError);
 }
 
-void TestStrategyPlay::freshGameIsTheEmptySheet() {
+void TestStrategyPlay::freshGameIsTheEmptySheet()
+{
     pentaro::testing::ScriptedRandom random;
     pentaro::testing::ScriptedClock clock;
     GameState state(random, clock);

@@ -39,14 +39,16 @@ struct Node {
 // to the bonus threshold and the category-12 marker.
 using NodeKey = std::tuple<int, std::int64_t, int>;
 
-NodeKey keyOf(const Node& node) {
+NodeKey keyOf(const Node& node)
+{
     int filled = 0;
     for (int n = 1; n <= categoryCount; ++n)
         filled |= node.sheet.category(n).empty() ? 0 : 1 << n;
     return {filled, std::min<std::int64_t>(cellValue(node.sheet.Tot), 63), node.closed12};
 }
 
-bool holdsTwelve(const Node& node) {
+bool holdsTwelve(const Node& node)
+{
     return !node.sheet.pentaro.empty() && node.closed12 != 10;
 }
 
@@ -59,7 +61,8 @@ public:
     Turn(Enumeration& game, const Node& node, double self)
         : game_(game)
         , node_(node)
-        , self_(self) {
+        , self_(self)
+    {
         for (auto* memos : {&best_, &kept_}) {
             for (auto& memo : *memos)
                 memo.assign(46656, std::numeric_limits<double>::quiet_NaN());
@@ -91,7 +94,8 @@ private:
 class Enumeration {
 public:
     // The expected points still to come from the start of a turn.
-    double value(const Node& node) {
+    double value(const Node& node)
+    {
         if (node.sheet.isComplete())
             return 0.0;
         const NodeKey key = keyOf(node);
@@ -118,14 +122,16 @@ private:
 constexpr std::array<int, 7> weight = {0, 1, 6, 36, 216, 1296, 7776};
 
 // The dice as a multiset: base-6 digits counting each face.
-int diceKey(const Dice& dice) {
+int diceKey(const Dice& dice)
+{
     int key = 0;
     for (const std::int16_t d : dice)
         key += weight[static_cast<std::size_t>(d)];
     return key;
 }
 
-double Turn::start() {
+double Turn::start()
+{
     double sum = 0.0;
     for (int code = 0; code < 7776; ++code) {
         Dice dice{};
@@ -136,7 +142,8 @@ double Turn::start() {
     return sum / 7776.0;
 }
 
-double Turn::best(const Dice& dice, int rollsLeft) {
+double Turn::best(const Dice& dice, int rollsLeft)
+{
     double& memo =
         best_[static_cast<std::size_t>(rollsLeft)][static_cast<std::size_t>(diceKey(dice))];
     if (!std::isnan(memo))
@@ -150,7 +157,8 @@ double Turn::best(const Dice& dice, int rollsLeft) {
     return v;
 }
 
-double Turn::reroll(const Dice& dice, int mask, int rollsLeft) {
+double Turn::reroll(const Dice& dice, int mask, int rollsLeft)
+{
     // The outcome depends only on the dice kept: each multiset of them is
     // enumerated once.
     int keptKey = 0;
@@ -163,7 +171,8 @@ double Turn::reroll(const Dice& dice, int mask, int rollsLeft) {
     return memo;
 }
 
-double Turn::rollFrom(const Dice& dice, int mask, int rollsLeft) {
+double Turn::rollFrom(const Dice& dice, int mask, int rollsLeft)
+{
     int outcomes = 1;
     for (int k = 0; k < 5; ++k)
         outcomes *= mask >> k & 1 ? 6 : 1;
@@ -181,7 +190,8 @@ double Turn::rollFrom(const Dice& dice, int mask, int rollsLeft) {
     return sum / outcomes;
 }
 
-std::optional<double> Turn::score(const Dice& dice, int category) {
+std::optional<double> Turn::score(const Dice& dice, int category)
+{
     pentaro::testing::ScriptedRandom random;
     pentaro::testing::ScriptedClock clock;
     GameState state(random, clock);
@@ -203,7 +213,8 @@ std::optional<double> Turn::score(const Dice& dice, int category) {
 }
 
 // The solved table is shared by every test of this file.
-const Strategy& strategy() {
+const Strategy& strategy()
+{
     static const Strategy solved(2);
     return solved;
 }
@@ -213,7 +224,8 @@ struct Setup {
     Situation situation;
 };
 
-Setup setupOf(const QList<int>& open, int upper, PentaroBox box) {
+Setup setupOf(const QList<int>& open, int upper, PentaroBox box)
+{
     const auto setup = sheetWith({open.begin(), open.end()}, upper, box);
     pentaro::testing::ScriptedRandom random;
     pentaro::testing::ScriptedClock clock;
@@ -222,7 +234,8 @@ Setup setupOf(const QList<int>& open, int upper, PentaroBox box) {
     return {{setup.sheet, setup.closed12}, Situation::of(setup.sheet, state)};
 }
 
-Dice diceOf(const QList<int>& faces) {
+Dice diceOf(const QList<int>& faces)
+{
     Dice dice{};
     for (std::size_t k = 0; k < dice.size(); ++k)
         dice[k] = static_cast<std::int16_t>(faces[static_cast<qsizetype>(k)]);
@@ -246,7 +259,8 @@ private slots:
     void positionMatchesEnumeration();
 };
 
-void TestStrategyValues::turnStartMatchesEnumeration_data() {
+void TestStrategyValues::turnStartMatchesEnumeration_data()
+{
     QTest::addColumn<QList<int>>("open"); // open categories other than 12
     QTest::addColumn<int>("upper");
     QTest::addColumn<PentaroBox>("box");
@@ -269,7 +283,8 @@ void TestStrategyValues::turnStartMatchesEnumeration_data() {
     QTest::newRow("sixes and 12 open, 50 in the upper") << QList<int>{6} << 50 << open12;
 }
 
-void TestStrategyValues::turnStartMatchesEnumeration() {
+void TestStrategyValues::turnStartMatchesEnumeration()
+{
     QFETCH(QList<int>, open);
     QFETCH(int, upper);
     QFETCH(PentaroBox, box);
@@ -283,7 +298,8 @@ void TestStrategyValues::turnStartMatchesEnumeration() {
                             .arg(expected, 0, 'f', 6)));
 }
 
-void TestStrategyValues::positionMatchesEnumeration_data() {
+void TestStrategyValues::positionMatchesEnumeration_data()
+{
     QTest::addColumn<QList<int>>("open");
     QTest::addColumn<int>("upper");
     QTest::addColumn<PentaroBox>("box");
@@ -307,7 +323,8 @@ void TestStrategyValues::positionMatchesEnumeration_data() {
         << QList<int>{10, 11} << 0 << holding12 << QList<int>{3, 4, 5, 1, 1} << 2;
 }
 
-void TestStrategyValues::positionMatchesEnumeration() {
+void TestStrategyValues::positionMatchesEnumeration()
+{
     QFETCH(QList<int>, open);
     QFETCH(int, upper);
     QFETCH(PentaroBox, box);

@@ -16,7 +16,8 @@
 namespace pentaro::testing {
 
 // Sets die 1 .. die 5 from five digits, "31452" for 3, 1, 4, 5, 2.
-inline void setDice(GameState& state, const QString& digits) {
+inline void setDice(GameState& state, const QString& digits)
+{
     Q_ASSERT(digits.size() == 5);
     const auto face = [&](int i) { return static_cast<std::int16_t>(digits.at(i).digitValue()); };
     state.die1 = face(0);
@@ -27,14 +28,16 @@ inline void setDice(GameState& state, const QString& digits) {
 }
 
 // The five dice as digits, die 1 first.
-inline QString diceDigits(const GameState& state) {
+inline QString diceDigits(const GameState& state)
+{
     return QString::number(state.die1) + QString::number(state.die2) + QString::number(state.die3) +
            QString::number(state.die4) + QString::number(state.die5);
 }
 
 // All nineteen cells: categories 1 to 13, then Tot, bonus, both upper
 // totals, lt and gt.
-inline QStringList cellsOf(const ScoreSheet& sheet) {
+inline QStringList cellsOf(const ScoreSheet& sheet)
+{
     QStringList cells;
     for (const std::string* cell :
          {&sheet.one, &sheet.two, &sheet.three, &sheet.four, &sheet.five, &sheet.six, &sheet.kind3,
@@ -45,7 +48,8 @@ inline QStringList cellsOf(const ScoreSheet& sheet) {
 }
 
 // Every field of the state: the dice, the counters, the mode and closed12.
-inline QList<int> fieldsOf(const GameState& state) {
+inline QList<int> fieldsOf(const GameState& state)
+{
     return {state.die1,
             state.die2,
             state.die3,
@@ -57,7 +61,8 @@ inline QList<int> fieldsOf(const GameState& state) {
             state.closed12};
 }
 
-inline QStringList toQStrings(const std::vector<std::string>& texts) {
+inline QStringList toQStrings(const std::vector<std::string>& texts)
+{
     QStringList list;
     for (const std::string& text : texts)
         list << QString::fromStdString(text);

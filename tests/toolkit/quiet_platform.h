@@ -8,7 +8,8 @@ namespace pentaro::testing {
 
 // Drops the platform's "does not support" notices and passes every other
 // message on to the test framework's handler. Call from initTestCase().
-inline void quietPlatformNotices() {
+inline void quietPlatformNotices()
+{
     static QtMessageHandler next = nullptr;
     next = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -21,7 +21,8 @@ using Slots = QList<int>;
 namespace {
 
 // The slots of die k that are shown, in slot order.
-Slots shownSlots(const screens::DieFaceSet& set, int k) {
+Slots shownSlots(const screens::DieFaceSet& set, int k)
+{
     Slots shown;
     for (int s = 1; s <= 7; ++s) {
         if (!set.pip(k, s)->isHidden())
@@ -30,7 +31,8 @@ Slots shownSlots(const screens::DieFaceSet& set, int k) {
     return shown;
 }
 
-void showAllPips(const screens::DieFaceSet& set) {
+void showAllPips(const screens::DieFaceSet& set)
+{
     for (int k = 1; k <= 5; ++k) {
         for (int s = 1; s <= 7; ++s)
             set.pip(k, s)->show();
@@ -39,7 +41,8 @@ void showAllPips(const screens::DieFaceSet& set) {
 
 // The slots each value shows: 1 the centre, 2 and 3 a diagonal each, 4 the
 // corners, 5 the corners and centre, 6 both side columns.
-Slots slotsOf(int value) {
+Slots slotsOf(int value)
+{
     switch (value) {
     case 1:
         return {7};
@@ -70,7 +73,8 @@ struct LooseSet {
         {.faceAt = {{{1920, 1800}, {3120, 1800}, {4320, 1800}, {5520, 1800}, {6720, 1800}}}}};
 };
 
-void setDice(pentaro::GameState& state, const std::array<std::int16_t, 5>& values) {
+void setDice(pentaro::GameState& state, const std::array<std::int16_t, 5>& values)
+{
     state.die1 = values[0];
     state.die2 = values[1];
     state.die3 = values[2];
@@ -81,7 +85,8 @@ void setDice(pentaro::GameState& state, const std::array<std::int16_t, 5>& value
 enum class Screen { Dice, Dice1, Dice2, Ending0, Ending1 };
 
 // The screen's form and its face set, both loaded on first use.
-std::pair<tk::Form*, const screens::DieFaceSet*> screenOf(GameFixture& game, Screen screen) {
+std::pair<tk::Form*, const screens::DieFaceSet*> screenOf(GameFixture& game, Screen screen)
+{
     screens::Forms& f = game.forms;
     switch (screen) {
     case Screen::Dice:
@@ -98,7 +103,8 @@ std::pair<tk::Form*, const screens::DieFaceSet*> screenOf(GameFixture& game, Scr
     return {};
 }
 
-QRect pixelsOf(QPoint twips, int width, int height) {
+QRect pixelsOf(QPoint twips, int width, int height)
+{
     return tk::TwipsRect{twips.x(), twips.y(), width, height}.toPixels();
 }
 
@@ -120,11 +126,13 @@ private slots:
     void facesAreOutlinesAndPipsAreBlack();
 };
 
-void TestDieFaces::initTestCase() {
+void TestDieFaces::initTestCase()
+{
     pentaro::testing::quietPlatformNotices();
 }
 
-void TestDieFaces::valueShowsItsPattern_data() {
+void TestDieFaces::valueShowsItsPattern_data()
+{
     QTest::addColumn<int>("value");
     QTest::addColumn<Slots>("shown");
     // clang-format off
@@ -141,7 +149,8 @@ void TestDieFaces::valueShowsItsPattern_data() {
     // clang-format on
 }
 
-void TestDieFaces::valueShowsItsPattern() {
+void TestDieFaces::valueShowsItsPattern()
+{
     QFETCH(int, value);
     QFETCH(Slots, shown);
     for (int k = 1; k <= 5; ++k) {
@@ -158,7 +167,8 @@ void TestDieFaces::valueShowsItsPattern() {
     }
 }
 
-void TestDieFaces::redrawLeavesNothingOfTheValueBefore_data() {
+void TestDieFaces::redrawLeavesNothingOfTheValueBefore_data()
+{
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
     // clang-format off
@@ -174,7 +184,8 @@ void TestDieFaces::redrawLeavesNothingOfTheValueBefore_data() {
     // clang-format on
 }
 
-void TestDieFaces::redrawLeavesNothingOfTheValueBefore() {
+void TestDieFaces::redrawLeavesNothingOfTheValueBefore()
+{
     QFETCH(int, before);
     QFETCH(int, after);
     GameFixture game;
@@ -199,7 +210,8 @@ void TestDieFaces::redrawLeavesNothingOfTheValueBefore() {
         QCOMPARE(shownSlots(loose.set, k), slotsOf(after));
 }
 
-void TestDieFaces::drawAllDiceShowsEachDieOnItsFace() {
+void TestDieFaces::drawAllDiceShowsEachDieOnItsFace()
+{
     GameFixture game;
     LooseSet loose;
     showAllPips(loose.set);
@@ -213,7 +225,8 @@ void TestDieFaces::drawAllDiceShowsEachDieOnItsFace() {
     QCOMPARE(game.random.draws, 0); // drawing never rolls
 }
 
-void TestDieFaces::facesAndPipsOnEveryScreen_data() {
+void TestDieFaces::facesAndPipsOnEveryScreen_data()
+{
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<std::vector<QPoint>>("faceAt"); // die 1 first, twips
     QTest::addColumn<QStringList>("frames");         // the face framing each die
@@ -242,7 +255,8 @@ void TestDieFaces::facesAndPipsOnEveryScreen_data() {
     // clang-format on
 }
 
-void TestDieFaces::facesAndPipsOnEveryScreen() {
+void TestDieFaces::facesAndPipsOnEveryScreen()
+{
     QFETCH(Screen, screen);
     QFETCH(std::vector<QPoint>, faceAt);
     QFETCH(QStringList, frames);
@@ -275,11 +289,13 @@ void TestDieFaces::facesAndPipsOnEveryScreen() {
     }
 }
 
-void TestDieFaces::drawnDiceStandAtTheirPlaces_data() {
+void TestDieFaces::drawnDiceStandAtTheirPlaces_data()
+{
     facesAndPipsOnEveryScreen_data();
 }
 
-void TestDieFaces::drawnDiceStandAtTheirPlaces() {
+void TestDieFaces::drawnDiceStandAtTheirPlaces()
+{
     QFETCH(Screen, screen);
     QFETCH(std::vector<QPoint>, faceAt);
     QFETCH(QSize, faceSize);
@@ -310,7 +326,8 @@ void TestDieFaces::drawnDiceStandAtTheirPlaces() {
     }
 }
 
-void TestDieFaces::facesAreOutlinesAndPipsAreBlack() {
+void TestDieFaces::facesAreOutlinesAndPipsAreBlack()
+{
     GameFixture game;
     // The first roll as the player gets it: five ones.
     game.random.queueFaces({1, 1, 1, 1, 1});

@@ -22,7 +22,8 @@ namespace {
 class SampleForm : public tk::Form {
 public:
     SampleForm(tk::Program& program, const tk::FormDesign& design, bool withMenu)
-        : tk::Form(program, design) {
+        : tk::Form(program, design)
+    {
         if (withMenu)
             menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
         QWidget* c = client();
@@ -57,7 +58,8 @@ struct Sample {
     bool menu;
 };
 
-tk::FormDesign designOf(const Sample& sample, tk::WindowState state) {
+tk::FormDesign designOf(const Sample& sample, tk::WindowState state)
+{
     // Small enough to fit the offscreen screen at scale 2 (400 x 300).
     return {sample.name, {}, sample.border, {600, 450, 3000, 2250}, tk::Colour::rgb(255, 255, 0),
             state};
@@ -71,17 +73,20 @@ const Sample samples[] = {
 };
 
 // A maximised form, frame and all, covers this.
-QRect availableArea() {
+QRect availableArea()
+{
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-int menuHeight(const tk::Form& form) {
+int menuHeight(const tk::Form& form)
+{
     return form.menuWidget() ? form.menuWidget()->height() : 0;
 }
 
 // The sample design's normal state: 200 x 150 pixels of client area at
 // 40, 30 on the screen, below the menu bar if there is one.
-void checkNormalPlace(const tk::Form& form) {
+void checkNormalPlace(const tk::Form& form)
+{
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
     QCOMPARE(form.geometry().topLeft(), screenOrigin + QPoint(40, 30));
     QCOMPARE(form.client()->size(), QSize(200, 150));
@@ -113,11 +118,13 @@ private slots:
     void drawsAtTheScreensScale();
 };
 
-void TestFormGeometry::initTestCase() {
+void TestFormGeometry::initTestCase()
+{
     pentaro::testing::quietPlatformNotices();
 }
 
-void TestFormGeometry::twipsToPixels_data() {
+void TestFormGeometry::twipsToPixels_data()
+{
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
     // clang-format off
@@ -139,7 +146,8 @@ void TestFormGeometry::twipsToPixels_data() {
     // clang-format on
 }
 
-void TestFormGeometry::twipsToPixels() {
+void TestFormGeometry::twipsToPixels()
+{
     QFETCH(int, twips);
     QFETCH(int, pixels);
     QCOMPARE(tk::pixels(twips), pixels);
@@ -150,7 +158,8 @@ void TestFormGeometry::twipsToPixels() {
     QCOMPARE(box.size(), QSize(pixels, pixels));
 }
 
-void TestFormGeometry::controlsKeepTheirTwipsGeometry_data() {
+void TestFormGeometry::controlsKeepTheirTwipsGeometry_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("at");
     // clang-format off
@@ -166,7 +175,8 @@ void TestFormGeometry::controlsKeepTheirTwipsGeometry_data() {
     // clang-format on
 }
 
-void TestFormGeometry::controlsKeepTheirTwipsGeometry() {
+void TestFormGeometry::controlsKeepTheirTwipsGeometry()
+{
     QFETCH(QString, name);
     QFETCH(QRect, at);
     tk::Program program;
@@ -183,7 +193,8 @@ void TestFormGeometry::controlsKeepTheirTwipsGeometry() {
     QCOMPARE(control->geometry(), at);
 }
 
-void TestFormGeometry::labelBoxWidensOnlyForItsCaption_data() {
+void TestFormGeometry::labelBoxWidensOnlyForItsCaption_data()
+{
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("wraps");
     QTest::addColumn<bool>("widens");
@@ -194,7 +205,8 @@ void TestFormGeometry::labelBoxWidensOnlyForItsCaption_data() {
     // clang-format on
 }
 
-void TestFormGeometry::labelBoxWidensOnlyForItsCaption() {
+void TestFormGeometry::labelBoxWidensOnlyForItsCaption()
+{
     QFETCH(QString, caption);
     QFETCH(bool, wraps);
     QFETCH(bool, widens);
@@ -215,13 +227,15 @@ void TestFormGeometry::labelBoxWidensOnlyForItsCaption() {
         QVERIFY(label->fontMetrics().horizontalAdvance(caption) <= label->contentsRect().width());
 }
 
-void TestFormGeometry::normalIsTheDesignPlaceAndClientSize_data() {
+void TestFormGeometry::normalIsTheDesignPlaceAndClientSize_data()
+{
     QTest::addColumn<int>("sample");
     for (int i = 0; i < int(std::size(samples)); ++i)
         QTest::newRow(samples[i].name) << i;
 }
 
-void TestFormGeometry::normalIsTheDesignPlaceAndClientSize() {
+void TestFormGeometry::normalIsTheDesignPlaceAndClientSize()
+{
     QFETCH(int, sample);
     tk::Program program;
     SampleForm form(program, designOf(samples[sample], tk::WindowState::Normal),
@@ -239,11 +253,13 @@ void TestFormGeometry::normalIsTheDesignPlaceAndClientSize() {
     }
 }
 
-void TestFormGeometry::maximisedFillsTheAvailableArea_data() {
+void TestFormGeometry::maximisedFillsTheAvailableArea_data()
+{
     normalIsTheDesignPlaceAndClientSize_data();
 }
 
-void TestFormGeometry::maximisedFillsTheAvailableArea() {
+void TestFormGeometry::maximisedFillsTheAvailableArea()
+{
     QFETCH(int, sample);
     tk::Program program;
     SampleForm form(program, designOf(samples[sample], tk::WindowState::Maximised),
@@ -258,7 +274,8 @@ void TestFormGeometry::maximisedFillsTheAvailableArea() {
              QRect(0, menuHeight(form), form.width(), form.height() - menuHeight(form)));
 }
 
-void TestFormGeometry::hiddenFormTakesItsStateWhenShown_data() {
+void TestFormGeometry::hiddenFormTakesItsStateWhenShown_data()
+{
     QTest::addColumn<bool>("shownBefore");
     QTest::addColumn<bool>("maximiseWhileHidden");
     // clang-format off
@@ -269,7 +286,8 @@ void TestFormGeometry::hiddenFormTakesItsStateWhenShown_data() {
     // clang-format on
 }
 
-void TestFormGeometry::hiddenFormTakesItsStateWhenShown() {
+void TestFormGeometry::hiddenFormTakesItsStateWhenShown()
+{
     QFETCH(bool, shownBefore);
     QFETCH(bool, maximiseWhileHidden);
     const tk::WindowState from =
@@ -293,7 +311,8 @@ void TestFormGeometry::hiddenFormTakesItsStateWhenShown() {
     }
 }
 
-void TestFormGeometry::drawsAtTheScreensScale() {
+void TestFormGeometry::drawsAtTheScreensScale()
+{
     // QT_SCALE_FACTOR is set by the scaled run of this suite.
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()

@@ -60,7 +60,8 @@ public:
         : tk::Form(scene.program, design)
         , scene_(scene)
         , button(tk::makeButton(client(), {"button", QStringLiteral("Go"), {600, 600, 1200, 450}}))
-        , timer(new QTimer(this)) {
+        , timer(new QTimer(this))
+    {
         timer->setInterval(5);
         on(button, &QPushButton::pressed,
            [this] { scene_.handler(name(), QStringLiteral("pressed")); });
@@ -82,7 +83,8 @@ public:
 protected:
     void load() override { scene_.handler(name(), QStringLiteral("load")); }
     void activate() override { scene_.handler(name(), QStringLiteral("activate")); }
-    bool keyPress(QChar key) override {
+    bool keyPress(QChar key) override
+    {
         scene_.handler(name(), QStringLiteral("key"), key);
         return true;
     }
@@ -104,7 +106,8 @@ const tk::FormDesign designs[] = {
 };
 
 Scene::Scene(QHash<QString, QString> hooks)
-    : hooks_(std::move(hooks)) {
+    : hooks_(std::move(hooks))
+{
     for (const tk::FormDesign& design : designs) {
         slots_[QString::fromLatin1(design.name)] = std::make_unique<tk::FormSlot<LoggedForm>>(
             [this, &design] { return std::make_unique<LoggedForm>(*this, design); });
@@ -121,20 +124,24 @@ Scene::Scene(QHash<QString, QString> hooks)
     boxAnswerer_.start();
 }
 
-Scene::~Scene() {
+Scene::~Scene()
+{
     slots_.clear();
 }
 
-LoggedForm& Scene::form(const QString& name) {
+LoggedForm& Scene::form(const QString& name)
+{
     return (*slots_.at(name))();
 }
 
-QString Scene::activeName() const {
+QString Scene::activeName() const
+{
     const tk::Form* active = program.activeForm();
     return active ? active->objectName() : QStringLiteral("-");
 }
 
-QStringList Scene::visibleNames() const {
+QStringList Scene::visibleNames() const
+{
     QStringList names;
     for (const auto& [name, slot] : slots_) {
         if (slot->isLoaded() && slot->ifLoaded()->isVisible())
@@ -143,18 +150,21 @@ QStringList Scene::visibleNames() const {
     return names;
 }
 
-void Scene::handler(const QString& form, const QString& event, QChar detail) {
+void Scene::handler(const QString& form, const QString& event, QChar detail)
+{
     log << event + QLatin1Char(' ') + form + (detail.isNull() ? QString() : QString(u' ') + detail);
     if (const auto hook = hooks_.constFind(form + QLatin1Char('.') + event); hook != hooks_.cend())
         run(*hook);
 }
 
-void Scene::run(const QString& script) {
+void Scene::run(const QString& script)
+{
     for (const QString& text : script.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         step(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
-void Scene::step(const QStringList& words) {
+void Scene::step(const QStringList& words)
+{
     const QString& verb = words.at(0);
     const QString arg = words.value(1);
     if (verb == u"show")
@@ -189,11 +199,13 @@ void Scene::step(const QStringList& words) {
         qFatal("unknown step %s", qPrintable(verb));
 }
 
-QStringList entries(const char* text) {
+QStringList entries(const char* text)
+{
     return QString::fromLatin1(text).split(QStringLiteral(", "), Qt::SkipEmptyParts);
 }
 
-QHash<QString, QString> hooksOf(std::initializer_list<std::pair<const char*, const char*>> list) {
+QHash<QString, QString> hooksOf(std::initializer_list<std::pair<const char*, const char*>> list)
+{
     QHash<QString, QString> hooks;
     for (const auto& [where, script] : list)
         hooks.insert(QString::fromLatin1(where), QString::fromLatin1(script));
@@ -215,13 +227,15 @@ private slots:
     void endStopsEveryHandler();
 };
 
-void TestProgram::initTestCase() {
+void TestProgram::initTestCase()
+{
     // As in the game: forms hide rather than close.
     QApplication::setQuitOnLastWindowClosed(false);
     pentaro::testing::quietPlatformNotices();
 }
 
-void TestProgram::activation_data() {
+void TestProgram::activation_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<Hooks>("hooks");
     QTest::addColumn<QStringList>("log");
@@ -319,7 +333,8 @@ void TestProgram::activation_data() {
     // clang-format on
 }
 
-void TestProgram::activation() {
+void TestProgram::activation()
+{
     QFETCH(QString, script);
     QFETCH(Hooks, hooks);
     QFETCH(QStringList, log);
@@ -333,7 +348,8 @@ void TestProgram::activation() {
     QCOMPARE(scene.visibleNames(), visible);
 }
 
-void TestProgram::messageBoxIsModalWithOneOk() {
+void TestProgram::messageBoxIsModalWithOneOk()
+{
     Scene scene;
     scene.run(QStringLiteral("show A"));
     struct Seen {
@@ -363,7 +379,8 @@ void TestProgram::messageBoxIsModalWithOneOk() {
     QCOMPARE(scene.activeName(), QStringLiteral("A"));
 }
 
-void TestProgram::endStopsEveryHandler_data() {
+void TestProgram::endStopsEveryHandler_data()
+{
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<Hooks>("hooks");
@@ -392,7 +409,8 @@ void TestProgram::endStopsEveryHandler_data() {
     // clang-format on
 }
 
-void TestProgram::endStopsEveryHandler() {
+void TestProgram::endStopsEveryHandler()
+{
     QFETCH(QString, setup);
     QFETCH(QString, trigger);
     QFETCH(Hooks, hooks);

@@ -24,7 +24,8 @@ namespace {
 class ShowRecorder : public QObject {
 public:
     explicit ShowRecorder(const pentaro::testing::ScriptedRandom& random)
-        : random_(random) {
+        : random_(random)
+    {
         qApp->installEventFilter(this);
     }
     ~ShowRecorder() override { qApp->removeEventFilter(this); }
@@ -32,7 +33,8 @@ public:
     QStringList shown;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Show && qobject_cast<tk::Form*>(watched))
             shown << QStringLiteral("%1 after %2 reseeds")
                          .arg(watched->objectName())
@@ -47,7 +49,8 @@ private:
 // The title screen as it must stand whenever it is up: maximised and active
 // with the backdrop shown, Command1 the only control taking the focus, and
 // holding it.
-void checkTitleIsUp(GameFixture& game) {
+void checkTitleIsUp(GameFixture& game)
+{
     QVERIFY(game.forms.Form1.isLoaded());
     screens::TitleScreen& title = game.forms.Form1();
     QVERIFY(title.isVisible());
@@ -65,7 +68,8 @@ void checkTitleIsUp(GameFixture& game) {
 
 // The game has left the title: the first roll is up and active with the
 // dice rolled, the backdrop behind it, and the title screen unloaded.
-void checkFirstRollIsUp(GameFixture& game, const QPointer<screens::TitleScreen>& oldTitle) {
+void checkFirstRollIsUp(GameFixture& game, const QPointer<screens::TitleScreen>& oldTitle)
+{
     QVERIFY(!game.forms.Form1.isLoaded());
     QVERIFY(game.forms.dice.isLoaded());
     QVERIFY(game.forms.dice().isVisible());
@@ -93,12 +97,14 @@ private slots:
     void controlsAsDesigned();
 };
 
-void TestTitleScreen::initTestCase() {
+void TestTitleScreen::initTestCase()
+{
     QApplication::setQuitOnLastWindowClosed(false);
     pentaro::testing::quietPlatformNotices();
 }
 
-void TestTitleScreen::startShowsTheBackdropThenTheTitle() {
+void TestTitleScreen::startShowsTheBackdropThenTheTitle()
+{
     GameFixture game;
     ShowRecorder recorder(game.random);
     game.forms.start();
@@ -113,7 +119,8 @@ void TestTitleScreen::startShowsTheBackdropThenTheTitle() {
     QVERIFY(!game.forms.dice.isLoaded());
 }
 
-void TestTitleScreen::clickOrCharacterKeyGoesToTheGame_data() {
+void TestTitleScreen::clickOrCharacterKeyGoesToTheGame_data()
+{
     QTest::addColumn<int>("key"); // 0 for a click on Command1
     QTest::addColumn<QChar>("typed");
     // clang-format off
@@ -129,7 +136,8 @@ void TestTitleScreen::clickOrCharacterKeyGoesToTheGame_data() {
     // clang-format on
 }
 
-void TestTitleScreen::clickOrCharacterKeyGoesToTheGame() {
+void TestTitleScreen::clickOrCharacterKeyGoesToTheGame()
+{
     QFETCH(int, key);
     QFETCH(QChar, typed);
     GameFixture game;
@@ -146,7 +154,8 @@ void TestTitleScreen::clickOrCharacterKeyGoesToTheGame() {
     checkFirstRollIsUp(game, title);
 }
 
-void TestTitleScreen::keysThatTypeNothingDoNothing_data() {
+void TestTitleScreen::keysThatTypeNothingDoNothing_data()
+{
     QTest::addColumn<int>("key");
     // clang-format off
     QTest::newRow("Left") << int(Qt::Key_Left);
@@ -160,7 +169,8 @@ void TestTitleScreen::keysThatTypeNothingDoNothing_data() {
     // clang-format on
 }
 
-void TestTitleScreen::keysThatTypeNothingDoNothing() {
+void TestTitleScreen::keysThatTypeNothingDoNothing()
+{
     QFETCH(int, key);
     GameFixture game;
     game.forms.start();
@@ -173,7 +183,8 @@ void TestTitleScreen::keysThatTypeNothingDoNothing() {
     checkTitleIsUp(game);
 }
 
-void TestTitleScreen::newGameBringsAFreshTitle() {
+void TestTitleScreen::newGameBringsAFreshTitle()
+{
     GameFixture game;
     game.forms.start();
     QPointer<screens::TitleScreen> first = &game.forms.Form1();
@@ -202,7 +213,8 @@ void TestTitleScreen::newGameBringsAFreshTitle() {
     checkFirstRollIsUp(game, second);
 }
 
-void TestTitleScreen::controlsAsDesigned_data() {
+void TestTitleScreen::controlsAsDesigned_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("at"); // twips
@@ -228,7 +240,8 @@ void TestTitleScreen::controlsAsDesigned_data() {
     // clang-format on
 }
 
-void TestTitleScreen::controlsAsDesigned() {
+void TestTitleScreen::controlsAsDesigned()
+{
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, at);
