@@ -49,8 +49,8 @@ const tk::LabelSpec labels[] = {
 AboutBox::AboutBox(Forms& forms)
     : tk::Form(forms.program, design)
 {
-    for (const tk::LabelSpec& spec : labels)
-        tk::makeLabel(client(), spec);
+    for (const tk::LabelSpec& row : labels)
+        tk::makeLabel(client(), row);
     Command1 =
         tk::makeButton(client(), {"Command1", QStringLiteral("Ok"), {2280, 5040, 1455, 495}});
     on(Command1, &QPushButton::clicked, [this] { hide(); });

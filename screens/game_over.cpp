@@ -67,8 +67,8 @@ GameOverScreen::GameOverScreen(Forms& forms)
     : tk::Form(forms.program, design)
     , forms_(forms)
 {
-    for (const tk::LabelSpec& spec : labels)
-        tk::makeLabel(client(), spec);
+    for (const tk::LabelSpec& row : labels)
+        tk::makeLabel(client(), row);
     gt = tk::makeLabel(client(), finalScore);
     Command1 =
         tk::makeButton(client(), {"Command1", QStringLiteral("END"), {3480, 5160, 1332, 612}});

@@ -60,8 +60,8 @@ TitleScreen::TitleScreen(Forms& forms)
     : tk::Form(forms.program, design)
     , forms_(forms)
 {
-    for (const tk::LabelSpec& spec : labels)
-        tk::makeLabel(client(), spec)->setFocusPolicy(Qt::NoFocus);
+    for (const tk::LabelSpec& row : labels)
+        tk::makeLabel(client(), row)->setFocusPolicy(Qt::NoFocus);
     Command1 = tk::makeButton(client(), goButton);
     Command1->setFocus();
     on(Command1, &QPushButton::clicked, [this] { goToTheGame(); });

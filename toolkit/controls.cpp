@@ -113,37 +113,37 @@ void fitCaption(QLabel* label, bool wraps)
 
 } // namespace
 
-Label* makeLabel(QWidget* parent, const LabelSpec& spec)
+Label* makeLabel(QWidget* parent, const LabelSpec& design)
 {
     auto* label = new Label(parent);
-    place(label, spec.name, spec.caption, spec.at, spec.font);
-    label->setText(spec.caption);
+    place(label, design.name, design.caption, design.at, design.font);
+    label->setText(design.caption);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(spec.align | Qt::AlignTop);
-    label->setWordWrap(spec.wraps);
-    setRole(label, QPalette::WindowText, spec.text);
-    if (!spec.back.isTransparent()) {
-        setRole(label, QPalette::Window, spec.back);
+    label->setAlignment(design.align | Qt::AlignTop);
+    label->setWordWrap(design.wraps);
+    setRole(label, QPalette::WindowText, design.text);
+    if (!design.back.isTransparent()) {
+        setRole(label, QPalette::Window, design.back);
         label->setAutoFillBackground(true);
     }
-    label->setBorder(spec.border);
-    fitCaption(label, spec.wraps);
+    label->setBorder(design.border);
+    fitCaption(label, design.wraps);
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec)
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& design)
 {
-    auto* button = new QPushButton(spec.caption, parent);
-    place(button, spec.name, spec.caption, spec.at, spec.font);
+    auto* button = new QPushButton(design.caption, parent);
+    place(button, design.name, design.caption, design.at, design.font);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-QCheckBox* makeCheck(QWidget* parent, const CheckSpec& spec)
+QCheckBox* makeCheck(QWidget* parent, const CheckSpec& design)
 {
-    auto* check = new QCheckBox(spec.caption, parent);
-    place(check, spec.name, spec.caption, spec.at, spec.font);
+    auto* check = new QCheckBox(design.caption, parent);
+    place(check, design.name, design.caption, design.at, design.font);
     const int needed = check->sizeHint().width();
     if (needed > check->width())
         check->resize(needed, check->height());

@@ -97,9 +97,9 @@ struct CheckSpec {
     FontSpec font = formFont;
 };
 
-Label* makeLabel(QWidget* parent, const LabelSpec& spec);
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
-QCheckBox* makeCheck(QWidget* parent, const CheckSpec& spec);
+Label* makeLabel(QWidget* parent, const LabelSpec& design);
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& design);
+QCheckBox* makeCheck(QWidget* parent, const CheckSpec& design);
 // An editable drop-down whose list only the program fills.
 QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, TwipsRect at);
 Shape* makeShape(QWidget* parent, const QString& name, Shape::Kind kind, TwipsRect at,
