@@ -64,20 +64,34 @@ void Coach::request(Screen screen)
     }
     pending_ = screen;
     askedChoice_ = choiceOn(screen);
-    tk::Label* line = screen == Screen::Sheet       ? forms_.dice2().coachLine
-                      : screen == Screen::FirstRoll ? forms_.dice().coachLine
-                                                    : forms_.dice1().coachLine;
-    say(line, QStringLiteral("Working out best play..."));
+    say(lineOn(screen), QStringLiteral("Working out best play..."));
     startSolving();
+}
+
+RollScreen& Coach::rollScreen(Screen screen)
+{
+    if (screen == Screen::FirstRoll)
+        return forms_.dice();
+    return forms_.dice1();
+}
+
+tk::Form& Coach::formOn(Screen screen)
+{
+    if (screen == Screen::Sheet)
+        return forms_.dice2();
+    return rollScreen(screen);
+}
+
+tk::Label* Coach::lineOn(Screen screen)
+{
+    return screen == Screen::Sheet ? forms_.dice2().coachLine : rollScreen(screen).coachLine;
 }
 
 QString Coach::choiceOn(Screen screen)
 {
     if (screen == Screen::Sheet)
         return forms_.dice2().Combo1->currentText();
-    const RollScreen& roll = screen == Screen::FirstRoll
-                                 ? static_cast<const RollScreen&>(forms_.dice())
-                                 : static_cast<const RollScreen&>(forms_.dice1());
+    const RollScreen& roll = rollScreen(screen);
     QString ticks;
     for (const QCheckBox* box : {roll.Check5, roll.Check1, roll.Check2, roll.Check3, roll.Check4})
         ticks += box->isChecked() ? u'1' : u'0';
@@ -96,8 +110,7 @@ void Coach::deliver(Screen screen, bool choose)
         say(sheet.coachLine, expectation(hint.bestValue));
         return;
     }
-    RollScreen& roll = screen == Screen::FirstRoll ? static_cast<RollScreen&>(forms_.dice())
-                                                   : static_cast<RollScreen&>(forms_.dice1());
+    RollScreen& roll = rollScreen(screen);
     const int rollsLeft = screen == Screen::FirstRoll ? 2 : 1;
     const pentaro::RerollHint hint = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft);
     if (choose) {
@@ -129,13 +142,9 @@ void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy)
     const Screen screen = std::exchange(pending_, Screen::None);
     if (forms_.program.ended() || screen == Screen::None)
         return;
-    tk::Form* wanted = screen == Screen::Sheet ? static_cast<tk::Form*>(forms_.dice2.ifLoaded())
-                       : screen == Screen::FirstRoll
-                           ? static_cast<tk::Form*>(forms_.dice.ifLoaded())
-                           : forms_.dice1.ifLoaded();
     // A player who has chosen for himself meanwhile keeps his choice: the
     // late hint only tells what best play expects.
-    if (wanted && wanted->isActiveForm())
+    if (formOn(screen).isActiveForm())
         deliver(screen, choiceOn(screen) == askedChoice_);
 }
 

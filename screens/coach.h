@@ -31,6 +31,7 @@ class Label;
 namespace screens {
 
 class Forms;
+class RollScreen;
 
 class Coach : public QObject {
     Q_OBJECT
@@ -71,6 +72,9 @@ private:
     void deliver(Screen screen, bool choose = true);
     // The player's choice on that screen as it stands, for comparing.
     QString choiceOn(Screen screen);
+    RollScreen& rollScreen(Screen screen);
+    tk::Form& formOn(Screen screen);
+    tk::Label* lineOn(Screen screen);
     void startSolving();
     void solved(std::shared_ptr<const pentaro::Strategy> strategy);
     void remark(tk::Form& form, const QString& text);
