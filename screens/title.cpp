@@ -48,7 +48,8 @@ const tk::LabelSpec labels[] = {
     {.name = "Label5",
      .caption = authorName,
      .at = {4320, 4800, 1935, 495},
-     .font = {"Script", 18, true, true}},
+     .font = {"Script", 18, true, true},
+     .indent = 90}, // clear of "Created By:"
 };
 
 const tk::ButtonSpec goButton{

@@ -127,6 +127,11 @@ Label* makeLabel(QWidget* parent, const LabelSpec& design)
         label->setAutoFillBackground(true);
     }
     label->setBorder(design.border);
+    if (design.indent > 0) {
+        QMargins margins = label->contentsMargins();
+        margins.setLeft(margins.left() + pixels(design.indent));
+        label->setContentsMargins(margins);
+    }
     fitCaption(label, design.wraps);
     return label;
 }

@@ -81,6 +81,9 @@ struct LabelSpec {
     // Only a label whose caption is meant to wrap keeps a box narrower than
     // its text; every other box widens to show its caption whole.
     bool wraps = false;
+    // Space before the caption, in twips, where a neighbouring caption in
+    // the chosen face runs up to the box's edge.
+    int indent = 0;
 };
 
 struct ButtonSpec {
