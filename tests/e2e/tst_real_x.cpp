@@ -11,6 +11,8 @@
 // every score from them; the scores the sheet shows and the final score on
 // the game-over screen must come out the same.
 
+#include "open_cell_scores.h"
+
 #include <QtTest>
 
 #include <QDeadlineTimer>
@@ -150,46 +152,6 @@ QString diceText(const Dice& dice)
     for (const int d : dice)
         parts << (d ? QString::number(d) : QStringLiteral("?"));
     return parts.join(QLatin1Char(' '));
-}
-
-// What category n gives for these dice on an open cell.
-int categoryScore(int n, const Dice& dice)
-{
-    std::array<int, 7> counts{};
-    int sum = 0;
-    for (const int d : dice) {
-        ++counts[static_cast<std::size_t>(d)];
-        sum += d;
-    }
-    const int most = *std::max_element(counts.begin() + 1, counts.end());
-    const auto run = [&](int first, int length) {
-        for (int f = first; f < first + length; ++f) {
-            if (counts[static_cast<std::size_t>(f)] == 0)
-                return false;
-        }
-        return true;
-    };
-    if (n <= 6)
-        return n * counts[static_cast<std::size_t>(n)];
-    switch (n) {
-    case 7:
-        return most >= 3 ? sum : 0;
-    case 8:
-        return most >= 4 ? sum : 0;
-    case 9: {
-        const bool three = std::count(counts.begin() + 1, counts.end(), 3) == 1;
-        const bool two = std::count(counts.begin() + 1, counts.end(), 2) == 1;
-        return (three && two) || most == 5 ? 25 : 0;
-    }
-    case 10:
-        return run(1, 4) || run(2, 4) || run(3, 4) ? 30 : 0;
-    case 11:
-        return run(1, 5) || run(2, 5) ? 40 : 0;
-    case 12:
-        return most == 5 ? 50 : 0;
-    default:
-        return sum;
-    }
 }
 
 // The whole sheet as the test expects it, category by category.
@@ -1248,7 +1210,7 @@ public:
     bool score(int n, Choose how, const Dice& dice, Sheet* sheet)
     {
         REQUIRE(choose(n, how));
-        sheet->cells[static_cast<std::size_t>(n)] = categoryScore(n, dice);
+        sheet->cells[static_cast<std::size_t>(n)] = pentaro::testing::openCellScore(n, dice);
         const QString want = QString::number(*sheet->cells[static_cast<std::size_t>(n)]);
         const QString total = QString::number(sheet->grandTotal());
         const auto shows = [&] { return cellText(n) == want && totalText(5) == total; };
