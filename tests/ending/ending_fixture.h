@@ -5,6 +5,8 @@
 // from its pips, and which forms are on screen.
 #pragma once
 
+#include "quiet_platform.h"
+
 #include "core_fixtures.h"
 #include "game_fixture.h"
 
@@ -83,19 +85,8 @@ inline const QStringList sheetValueLabels = {
     "one", "two",     "three",  "four", "five",  "six",    "kind3",  "kind4", "full", "sst",
     "lst", "pentaro", "chance", "Tot",  "bonus", "upp(0)", "upp(1)", "lt",    "gt"};
 
-// The offscreen platform warns at every raise and size hint; those lines
-// say nothing about the game and would bury the test's own output.
-inline void quietPlatformWarnings()
-{
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.startsWith(QLatin1String("This plugin does not support")))
-                previous(type, context, message);
-        });
-}
-
 struct EndingFixture : GameFixture {
-    EndingFixture() { quietPlatformWarnings(); }
+    EndingFixture() { quietPlatformNotices(); }
 
     screens::FirstRollScreen& dice() { return forms.dice(); }
     screens::SecondRollScreen& dice1() { return forms.dice1(); }

@@ -6,6 +6,8 @@
 // program again and again after it has ended.
 #pragma once
 
+#include "quiet_platform.h"
+
 #include "about.h"
 #include "backdrop.h"
 #include "coach.h"
@@ -187,19 +189,6 @@ inline void clearQuitRequest()
 {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-}
-
-// The offscreen platform reports every raise() and lower() it cannot do.
-inline void silencePlatformNotices()
-{
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.startsWith(QLatin1String("This plugin does not support")))
-                return;
-            if (previous)
-                previous(type, context, message);
-        });
 }
 
 // The seed of a run: PENTARO_SEED when set, else the given default.

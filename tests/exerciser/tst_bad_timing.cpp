@@ -65,7 +65,7 @@ void typeDirectly(QWidget* widget, const QString& text)
 class BadTiming : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { silencePlatformNotices(); }
+    void initTestCase() { testing::quietPlatformNotices(); }
     void init();
     void cleanup();
 

@@ -157,7 +157,7 @@ QString Run::history() const
 class Exerciser : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { silencePlatformNotices(); }
+    void initTestCase() { testing::quietPlatformNotices(); }
     void randomActions();
 };
 

@@ -37,7 +37,7 @@ void chooseNewGame(tk::Form& form)
 class NewGameCycles : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { silencePlatformNotices(); }
+    void initTestCase() { testing::quietPlatformNotices(); }
     void cleanup() { clearQuitRequest(); }
     void liveWidgetsStayFlat();
 

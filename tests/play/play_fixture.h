@@ -4,6 +4,8 @@
 // as die values, value labels as cell texts, which forms are up).
 #pragma once
 
+#include "quiet_platform.h"
+
 #include "core_fixtures.h"
 #include "game_fixture.h"
 
@@ -24,19 +26,6 @@
 #include <string_view>
 
 namespace pentaro::testing {
-
-// The offscreen platform warns of every raise and lower it cannot do, and
-// the game asks for them on every show; the warnings would bury the results.
-inline void quietOffscreenPlatform()
-{
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && message.startsWith("This plugin does not support"))
-                return;
-            previous(type, context, message);
-        });
-}
 
 // The value labels of the score sheet, in the order of cellsOf().
 inline const QStringList valueLabelNames = {

@@ -11,7 +11,7 @@ using namespace pentaro::testing;
 class TestRollScreens : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { quietOffscreenPlatform(); }
+    void initTestCase() { quietPlatformNotices(); }
     void turnRoads_data();
     void turnRoads();
     void marksPickDice_data();

@@ -69,7 +69,7 @@ void expectScoringSheetAsBefore(PlayFixture& f, const Before& before)
 class TestScoreSheetScreen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { quietOffscreenPlatform(); }
+    void initTestCase() { quietPlatformNotices(); }
     void okWithEmptyTextAsksForAScore_data();
     void okWithEmptyTextAsksForAScore();
     void okIgnoresTextNamingNoCategory_data();

@@ -62,7 +62,7 @@ const Turn turns[] = {
 class TestWholeGame : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { quietOffscreenPlatform(); }
+    void initTestCase() { quietPlatformNotices(); }
     void thirteenTurnsToTheGameOverScreen();
 };
 
