@@ -191,9 +191,9 @@ void ScoreSheetScreen::activate()
         Command2->show();
     }
     Combo1->clear();
-    Combo1->clearEditText();
     for (const std::string& choice : forms_.sheet.openChoices(forms_.state))
         Combo1->addItem(QString::fromStdString(choice));
+    // Adding the first item selects it; the box starts with no text.
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
     drawAllDice(*faces_, forms_.state);
