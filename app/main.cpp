@@ -1,11 +1,11 @@
 // Start-up: the two shared records, the forms, and the event loop.
-#include "forms.h"
-#include "program.h"
-#include "style.h"
+#include "screens/forms.h"
+#include "toolkit/program.h"
+#include "toolkit/style.h"
 
-#include "game_state.h"
-#include "random_sources.h"
-#include "score_sheet.h"
+#include "core/game_state.h"
+#include "core/random_sources.h"
+#include "core/score_sheet.h"
 
 #include <QApplication>
 #include <QIcon>

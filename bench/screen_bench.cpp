@@ -3,15 +3,15 @@
 // widgets.
 //
 // Usage: screen_bench animation SECONDS | screen_bench handlers GAMES
-#include "forms.h"
-#include "game_over.h"
-#include "program.h"
-#include "roll_screens.h"
-#include "score_sheet_screen.h"
-#include "style.h"
-#include "title.h"
+#include "screens/forms.h"
+#include "screens/game_over.h"
+#include "screens/roll_screens.h"
+#include "screens/score_sheet_screen.h"
+#include "screens/title.h"
+#include "toolkit/program.h"
+#include "toolkit/style.h"
 
-#include "random_sources.h"
+#include "core/random_sources.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,11 +4,11 @@
 // engine by the strategy and by a greedy player on the same seeded dice.
 //
 // Usage: strategy_bench [solve threads, default 2] [games, default 100000]
-#include "category_scoring.h"
-#include "game_state.h"
-#include "random_sources.h"
-#include "score_sheet.h"
-#include "strategy.h"
+#include "core/category_scoring.h"
+#include "core/game_state.h"
+#include "core/random_sources.h"
+#include "core/score_sheet.h"
+#include "core/strategy.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "category_scoring.h"
+#include "core/category_scoring.h"
 
 #include <algorithm>
 #include <numeric>

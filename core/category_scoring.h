@@ -2,8 +2,8 @@
 // the player names by number.
 #pragma once
 
-#include "game_state.h"
-#include "score_sheet.h"
+#include "core/game_state.h"
+#include "core/score_sheet.h"
 
 #include <array>
 #include <optional>

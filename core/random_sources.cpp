@@ -1,4 +1,4 @@
-#include "random_sources.h"
+#include "core/random_sources.h"
 
 #include <bit>
 #include <chrono>

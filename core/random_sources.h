@@ -3,7 +3,7 @@
 // and the system's time of day.
 #pragma once
 
-#include "game_state.h"
+#include "core/game_state.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "score_sheet.h"
+#include "core/score_sheet.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // decimal number; every total is read back from the cells' text.
 #pragma once
 
-#include "game_state.h"
+#include "core/game_state.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // multisets: 252 rolls of five and 462 keeps of zero to five dice.
 // Situations that differ only in the upper total share all of that work, so
 // they are solved side by side, one per lane of a block.
-#include "strategy.h"
+#include "core/strategy.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,9 +7,9 @@
 // and the 100-point five-of-a-kind bonuses included).
 #pragma once
 
-#include "category_scoring.h"
-#include "game_state.h"
-#include "score_sheet.h"
+#include "core/category_scoring.h"
+#include "core/game_state.h"
+#include "core/score_sheet.h"
 
 #include <array>
 #include <cstddef>

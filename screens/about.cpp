@@ -1,7 +1,7 @@
-#include "about.h"
+#include "screens/about.h"
 
-#include "forms.h"
-#include "title.h"
+#include "screens/forms.h"
+#include "screens/title.h"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 // The About box: the game's name, credit, version and date.
 #pragma once
 
-#include "form.h"
+#include "toolkit/form.h"
 
 #include <QPushButton>
 

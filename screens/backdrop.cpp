@@ -1,6 +1,6 @@
-#include "backdrop.h"
+#include "screens/backdrop.h"
 
-#include "forms.h"
+#include "screens/forms.h"
 
 namespace screens {
 

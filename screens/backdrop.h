@@ -2,7 +2,7 @@
 // the whole run.
 #pragma once
 
-#include "form.h"
+#include "toolkit/form.h"
 
 namespace screens {
 

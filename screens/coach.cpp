@@ -1,11 +1,11 @@
-#include "coach.h"
+#include "screens/coach.h"
 
-#include "forms.h"
-#include "roll_screens.h"
-#include "score_sheet_screen.h"
+#include "screens/forms.h"
+#include "screens/roll_screens.h"
+#include "screens/score_sheet_screen.h"
 
-#include "category_scoring.h"
-#include "strategy.h"
+#include "core/category_scoring.h"
+#include "core/strategy.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 // as the work is done, and leaves alone a choice the player has made since.
 #pragma once
 
-#include "game_state.h"
+#include "core/game_state.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "die_faces.h"
+#include "screens/die_faces.h"
 
 namespace screens {
 

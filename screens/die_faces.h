@@ -3,8 +3,8 @@
 // Every screen that shows dice carries one DieFaceSet per set of five.
 #pragma once
 
-#include "controls.h"
-#include "game_state.h"
+#include "core/game_state.h"
+#include "toolkit/controls.h"
 
 #include <array>
 #include <cstdint>

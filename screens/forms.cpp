@@ -1,12 +1,12 @@
-#include "forms.h"
+#include "screens/forms.h"
 
-#include "about.h"
-#include "backdrop.h"
-#include "coach.h"
-#include "game_over.h"
-#include "roll_screens.h"
-#include "score_sheet_screen.h"
-#include "title.h"
+#include "screens/about.h"
+#include "screens/backdrop.h"
+#include "screens/coach.h"
+#include "screens/game_over.h"
+#include "screens/roll_screens.h"
+#include "screens/score_sheet_screen.h"
+#include "screens/title.h"
 
 namespace screens {
 

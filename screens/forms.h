@@ -2,9 +2,9 @@
 // the others through here, each form created on its first use.
 #pragma once
 
-#include "form_slot.h"
-#include "game_state.h"
-#include "score_sheet.h"
+#include "core/game_state.h"
+#include "core/score_sheet.h"
+#include "toolkit/form_slot.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "game_over.h"
+#include "screens/game_over.h"
 
-#include "forms.h"
-#include "menus.h"
+#include "screens/forms.h"
+#include "screens/menus.h"
 
 namespace screens {
 

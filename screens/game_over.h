@@ -2,8 +2,8 @@
 // mirrored columns of dice rolled anew every second.
 #pragma once
 
-#include "die_faces.h"
-#include "form.h"
+#include "screens/die_faces.h"
+#include "toolkit/form.h"
 
 #include <QLabel>
 #include <QPushButton>

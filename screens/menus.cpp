@@ -1,11 +1,11 @@
-#include "menus.h"
+#include "screens/menus.h"
 
-#include "about.h"
-#include "forms.h"
-#include "game_over.h"
-#include "roll_screens.h"
-#include "score_sheet_screen.h"
-#include "title.h"
+#include "screens/about.h"
+#include "screens/forms.h"
+#include "screens/game_over.h"
+#include "screens/roll_screens.h"
+#include "screens/score_sheet_screen.h"
+#include "screens/title.h"
 
 #include <QApplication>
 #include <QMenuBar>

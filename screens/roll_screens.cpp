@@ -1,9 +1,9 @@
-#include "roll_screens.h"
+#include "screens/roll_screens.h"
 
-#include "coach.h"
-#include "forms.h"
-#include "menus.h"
-#include "score_sheet_screen.h"
+#include "screens/coach.h"
+#include "screens/forms.h"
+#include "screens/menus.h"
+#include "screens/score_sheet_screen.h"
 
 #include <QIcon>
 

@@ -3,8 +3,8 @@
 // at the score sheet, or scores the roll as it stands.
 #pragma once
 
-#include "die_faces.h"
-#include "form.h"
+#include "screens/die_faces.h"
+#include "toolkit/form.h"
 
 #include <QCheckBox>
 #include <QPushButton>

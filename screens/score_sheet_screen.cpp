@@ -1,12 +1,12 @@
-#include "score_sheet_screen.h"
+#include "screens/score_sheet_screen.h"
 
-#include "coach.h"
-#include "forms.h"
-#include "game_over.h"
-#include "menus.h"
-#include "roll_screens.h"
+#include "screens/coach.h"
+#include "screens/forms.h"
+#include "screens/game_over.h"
+#include "screens/menus.h"
+#include "screens/roll_screens.h"
 
-#include "category_scoring.h"
+#include "core/category_scoring.h"
 
 namespace screens {
 

@@ -3,9 +3,9 @@
 // dice beside the column); normal size for viewing, with a Close button.
 #pragma once
 
-#include "die_faces.h"
-#include "form.h"
-#include "score_sheet.h"
+#include "core/score_sheet.h"
+#include "screens/die_faces.h"
+#include "toolkit/form.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "title.h"
+#include "screens/title.h"
 
-#include "backdrop.h"
-#include "forms.h"
-#include "roll_screens.h"
+#include "screens/backdrop.h"
+#include "screens/forms.h"
+#include "screens/roll_screens.h"
 
 namespace screens {
 

@@ -3,7 +3,7 @@
 // created anew for every game.
 #pragma once
 
-#include "form.h"
+#include "toolkit/form.h"
 
 class QPushButton;
 

@@ -3,8 +3,8 @@
 // twips, font, colours) turned into a widget by a short builder.
 #pragma once
 
-#include "style.h"
-#include "twips.h"
+#include "toolkit/style.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

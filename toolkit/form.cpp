@@ -1,6 +1,6 @@
-#include "form.h"
+#include "toolkit/form.h"
 
-#include "program.h"
+#include "toolkit/program.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -5,9 +5,9 @@
 // is active and raises the Activate handler.
 #pragma once
 
-#include "controls.h"
-#include "style.h"
-#include "twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/style.h"
+#include "toolkit/twips.h"
 
 #include <QMainWindow>
 

@@ -3,8 +3,8 @@
 // use creates a fresh one.
 #pragma once
 
-#include "form.h"
-#include "program.h"
+#include "toolkit/form.h"
+#include "toolkit/program.h"
 
 #include <QPointer>
 

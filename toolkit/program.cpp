@@ -1,6 +1,6 @@
-#include "program.h"
+#include "toolkit/program.h"
 
-#include "form.h"
+#include "toolkit/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // The thirteen category rules: what each writes on an empty cell, every
 // roll checked against plain definitions of the patterns, the
 // five-of-a-kind bonus, and the texts and filled cells that are refused.
-#include "category_scoring.h"
-#include "core_fixtures.h"
-#include "scripted_sources.h"
+#include "core/category_scoring.h"
+#include "tests/support/core_fixtures.h"
+#include "tests/support/scripted_sources.h"
 
 #include <QTest>
 

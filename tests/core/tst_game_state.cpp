@@ -1,8 +1,8 @@
 // The dice and the per-turn record: how a generator value becomes a face,
 // which dice a roll touches and in what order, and what a reset keeps.
-#include "core_fixtures.h"
-#include "game_state.h"
-#include "scripted_sources.h"
+#include "core/game_state.h"
+#include "tests/support/core_fixtures.h"
+#include "tests/support/scripted_sources.h"
 
 #include <QTest>
 

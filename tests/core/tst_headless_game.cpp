@@ -1,11 +1,11 @@
 // Whole games played without a screen: each turn rolls, re-rolls the marked
 // dice at most twice and scores as the score sheet does, until the sheet is
 // complete; the final sheet is checked against totals worked by hand.
-#include "category_scoring.h"
-#include "core_fixtures.h"
-#include "game_state.h"
-#include "score_sheet.h"
-#include "scripted_sources.h"
+#include "core/category_scoring.h"
+#include "core/game_state.h"
+#include "core/score_sheet.h"
+#include "tests/support/core_fixtures.h"
+#include "tests/support/scripted_sources.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The game's own generator and clock: values in [0, 1), fair dice, and a
 // reseed that never replays what was drawn before.
-#include "game_state.h"
-#include "random_sources.h"
-#include "scripted_sources.h"
+#include "core/game_state.h"
+#include "core/random_sources.h"
+#include "tests/support/scripted_sources.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // The score card: reading cell text as numbers, the totals and the upper
 // bonus, completeness, and which categories the choice box offers.
-#include "category_scoring.h"
-#include "core_fixtures.h"
-#include "score_sheet.h"
-#include "scripted_sources.h"
+#include "core/category_scoring.h"
+#include "core/score_sheet.h"
+#include "tests/support/core_fixtures.h"
+#include "tests/support/scripted_sources.h"
 
 #include <QTest>
 

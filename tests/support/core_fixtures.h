@@ -2,8 +2,8 @@
 // and game state as lists, so that a test can compare everything at once.
 #pragma once
 
-#include "game_state.h"
-#include "score_sheet.h"
+#include "core/game_state.h"
+#include "core/score_sheet.h"
 
 #include <QList>
 #include <QString>

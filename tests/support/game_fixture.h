@@ -3,11 +3,11 @@
 // modal message boxes the game shows.
 #pragma once
 
-#include "scripted_sources.h"
+#include "tests/support/scripted_sources.h"
 
-#include "forms.h"
-#include "program.h"
-#include "style.h"
+#include "screens/forms.h"
+#include "toolkit/program.h"
+#include "toolkit/style.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // A generator and a clock whose every value the test chooses.
 #pragma once
 
-#include "game_state.h"
+#include "core/game_state.h"
 
 #include <deque>
 #include <initializer_list>

@@ -3,10 +3,10 @@
 // design place and client size (below any menu bar), the maximised state
 // over the screen's available area. Run at device scale 1 and 2: geometry
 // is in device-independent pixels either way.
-#include "controls.h"
-#include "form.h"
-#include "program.h"
-#include "quiet_platform.h"
+#include "tests/support/quiet_platform.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -2,10 +2,10 @@
 // active and when Activate runs, message boxes, close boxes, unloading from
 // inside a handler, and the end of the program. Each case plays a short
 // script over small logging forms and compares the exact log it leaves.
-#include "form.h"
-#include "form_slot.h"
-#include "program.h"
-#include "quiet_platform.h"
+#include "tests/support/quiet_platform.h"
+#include "toolkit/form.h"
+#include "toolkit/form_slot.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,126 @@
+// Leaving the program: File > Exit on each play screen and END on the
+// game-over screen end it at once, wherever the game stands. The event
+// loop returns, every form is gone from the screen, and nothing that comes
+// afterwards (a timer tick, a click, a menu item) runs a handler.
+#include "tests/screens/ending_fixture.h"
+
+#include <memory>
+
+using namespace pentaro::testing;
+
+class TestProgramEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { f = std::make_unique<EndingFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void endsAtOnce_data();
+    void endsAtOnce();
+
+private:
+    // Leads a game to the screen the row names, with a turn under way.
+    void goTo(const QString& where);
+    // Pokes every handler that could still change something.
+    void tryEverything();
+
+    std::unique_ptr<EndingFixture> f;
+};
+
+void TestProgramEnd::goTo(const QString& where)
+{
+    if (where == "ending") {
+        STEP(f->reachGameOver("65432", "12345", "65432"));
+        return;
+    }
+    STEP(f->startGame("12345"));
+    f->click(f->dice().Check5);
+    if (where == "dice")
+        return;
+    if (where == "dice2 viewing") {
+        STEP(f->press(f->dice(), "Command2"));
+        return;
+    }
+    if (where == "dice2 scoring") {
+        STEP(f->press(f->dice(), "Command3"));
+        return;
+    }
+    f->random.queueFaceDigits("6");
+    STEP(f->press(f->dice(), "Command1"));
+    f->click(f->dice1().Check4);
+}
+
+void TestProgramEnd::tryEverything()
+{
+    QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout"));
+    QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout", Qt::QueuedConnection));
+    f->dice().Check1->setChecked(true);
+    f->click(f->dice().Command1);
+    f->click(f->dice().Command3);
+    f->click(f->dice().Command2);
+    f->dice2().Combo1->setEditText(QStringLiteral("6"));
+    f->click(f->dice2().Command1);
+    f->click(f->dice2().Command3);
+    f->click(f->ending().Command2);
+    for (auto* action : f->dice().findChildren<QAction*>())
+        action->trigger();
+    f->ending().show();
+    f->dice().show();
+    QTest::qWait(20);
+}
+
+void TestProgramEnd::endsAtOnce_data()
+{
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("Exit on the first roll") << "dice";
+    QTest::newRow("Exit on the second roll") << "dice1";
+    QTest::newRow("Exit on the sheet, viewing") << "dice2 viewing";
+    QTest::newRow("Exit on the sheet, scoring") << "dice2 scoring";
+    QTest::newRow("END while the dice roll") << "ending";
+}
+
+void TestProgramEnd::endsAtOnce()
+{
+    QFETCH(QString, where);
+    STEP(goTo(where));
+    tk::Form* screen = f->active();
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), where.section(' ', 0, 0));
+    if (where == "ending")
+        QVERIFY(f->timer()->isActive());
+
+    // The player's choice waits in the event loop, as it would in play; a
+    // loop that did not return would end on the guard with another code.
+    QTimer::singleShot(0, screen, [&] {
+        if (where == "ending")
+            f->press(f->ending(), "Command1");
+        else
+            f->chooseMenuItem(*screen, "fl", "exit");
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(f->program.ended());
+    QCOMPARE(visibleForms(), QStringList());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(f->active(), nullptr);
+
+    const QList<int> fields = fieldsOf(f->state);
+    const QStringList cells = cellsOf(f->sheet);
+    const int draws = f->random.draws;
+    const std::size_t seeds = f->random.seeds.size();
+    STEP(tryEverything());
+    QCOMPARE(fieldsOf(f->state), fields);
+    QCOMPARE(cellsOf(f->sheet), cells);
+    QCOMPARE(f->random.draws, draws);
+    QCOMPARE(f->random.seeds.size(), seeds);
+    QCOMPARE(visibleForms(), QStringList());
+    QVERIFY(!f->forms.Form1.isLoaded());
+    QCOMPARE(f->active(), nullptr);
+}
+
+QTEST_MAIN(TestProgramEnd)
+#include "tst_program_end.moc"

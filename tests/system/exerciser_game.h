@@ -1,0 +1,210 @@
+// A whole program for the exerciser and the timing tests: the forms over the
+// game's own Mersenne generator, seeded, and nudged now and then into a run
+// of equal values so that five of a kind (and its bonus) really comes up; a
+// clock that moves on with every action; an answerer for the modal message
+// boxes; and the bits of housekeeping that let one test process start the
+// program again and again after it has ended.
+#pragma once
+
+#include "tests/support/quiet_platform.h"
+
+#include "core/random_sources.h"
+#include "core/strategy.h"
+#include "screens/about.h"
+#include "screens/backdrop.h"
+#include "screens/coach.h"
+#include "screens/forms.h"
+#include "screens/game_over.h"
+#include "screens/roll_screens.h"
+#include "screens/score_sheet_screen.h"
+#include "screens/title.h"
+#include "toolkit/program.h"
+#include "toolkit/style.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace pentaro::exerciser {
+
+using DiceValues = std::array<std::int16_t, 5>;
+
+// The game's generator; every so often one of its values is handed out
+// several times running, so that all five dice of a roll can agree.
+class StreakyRandom final : public RandomSource {
+public:
+    explicit StreakyRandom(std::uint64_t seed)
+        : real_(seed)
+        , bias_(splitMix64(seed ^ 0xb1a5u))
+    {
+    }
+    double next() override
+    {
+        ++draws;
+        if (streak_ > 0) {
+            --streak_;
+            return held_;
+        }
+        const double u = real_.next();
+        if (bias_() % streakOdds == 0) {
+            held_ = u;
+            streak_ = 4 + static_cast<int>(bias_() % 6);
+        }
+        return u;
+    }
+    void reseed(double seed) override { real_.reseed(seed); }
+
+    // Values handed out so far.
+    long draws = 0;
+
+private:
+    static constexpr std::uint64_t streakOdds = 30;
+    MersenneRandom real_;
+    std::mt19937_64 bias_;
+    double held_ = 0.0;
+    int streak_ = 0;
+};
+
+// Time of day that moves on a little with every action.
+class SteppingClock final : public Clock {
+public:
+    float secondsSinceMidnight() const override { return now_; }
+    void advance()
+    {
+        now_ += 0.37f;
+        if (now_ >= 86400.0f)
+            now_ -= 86400.0f;
+    }
+
+private:
+    float now_ = 32400.5f;
+};
+
+// Best play, worked out once for the whole test process.
+inline std::shared_ptr<const Strategy> sharedStrategy()
+{
+    static const auto strategy = std::make_shared<const Strategy>();
+    return strategy;
+}
+
+// One run of the program: the two records, the toolkit and every form. A
+// test that presses F1 can hand the coach best play ready-made, so that F1
+// answers at once and every run replays alike; otherwise the coach works it
+// out on demand, as in the game.
+struct SeededGame {
+    explicit SeededGame(std::uint64_t seed, bool coachReady = false)
+        : random(seed)
+    {
+        tk::installFontSubstitutes();
+        if (coachReady)
+            forms.coach().useStrategy(sharedStrategy());
+    }
+    SeededGame(const SeededGame&) = delete;
+    SeededGame& operator=(const SeededGame&) = delete;
+
+    StreakyRandom random;
+    SteppingClock clock;
+    GameState state{random, clock};
+    ScoreSheet sheet;
+    tk::Program program;
+    screens::Forms forms{program, state, sheet};
+};
+
+// Every form of the program, null where it does not exist now: Form1, back,
+// dice, dice1, dice2, ending, about.
+inline std::array<tk::Form*, 7> formsOf(const screens::Forms& f)
+{
+    return {f.Form1.ifLoaded(), f.back.ifLoaded(),   f.dice.ifLoaded(), f.dice1.ifLoaded(),
+            f.dice2.ifLoaded(), f.ending.ifLoaded(), f.about.ifLoaded()};
+}
+
+// The forms now on the screen, in the same order.
+inline std::vector<tk::Form*> shownForms(const screens::Forms& f)
+{
+    std::vector<tk::Form*> shown;
+    for (tk::Form* form : formsOf(f)) {
+        if (form && form->isVisible())
+            shown.push_back(form);
+    }
+    return shown;
+}
+
+// Answers the game's modal message boxes with OK from a zero-interval timer
+// that runs inside the box's own event loop, noting what each one said.
+class BoxAnswerer : public QObject {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        qsizetype buttons = 0;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString parentForm;
+    };
+
+    BoxAnswerer()
+    {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
+    }
+    // While armed, every box that opens is answered at once.
+    void arm() { timer_.start(); }
+    void disarm() { timer_.stop(); }
+
+    std::vector<Box> boxes;
+    // Runs while the box is still open, just before it is answered.
+    std::function<void(const Box&)> onBox;
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QWidget* parent = box->parentWidget();
+        boxes.push_back({box->windowTitle(), box->text(), box->buttons().size(), box->icon(),
+                         parent ? parent->window()->objectName() : QString()});
+        if (onBox)
+            onBox(boxes.back());
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->done(0);
+    }
+
+    QTimer timer_;
+};
+
+// Ending the program calls QCoreApplication::exit(), which outside a running
+// event loop only marks the thread as quitting; every later modal loop would
+// then return at once. A brief run of the application's loop clears it.
+inline void clearQuitRequest()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// The seed of a run: PENTARO_SEED when set, else the given default.
+inline std::uint64_t seedFromEnvironment(std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t seed = qEnvironmentVariable("PENTARO_SEED").toULongLong(&ok, 0);
+    return ok ? seed : fallback;
+}
+
+// A count from the environment variable, else the given default.
+inline long countFromEnvironment(const char* name, long fallback)
+{
+    bool ok = false;
+    const long count = qEnvironmentVariable(name).toLong(&ok);
+    return ok && count > 0 ? count : fallback;
+}
+
+} // namespace pentaro::exerciser
