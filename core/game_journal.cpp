@@ -1,0 +1,187 @@
+#include "core/game_journal.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace pentaro {
+
+namespace {
+
+// Replay draws nothing: every face comes from the journal.
+class NoRandom final : public RandomSource {
+public:
+    double next() override { return 0.0; }
+    void reseed(double) override {}
+};
+
+class NoClock final : public Clock {
+public:
+    float secondsSinceMidnight() const override { return 0.0f; }
+};
+
+} // namespace
+
+std::int64_t SystemWallClock::millisecondsSinceEpoch() const
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+GameJournal::GameJournal(const WallClock& clock)
+    : clock_(clock)
+{
+}
+
+void GameJournal::record(JournalEntry entry)
+{
+    entry.atMs = clock_.millisecondsSinceEpoch();
+    entries_.push_back(std::move(entry));
+    if (listener_)
+        listener_->recorded(entries_.back());
+}
+
+void GameJournal::newGame()
+{
+    record({.action = PlayAction::NewGame});
+}
+
+void GameJournal::rolled(const GameState& state)
+{
+    record({.action = PlayAction::Roll, .dice = state.dice(), .rollsLeft = 2});
+}
+
+void GameJournal::rerolled(const GameState& state, const DiceMarks& marks, int rollsLeftAfter)
+{
+    record({.action = PlayAction::Reroll,
+            .dice = state.dice(),
+            .marks = marks,
+            .rollsLeft = rollsLeftAfter});
+}
+
+void GameJournal::stopped(const GameState& state, int rollsLeft)
+{
+    record({.action = PlayAction::Stop, .dice = state.dice(), .rollsLeft = rollsLeft});
+}
+
+void GameJournal::scored(const GameState& state, const std::string& choice, int category,
+                         std::int64_t points)
+{
+    record({.action = PlayAction::Score,
+            .dice = state.dice(),
+            .choice = choice,
+            .category = category,
+            .points = points});
+}
+
+void GameJournal::refused(const GameState& state, const std::string& choice)
+{
+    record({.action = PlayAction::Refusal, .dice = state.dice(), .choice = choice});
+}
+
+void GameJournal::marked(const GameState& state, const DiceMarks& marks, int rollsLeft)
+{
+    record({.action = PlayAction::Marks,
+            .dice = state.dice(),
+            .marks = marks,
+            .rollsLeft = rollsLeft});
+}
+
+void GameJournal::coachAsked(const GameState& state, int rollsLeft)
+{
+    record({.action = PlayAction::CoachHint, .dice = state.dice(), .rollsLeft = rollsLeft});
+}
+
+void GameJournal::abandoned()
+{
+    record({.action = PlayAction::Abandon});
+}
+
+void GameJournal::restore(std::vector<JournalEntry> entries)
+{
+    entries_ = std::move(entries);
+}
+
+std::vector<JournalEntry> GameJournal::currentGame() const
+{
+    const auto isNewGame = [](const JournalEntry& e) { return e.action == PlayAction::NewGame; };
+    const auto last = std::find_if(entries_.rbegin(), entries_.rend(), isNewGame);
+    const auto from = last == entries_.rend() ? entries_.begin() : std::prev(last.base());
+    return {from, entries_.end()};
+}
+
+bool GameJournal::coachAskedThisGame() const
+{
+    for (auto e = entries_.rbegin(); e != entries_.rend(); ++e) {
+        if (e->action == PlayAction::CoachHint)
+            return true;
+        if (e->action == PlayAction::NewGame)
+            return false;
+    }
+    return false;
+}
+
+ReplayedGame replay(const std::vector<JournalEntry>& game)
+{
+    NoRandom random;
+    NoClock clock;
+    GameState state(random, clock);
+    ReplayedGame out;
+    const auto setDice = [&state](const Dice& dice) {
+        state.die1 = dice[0];
+        state.die2 = dice[1];
+        state.die3 = dice[2];
+        state.die4 = dice[3];
+        state.die5 = dice[4];
+    };
+    for (const JournalEntry& e : game) {
+        switch (e.action) {
+        case PlayAction::NewGame:
+            out = {};
+            state.resetGameState();
+            break;
+        case PlayAction::Roll:
+            setDice(e.dice);
+            out.stage = TurnStage::FirstRoll;
+            out.rollsLeft = 2;
+            out.marks = {};
+            break;
+        case PlayAction::Reroll:
+            if (out.stage != TurnStage::FirstRoll && out.stage != TurnStage::SecondRoll)
+                break;
+            setDice(e.dice);
+            out.rollsLeft = e.rollsLeft;
+            out.stage = e.rollsLeft > 0 ? TurnStage::SecondRoll : TurnStage::Scoring;
+            out.marks = {};
+            break;
+        case PlayAction::Stop:
+            if (out.stage == TurnStage::FirstRoll || out.stage == TurnStage::SecondRoll)
+                out.stage = TurnStage::Scoring;
+            out.marks = {};
+            break;
+        case PlayAction::Marks:
+            if (out.stage == TurnStage::FirstRoll || out.stage == TurnStage::SecondRoll)
+                out.marks = e.marks;
+            break;
+        case PlayAction::Score:
+            if (out.stage == TurnStage::NotStarted)
+                break;
+            if (scoreCategory(e.choice, state, out.sheet)) {
+                out.sheet.recomputeTotals();
+                out.stage = TurnStage::NotStarted;
+                out.rollsLeft = 0;
+                out.marks = {};
+            }
+            break;
+        case PlayAction::Refusal:
+        case PlayAction::CoachHint:
+        case PlayAction::Abandon:
+            break;
+        }
+    }
+    out.dice = state.dice();
+    out.closed12 = state.closed12;
+    out.finished = out.sheet.isComplete();
+    return out;
+}
+
+} // namespace pentaro
