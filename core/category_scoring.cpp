@@ -58,9 +58,9 @@ bool isLargeStraight(const FaceCounts& counts)
 // a cell that holds a score; anything else leaves the sheet alone.
 bool addFiveOfAKindBonus(const Dice& dice, const GameState& state, ScoreSheet& sheet)
 {
-    if (state.closed12 == 10 || !isFiveOfAKind(dice))
+    if (state.closed12 == closed12Marker || !isFiveOfAKind(dice))
         return false;
-    sheet.pentaro = cellText(cellValue(sheet.pentaro) + 100);
+    sheet.pentaro = cellText(cellValue(sheet.pentaro) + fiveOfAKindBonus);
     return true;
 }
 
@@ -96,8 +96,8 @@ int categoryScore(int n, const Dice& dice)
         return isSmallStraight(counts) ? 30 : 0;
     case 11:
         return isLargeStraight(counts) ? 40 : 0;
-    case 12:
-        return isFiveOfAKind(dice) ? 50 : 0;
+    case pentaroCategory:
+        return isFiveOfAKind(dice) ? fiveOfAKindScore : 0;
     default:
         return sumOf(dice);
     }
@@ -111,11 +111,11 @@ bool scoreCategory(std::string_view text, GameState& state, ScoreSheet& sheet)
     const Dice dice = state.dice();
     std::string& cell = sheet.category(*n);
     if (!cell.empty())
-        return *n == 12 && addFiveOfAKindBonus(dice, state, sheet);
+        return *n == pentaroCategory && addFiveOfAKindBonus(dice, state, sheet);
     const int score = categoryScore(*n, dice);
     cell = cellText(score);
-    if (*n == 12 && score == 0)
-        state.closed12 = 10;
+    if (*n == pentaroCategory && score == 0)
+        state.closed12 = closed12Marker;
     return true;
 }
 

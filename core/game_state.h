@@ -28,6 +28,12 @@ public:
     virtual float secondsSinceMidnight() const = 0;
 };
 
+// GameState::sheetMode: the sheet opens to score the roll, or to be looked at.
+inline constexpr int sheetViewing = 0;
+inline constexpr int sheetScoring = 1;
+// GameState::closed12 once category 12 has been scored 0: it takes nothing more.
+inline constexpr int closed12Marker = 10;
+
 // One mark per die, die 1 first: a marked die is rolled again.
 using DiceMarks = std::array<bool, 5>;
 
@@ -50,9 +56,9 @@ public:
     // scoring or new game: only the first of a turn rolls or redraws.
     int firstRollCount = 0;
     int secondRollCount = 0;
-    // How the score sheet opens: 1 scoring, 0 viewing.
+    // How the score sheet opens: sheetScoring or sheetViewing.
     int sheetMode = 0;
-    // 10 once category 12 has been scored 0, else 0.
+    // closed12Marker once category 12 has been scored 0, else 0.
     int closed12 = 0;
 
     // Die k (1..5).

@@ -71,7 +71,7 @@ void ScoreSheet::recomputeTotals()
 {
     Tot = cellText(sumOf({&one, &two, &three, &four, &five, &six}));
     if (cellValue(Tot) >= upperBonusThreshold)
-        bonus = "35";
+        bonus = cellText(upperBonus);
     upp[0] = cellText(cellValue(bonus) + cellValue(Tot));
     upp[1] = cellText(cellValue(bonus) + cellValue(Tot));
     lt = cellText(sumOf({&kind3, &kind4, &full, &sst, &lst, &pentaro, &chance}));
@@ -91,7 +91,7 @@ std::vector<std::string> ScoreSheet::openChoices(const GameState& state) const
 {
     std::vector<std::string> choices;
     for (int n = 1; n <= categoryCount; ++n) {
-        const bool offered = n == 12 ? state.closed12 != 10 : category(n).empty();
+        const bool offered = n == pentaroCategory ? state.closed12 != closed12Marker : category(n).empty();
         if (offered)
             choices.push_back(cellText(n));
     }

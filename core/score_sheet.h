@@ -22,7 +22,16 @@ std::int64_t cellValue(std::string_view text);
 std::string cellText(std::int64_t value);
 
 inline constexpr int categoryCount = 13;
+// The upper bonus: upperBonus once the six upper cells reach the threshold.
 inline constexpr int upperBonusThreshold = 63;
+inline constexpr int upperBonus = 35;
+// The two categories with rules of their own, by number.
+inline constexpr int pentaroCategory = 12; // five of a kind
+inline constexpr int chanceCategory = 13;
+// Five of a kind in category 12: its score into the empty cell, and what each
+// further five of a kind adds while the cell holds a score.
+inline constexpr int fiveOfAKindScore = 50;
+inline constexpr int fiveOfAKindBonus = 100;
 
 class ScoreSheet {
 public:
