@@ -76,15 +76,15 @@ ReviewChart::ReviewChart(QWidget* parent)
     line_->setPen(pen);
     chart->addSeries(line_);
     for (std::size_t c = 0; c < marks_.size(); ++c) {
-        auto* marks = new QScatterSeries;
+        auto* series = new QScatterSeries;
         const auto choiceClass = static_cast<ChoiceClass>(c);
-        marks->setName(className(choiceClass));
-        marks->setColor(classMarkColour(choiceClass));
-        marks->setBorderColor(classMarkColour(choiceClass).darker(130));
-        marks->setMarkerSize(markSize);
-        chart->addSeries(marks);
-        marks_[c] = marks;
-        connect(marks, &QScatterSeries::clicked, this,
+        series->setName(className(choiceClass));
+        series->setColor(classMarkColour(choiceClass));
+        series->setBorderColor(classMarkColour(choiceClass).darker(130));
+        series->setMarkerSize(markSize);
+        chart->addSeries(series);
+        marks_[c] = series;
+        connect(series, &QScatterSeries::clicked, this,
                 [this](const QPointF& at) { emit decisionClicked(int(std::lround(at.x())) - 1); });
     }
     xAxis_->setTitleText(QStringLiteral("Choice"));
@@ -108,8 +108,13 @@ ReviewChart::ReviewChart(QWidget* parent)
 void ReviewChart::clear()
 {
     line_->clear();
-    for (QScatterSeries* marks : marks_)
-        marks->clear();
+    for (QScatterSeries* series : marks_)
+        series->clear();
+}
+
+const QScatterSeries* ReviewChart::marks(ChoiceClass c) const
+{
+    return marks_[static_cast<std::size_t>(c)];
 }
 
 void ReviewChart::plot(const pentaro::GameReview& review)

@@ -35,10 +35,7 @@ public:
     void clear();
 
     const QLineSeries* expectation() const { return line_; }
-    const QScatterSeries* marks(pentaro::ChoiceClass c) const
-    {
-        return marks_[static_cast<std::size_t>(c)];
-    }
+    const QScatterSeries* marks(pentaro::ChoiceClass c) const;
 
 signals:
     // A mark was clicked: the decision's index, 0-based.

@@ -157,7 +157,7 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
     return table;
 }
 
-QLabel* makeValue(QWidget* parent, const char* name, tk::FontSpec font = valueFont)
+QLabel* makeValue(QWidget* parent, const char* name, const tk::FontSpec& font = valueFont)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
