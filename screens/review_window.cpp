@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace screens {
 
@@ -261,7 +262,7 @@ ReviewWindow::ReviewWindow(Forms& forms)
             decisions->selectRow(index);
     });
     connect(&forms_.coach(), &Coach::ready, this, [this] {
-        if (!review_ && !game_.empty())
+        if (std::exchange(awaitingBestPlay_, false))
             fill();
     });
 }
@@ -397,20 +398,22 @@ void ReviewWindow::fill()
 {
     const pentaro::Strategy* strategy = forms_.coach().strategy();
     if (!strategy) {
-        showWaiting();
+        awaitingBestPlay_ = true;
+        clearShown();
+        working->show();
         forms_.coach().prepare();
         return;
     }
     review_ = pentaro::reviewGame(game_, *strategy);
+    clearShown();
     working->hide();
     showSummary(*review_);
     chart->plot(*review_);
     showDecisions(*review_);
 }
 
-void ReviewWindow::showWaiting()
+void ReviewWindow::clearShown()
 {
-    working->show();
     for (QLabel* label :
          {finalScore, expectedAtStart, choicesCost, luck, sum, positionHeading, bestExpects})
         label->clear();
@@ -460,6 +463,8 @@ void ReviewWindow::showDecisions(const pentaro::GameReview& review)
                          [](const Decision& a, const Decision& b) { return a.cost < b.cost; });
     if (costliest != review.decisions.end())
         decisions->selectRow(int(costliest - review.decisions.begin()));
+    else
+        positionHeading->setText(QStringLiteral("No choices were made in this game."));
 }
 
 void ReviewWindow::showPosition(int row)

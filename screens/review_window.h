@@ -78,7 +78,8 @@ private:
     QWidget* buildPosition();
     QWidget* buildSheet();
     void fill();
-    void showWaiting();
+    // Empties every number, row and die face.
+    void clearShown();
     void showSummary(const pentaro::GameReview& review);
     void showDecisions(const pentaro::GameReview& review);
     void showPosition(int row);
@@ -86,6 +87,8 @@ private:
     Forms& forms_;
     std::vector<pentaro::JournalEntry> game_;
     std::optional<pentaro::GameReview> review_;
+    // Shown before best play was worked out: fills in on the coach's ready().
+    bool awaitingBestPlay_ = false;
     QWidget* diceBox_ = nullptr;
     std::unique_ptr<DieFaceSet> faces_;
 };

@@ -47,6 +47,7 @@ private slots:
     void bonusGameValuesTheBonus();
     void entriesThatAreNoChoicesPassedOver();
     void unfinishedGameReviewedSoFar();
+    void entriesThatDoNotFitPassedOver();
 
 private:
     void games();
@@ -261,6 +262,35 @@ void TestGameReview::unfinishedGameReviewedSoFar()
     QVERIFY(empty.decisions.empty());
     QCOMPARE(empty.finalScore, 0);
     QCOMPARE(empty.expectationLine().size(), std::size_t(1));
+}
+
+void TestGameReview::entriesThatDoNotFitPassedOver()
+{
+    ScriptedGame game(strategy_.get());
+    game.playGame(closedGame);
+    const std::vector<JournalEntry> played = game.journal.currentGame();
+    const GameReview clean = reviewGame(played, *strategy_);
+
+    // A roll again and a scoring before any roll, a category that does not
+    // exist and one already filled: the rules make nothing of them.
+    std::vector<JournalEntry> damaged = {played.front()};
+    damaged.push_back({.action = PlayAction::Reroll, .marks = {true}, .rollsLeft = 1});
+    damaged.push_back({.action = PlayAction::Score, .choice = "3", .category = 3});
+    for (std::size_t i = 1; i < played.size(); ++i) {
+        damaged.push_back(played[i]);
+        if (played[i].action == PlayAction::Roll && i > played.size() / 2) {
+            damaged.push_back({.action = PlayAction::Score, .choice = "99", .category = 99});
+            damaged.push_back({.action = PlayAction::Score, .choice = "12", .category = 12});
+        }
+    }
+    const GameReview review = reviewGame(damaged, *strategy_);
+    QCOMPARE(review.decisions.size(), clean.decisions.size());
+    for (std::size_t i = 0; i < clean.decisions.size(); ++i) {
+        QCOMPARE(review.decisions[i].chosen, clean.decisions[i].chosen);
+        QCOMPARE(review.decisions[i].cost, clean.decisions[i].cost);
+    }
+    QCOMPARE(review.finalScore, clean.finalScore);
+    QCOMPARE(review.luck, clean.luck);
 }
 
 QTEST_APPLESS_MAIN(TestGameReview)

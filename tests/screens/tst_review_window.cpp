@@ -86,6 +86,8 @@ private slots:
     void selectedRowShowsThePosition();
     void opensBeforeBestPlayIsReady();
     void helpExplainsTheThresholds();
+    void aGameWithoutChoices();
+    void anotherGameShownAfresh();
     void hidesOnCloseAndChangesNoGame();
 
 private:
@@ -307,6 +309,34 @@ void TestReviewWindow::hidesOnCloseAndChangesNoGame()
     QCOMPARE(f.sheet.gt, sheetBefore.gt);
     QCOMPARE(f.state.dice(), diceBefore);
     QVERIFY(f.game.journal.entries() == entriesBefore);
+}
+
+void TestReviewWindow::aGameWithoutChoices()
+{
+    ReviewFixture f(strategy_, {});
+    ReviewWindow& w = f.open();
+    QVERIFY(w.review());
+    QCOMPARE(w.decisions->rowCount(), 0);
+    QCOMPARE(w.alternatives->rowCount(), 0);
+    QCOMPARE(w.finalScore->text(), QStringLiteral("0"));
+    QCOMPARE(w.chart->expectation()->points().size(), 1);
+    QCOMPARE(w.positionHeading->text(), QStringLiteral("No choices were made in this game."));
+}
+
+void TestReviewWindow::anotherGameShownAfresh()
+{
+    ReviewFixture f(strategy_, bonusGame);
+    ReviewWindow& w = f.open();
+    ScriptedGame other;
+    other.playGame(closedGame.mid(0, 2));
+    w.showGame(other.journal.currentGame());
+    const GameReview review = reviewGame(other.journal.currentGame(), *strategy_);
+    QCOMPARE(w.decisions->rowCount(), int(review.decisions.size()));
+    QCOMPARE(w.finalScore->text(), QString::number(other.grandTotal()));
+    QCOMPARE(w.chart->expectation()->points().size(), qsizetype(review.decisions.size() + 1));
+    // The bonus game's serious marks are gone with it.
+    QCOMPARE(w.chart->marks(ChoiceClass::Serious)->points().size(),
+             qsizetype(review.count(ChoiceClass::Serious)));
 }
 
 QTEST_MAIN(TestReviewWindow)
