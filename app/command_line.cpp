@@ -36,29 +36,30 @@ struct QtOption {
     const char* name;
     const char* valueName; // nullptr for a switch
     const char* help;      // nullptr: accepted, not listed in --help
+    bool takesEquals;      // Qt reads "-name=value" as well as "-name value"
 };
 
 constexpr QtOption qtOptions[] = {
-    {"platform", "name", "Qt: the window system to use, such as xcb."},
-    {"display", "display", "Qt: the X display to open instead of $DISPLAY."},
-    {"style", "style", "Qt: the look of the controls, such as Fusion."},
-    {"reverse", nullptr, "Qt: lays the windows out from right to left."},
-    {"platformpluginpath", "path", nullptr},
-    {"platformtheme", "theme", nullptr},
-    {"plugin", "plugin", nullptr},
-    {"qwindowgeometry", "geometry", nullptr},
-    {"geometry", "geometry", nullptr},
-    {"qwindowicon", "icon", nullptr},
-    {"qwindowtitle", "title", nullptr},
-    {"title", "title", nullptr},
-    {"name", "name", nullptr},
-    {"session", "session", nullptr},
-    {"visual", "visual", nullptr},
-    {"stylesheet", "stylesheet", nullptr},
-    {"qmljsdebugger", "options", nullptr},
-    {"widgetcount", nullptr, nullptr},
-    {"nograb", nullptr, nullptr},
-    {"dograb", nullptr, nullptr},
+    {"platform", "name", "Qt: the window system to use, such as xcb.", false},
+    {"display", "display", "Qt: the X display to open instead of $DISPLAY.", false},
+    {"style", "style", "Qt: the look of the controls, such as Fusion.", true},
+    {"reverse", nullptr, "Qt: lays the windows out from right to left.", false},
+    {"platformpluginpath", "path", nullptr, false},
+    {"platformtheme", "theme", nullptr, false},
+    {"plugin", "plugin", nullptr, false},
+    {"qwindowgeometry", "geometry", nullptr, false},
+    {"geometry", "geometry", nullptr, false},
+    {"qwindowicon", "icon", nullptr, false},
+    {"qwindowtitle", "title", nullptr, false},
+    {"title", "title", nullptr, false},
+    {"name", "name", nullptr, false},
+    {"session", "session", nullptr, false},
+    {"visual", "visual", nullptr, false},
+    {"stylesheet", "stylesheet", nullptr, true},
+    {"qmljsdebugger", "options", nullptr, true},
+    {"widgetcount", nullptr, nullptr, false},
+    {"nograb", nullptr, nullptr, false},
+    {"dograb", nullptr, nullptr, false},
 };
 
 void print(std::FILE* stream, const QString& text)
@@ -98,6 +99,25 @@ void printHelp(const QCommandLineParser& parser, int argc, char* argv[])
     int count = argc;
     const QCoreApplication forUsageLine(count, arguments.data());
     print(stdout, parser.helpText());
+}
+
+// QCommandLineParser reads "--name=value" for every option, but Qt reads it
+// only for a few and would pass over the rest. Finds the first such argument.
+std::optional<QString> qtOptionWithEquals(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.sliced(1)) {
+        if (argument == QLatin1StringView("--"))
+            break;
+        if (!argument.startsWith(u'-') || !argument.contains(u'='))
+            continue;
+        const QString option = argument.section(u'=', 0, 0);
+        const QString name = option.mid(option.startsWith(QLatin1StringView("--")) ? 2 : 1);
+        for (const QtOption& qt : qtOptions) {
+            if (qt.valueName && !qt.takesEquals && name == QLatin1StringView(qt.name))
+                return argument;
+        }
+    }
+    return std::nullopt;
 }
 
 DisplayRequest displayRequest(const QCommandLineParser& parser)
@@ -195,6 +215,10 @@ CommandLine readCommandLine(int argc, char* argv[])
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
+    if (const auto withEquals = qtOptionWithEquals(arguments))
+        return refuse(
+            QStringLiteral("Qt takes '%1 %2', not '%3'.")
+                .arg(withEquals->section(u'=', 0, 0), withEquals->section(u'=', 1), *withEquals));
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return refuse(
             QStringLiteral("Unexpected argument '%1'; Pentaro takes no files.").arg(extra.first()));

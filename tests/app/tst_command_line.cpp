@@ -20,20 +20,25 @@ struct Run {
     QString err;
 };
 
-// Runs the program with no window system in the environment, plus the
-// variables given ("NAME=value"), in an empty folder that must stay empty
-// (no core file).
-Run runGame(const QStringList& arguments, const QStringList& variables = {})
+// The environment without any window system, plus the variables given
+// ("NAME=value").
+QProcessEnvironment environment(const QStringList& variables)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     for (const QString& variable : variables)
         env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    return env;
+}
 
+// Runs the program to its end in environment(variables), in an empty folder
+// that must stay empty (no core file).
+Run runGame(const QStringList& arguments, const QStringList& variables = {})
+{
     const QTemporaryDir folder;
     QProcess game;
-    game.setProcessEnvironment(env);
+    game.setProcessEnvironment(environment(variables));
     game.setWorkingDirectory(folder.path());
     game.start(QStringLiteral(PENTARO_BINARY), arguments);
     Run run;
@@ -70,6 +75,8 @@ private slots:
     void refusesBadCommandLine();
     void endsWithOneLineWithoutDisplay_data();
     void endsWithOneLineWithoutDisplay();
+    void playsWithQtOptions_data();
+    void playsWithQtOptions();
 };
 
 void TestCommandLine::printsAndEndsWithoutDisplay_data()
@@ -128,6 +135,9 @@ void TestCommandLine::refusesBadCommandLine_data()
     QTest::newRow("a file")
         << QStringList{QStringLiteral("game.txt")}
         << QStringLiteral("pentaro: Unexpected argument 'game.txt'; Pentaro takes no files.");
+    QTest::newRow("Qt option with = that Qt would pass over")
+        << QStringList{QStringLiteral("--platform=offscreen")}
+        << QStringLiteral("pentaro: Qt takes '--platform offscreen', not '--platform=offscreen'.");
     QTest::newRow("Qt option without its value")
         << QStringList{QStringLiteral("-platform")}
         << QStringLiteral("pentaro: Missing value after '-platform'.");
@@ -184,6 +194,50 @@ void TestCommandLine::endsWithOneLineWithoutDisplay()
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QStringLiteral("pentaro: cannot open a display (") + why + desktopNeeded);
+}
+
+void TestCommandLine::playsWithQtOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("errContains");
+
+    const QString offscreen = QStringLiteral("offscreen");
+    QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), offscreen}
+                               << QStringList{} << QString();
+    QTest::newRow("--platform, -style=, -reverse")
+        << QStringList{QStringLiteral("--platform"), offscreen, QStringLiteral("-style=Fusion"),
+                       QStringLiteral("-reverse")}
+        << QStringList{} << QString();
+    // Qt's plugin loader reports while the display opens; the guard holds
+    // those messages back and must hand them on once the display is open.
+    QTest::newRow("messages while the display opens")
+        << QStringList{}
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                       QStringLiteral("QT_DEBUG_PLUGINS=1")}
+        << QStringLiteral("libqoffscreen.so");
+}
+
+// Qt's own options pass the command line and reach QApplication: the game
+// starts and keeps running until it is stopped.
+void TestCommandLine::playsWithQtOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, errContains);
+
+    QProcess game;
+    game.setProcessEnvironment(environment(variables));
+    game.start(QStringLiteral(PENTARO_BINARY), arguments);
+    const bool ended = game.waitForFinished(1500);
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    if (!ended) {
+        game.kill();
+        game.waitForFinished();
+    }
+    QVERIFY2(!ended, qPrintable(QStringLiteral("the game ended at once:\n") + err));
+    QVERIFY2(!err.contains(u"pentaro:"), qPrintable(err));
+    QVERIFY2(err.contains(errContains), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -99,4 +99,11 @@ help=$(env -u DISPLAY -u QT_QPA_PLATFORM "$game" --help) || fail "pentaro --help
 for name in $(grep -oE -- '--[a-z]+' <<<"$help" | sed 's/^--//' | sort -u); do
     grep -qE -- "(^|[ ,])--?${name}([ ,;]|$)" <<<"$page" || fail "the manual page does not name --$name"
 done
+# ...and the program knows every option the page names.
+for name in $(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$build/packaging/pentaro.6" |
+    grep -oE '\\-(\\-)?[a-z]+' | sed 's/^\(\\-\)*//' | sort -u); do
+    if env -u DISPLAY -u QT_QPA_PLATFORM "$game" "--$name=x" --version 2>&1 | grep -q 'Unknown option'; then
+        fail "the manual page names -$name, which pentaro does not know"
+    fi
+done
 echo "installed files: ok"
