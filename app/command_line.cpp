@@ -105,7 +105,8 @@ void printHelp(const QCommandLineParser& parser, int argc, char* argv[])
 // only for a few and would pass over the rest. Finds the first such argument.
 std::optional<QString> qtOptionWithEquals(const QStringList& arguments)
 {
-    for (const QString& argument : arguments.sliced(1)) {
+    // The first argument is the program itself (if there is one at all).
+    for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1StringView("--"))
             break;
         if (!argument.startsWith(u'-') || !argument.contains(u'='))
