@@ -2,7 +2,7 @@
 // screen, maximised and active with the focus on "Go to the Game"; a click
 // or any character key leaves it for the first roll and destroys it, and
 // New Game brings back a fresh one. Keys that type nothing do nothing.
-#include "tests/support/game_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/quiet_platform.h"
 
 #include "screens/backdrop.h"
@@ -15,7 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 
-using pentaro::testing::GameFixture;
+using pentaro::testing::control;
+using pentaro::testing::ProgramFixture;
 
 namespace {
 
@@ -49,7 +50,7 @@ private:
 // The title screen as it must stand whenever it is up: maximised and active
 // with the backdrop shown, Command1 the only control taking the focus, and
 // holding it.
-void checkTitleIsUp(GameFixture& game)
+void checkTitleIsUp(ProgramFixture& game)
 {
     QVERIFY(game.forms.Form1.isLoaded());
     screens::TitleScreen& title = game.forms.Form1();
@@ -59,16 +60,16 @@ void checkTitleIsUp(GameFixture& game)
     QTRY_COMPARE(title.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
     QVERIFY(game.forms.back.isLoaded());
     QVERIFY(game.forms.back().isVisible());
-    QCOMPARE(title.focusWidget(), title.Command1);
+    QCOMPARE(title.focusWidget(), control<QPushButton>(title, "Command1"));
     QVERIFY(QTest::qWaitForWindowActive(&title));
-    QCOMPARE(QApplication::focusWidget(), title.Command1);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(title, "Command1"));
     for (const QWidget* w : title.client()->findChildren<QWidget*>())
-        QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == title.Command1);
+        QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == control<QPushButton>(title, "Command1"));
 }
 
 // The game has left the title: the first roll is up and active with the
 // dice rolled, the backdrop behind it, and the title screen unloaded.
-void checkFirstRollIsUp(GameFixture& game, const QPointer<screens::TitleScreen>& oldTitle)
+void checkFirstRollIsUp(ProgramFixture& game, const QPointer<screens::TitleScreen>& oldTitle)
 {
     QVERIFY(!game.forms.Form1.isLoaded());
     QVERIFY(game.forms.dice.isLoaded());
@@ -105,7 +106,7 @@ void TestTitleScreen::initTestCase()
 
 void TestTitleScreen::startShowsTheBackdropThenTheTitle()
 {
-    GameFixture game;
+    ProgramFixture game;
     ShowRecorder recorder(game.random);
     game.forms.start();
     // The title's Load shows the backdrop and then reseeds; only then is
@@ -140,13 +141,13 @@ void TestTitleScreen::clickOrCharacterKeyGoesToTheGame()
 {
     QFETCH(int, key);
     QFETCH(QChar, typed);
-    GameFixture game;
+    ProgramFixture game;
     game.forms.start();
     QPointer<screens::TitleScreen> title = &game.forms.Form1();
     QVERIFY(QTest::qWaitForWindowActive(title));
     game.random.queueFaces({3, 1, 4, 1, 5});
     if (key == 0)
-        GameFixture::click(title->Command1);
+        ProgramFixture::click(control<QPushButton>(*title, "Command1"));
     else
         // Sent where the player types: the widget holding the focus.
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), QString(typed),
@@ -172,7 +173,7 @@ void TestTitleScreen::keysThatTypeNothingDoNothing_data()
 void TestTitleScreen::keysThatTypeNothingDoNothing()
 {
     QFETCH(int, key);
-    GameFixture game;
+    ProgramFixture game;
     game.forms.start();
     screens::TitleScreen& title = game.forms.Form1();
     QVERIFY(QTest::qWaitForWindowActive(&title));
@@ -185,12 +186,12 @@ void TestTitleScreen::keysThatTypeNothingDoNothing()
 
 void TestTitleScreen::newGameBringsAFreshTitle()
 {
-    GameFixture game;
+    ProgramFixture game;
     game.forms.start();
     QPointer<screens::TitleScreen> first = &game.forms.Form1();
     const QPointer<screens::Backdrop> backdrop = &game.forms.back();
     game.random.queueFaces({3, 1, 4, 1, 5});
-    GameFixture::click(first->Command1);
+    ProgramFixture::click(control<QPushButton>(*first, "Command1"));
     checkFirstRollIsUp(game, first);
 
     const std::size_t seeds = game.random.seeds.size();
@@ -249,7 +250,7 @@ void TestTitleScreen::controlsAsDesigned()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(QColor, colour);
-    GameFixture game;
+    ProgramFixture game;
     game.forms.start();
     screens::TitleScreen& title = game.forms.Form1();
     QCOMPARE(title.palette().color(QPalette::Window), QColor(255, 255, 0));

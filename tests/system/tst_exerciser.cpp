@@ -62,8 +62,9 @@ void Run::prepareForms()
     const screens::Forms& forms = game_->forms;
     // The game-over timer ticks only when the player lets it: real ticks
     // would come after however long the run happened to take.
-    if (auto* ending = forms.ending.ifLoaded(); ending && ending->Timer1->interval() != holdTimer)
-        ending->Timer1->setInterval(holdTimer);
+    if (auto* ending = forms.ending.ifLoaded();
+        ending && control<QTimer>(*ending, "Timer1")->interval() != holdTimer)
+        control<QTimer>(*ending, "Timer1")->setInterval(holdTimer);
     // Painting is most of an action's cost and nothing here looks at the
     // pixels, so only every fourth program paints its windows.
     if (programs_ % 4 == 0)
