@@ -1,6 +1,7 @@
 // The coach on the play screens: F1 ticks best play's dice or names its
 // category and says what it expects, never rolls or scores by itself, and
 // once asked for, points out a costly choice once.
+#include "tests/support/core_fixtures.h"
 #include "tests/support/program_fixture.h"
 
 #include "core/strategy.h"
@@ -10,6 +11,7 @@
 #include "screens/title.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 using namespace pentaro;
@@ -50,6 +52,78 @@ struct CoachGame : ProgramFixture {
     void tick(screens::RollScreen& screen, const DiceMarks& marks) { screen.setMarks(marks); }
 };
 
+// Every first roll, as faces in ascending order: the 252 different ones.
+std::vector<std::array<int, 5>> everyRoll()
+{
+    std::vector<std::array<int, 5>> rolls;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b)
+            for (int c = b; c <= 6; ++c)
+                for (int d = c; d <= 6; ++d)
+                    for (int e = d; e <= 6; ++e)
+                        rolls.push_back({a, b, c, d, e});
+    return rolls;
+}
+
+// Clicks the mark boxes whose tick differs from the marks wanted.
+void markAs(QWidget& screen, const DiceMarks& wanted)
+{
+    for (int die = 1; die <= 5; ++die) {
+        auto* box = control<QCheckBox>(screen, markBoxes.at(die - 1));
+        if (box->isChecked() != wanted[static_cast<std::size_t>(die - 1)])
+            ProgramFixture::click(box);
+    }
+}
+
+// A first roll on an empty sheet and a choice on it that best play rates
+// below itself, but by less than the coach's one point: a set of dice to
+// roll again, or a category to score.
+struct CheapChoice {
+    std::array<int, 5> roll{};
+    DiceMarks marks{};
+    int category = 0;
+    double cost = 0.0;
+};
+
+bool isCheap(const std::optional<double>& cost)
+{
+    return cost && *cost > 0.0 && *cost < 1.0;
+}
+
+std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scoring)
+{
+    ScriptedRandom random;
+    ScriptedClock clock;
+    GameState state{random, clock};
+    const ScoreSheet sheet;
+    for (const auto& roll : everyRoll()) {
+        setDice(state, QStringLiteral("%1%2%3%4%5")
+                           .arg(roll[0])
+                           .arg(roll[1])
+                           .arg(roll[2])
+                           .arg(roll[3])
+                           .arg(roll[4]));
+        state.firstRollCount = 1;
+        if (scoring) {
+            const CategoryHint hint = strategy.adviseCategory(sheet, state);
+            for (int n = 1; n <= categoryCount; ++n) {
+                if (isCheap(hint.cost(n)))
+                    return CheapChoice{roll, {}, n, *hint.cost(n)};
+            }
+            continue;
+        }
+        const RerollHint hint = strategy.adviseReroll(sheet, state, 2);
+        for (unsigned mask = 1; mask < 32; ++mask) {
+            DiceMarks marks{};
+            for (std::size_t k = 0; k < 5; ++k)
+                marks[k] = (mask >> k & 1u) != 0;
+            if (isCheap(hint.cost(marks)))
+                return CheapChoice{roll, marks, 0, *hint.cost(marks)};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class TestCoach : public QObject {
@@ -67,6 +141,8 @@ private slots:
     void hintAskedBeforeReady();
     void costlyChoicePointedOutOnce();
     void noRemarkUnlessAsked();
+    void cheapChoiceNotRemarkedOn_data();
+    void cheapChoiceNotRemarkedOn();
 
 private:
     std::shared_ptr<const Strategy> strategy_;
@@ -233,6 +309,54 @@ void TestCoach::noRemarkUnlessAsked()
     game.random.queueFaces({1, 2, 3, 5, 6});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
     QVERIFY(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden());
+}
+
+void TestCoach::cheapChoiceNotRemarkedOn_data()
+{
+    QTest::addColumn<bool>("scoring");
+    QTest::newRow("dice rolled again") << false;
+    QTest::newRow("category scored") << true;
+}
+
+// Once the player has asked, a choice that cost less than a point still
+// draws no remark: the line stays hidden on the screen that follows.
+void TestCoach::cheapChoiceNotRemarkedOn()
+{
+    QFETCH(bool, scoring);
+    const std::optional<CheapChoice> choice = findCheapChoice(*strategy_, scoring);
+    QVERIFY2(choice, "no choice on a first roll costs between 0 and 1 point");
+    qInfo("first roll %d%d%d%d%d, choice costs %.3f points", choice->roll[0], choice->roll[1],
+          choice->roll[2], choice->roll[3], choice->roll[4], choice->cost);
+    CoachGame game(strategy_);
+    const auto& r = choice->roll;
+    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
+    QTest::keyClick(&dice, Qt::Key_F1);
+    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
+
+    if (!scoring) {
+        markAs(dice, choice->marks);
+        QCOMPARE(shownMarks(dice), choice->marks);
+        game.random.queueFaces({1, 1, 1, 1, 1});
+        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
+        QCOMPARE(game.program.activeForm(), &game.forms.dice1());
+        QVERIFY2(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden(),
+                 qPrintable(control<QLabel>(game.forms.dice1(), "coachLine")->text()));
+        return;
+    }
+    markAs(dice, {});
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    auto* combo = control<QComboBox>(sheet, "Combo1");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QString::number(choice->category));
+    game.random.queueFaces({2, 3, 4, 5, 6});
+    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
+    QCOMPARE(game.sheet.category(choice->category).empty(), false);
+    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
+    QCOMPARE(game.program.activeForm(), &dice);
+    QCOMPARE(game.state.firstRollCount, 2);
+    QVERIFY2(control<QLabel>(dice, "coachLine")->isHidden(),
+             qPrintable(control<QLabel>(dice, "coachLine")->text()));
 }
 
 QTEST_MAIN(TestCoach)
