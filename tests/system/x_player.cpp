@@ -5,8 +5,8 @@
 #include "tests/support/open_cell_scores.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QDeadlineTimer>
+#include <QFont>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
@@ -682,13 +682,16 @@ bool Player::backInView(const RollLayout& layout, const Dice& dice, const QStrin
         return state.viewable && !state.iconic && !state.hidden;
     };
     // Seen minimised, or back before it could be seen.
-    QDeadlineTimer seen(minimiseSeenMs);
-    while (!seen.hasExpired()) {
+    QDeadlineTimer watch(minimiseSeenMs);
+    bool seenGone = false;
+    while (!seenGone && !watch.hasExpired()) {
         const WindowMapState state = reader_.mapState(id);
-        if (!state.viewable || state.iconic || state.hidden)
-            break;
-        QThread::msleep(10);
+        seenGone = !state.viewable || state.iconic || state.hidden;
+        if (!seenGone)
+            QThread::msleep(10);
     }
+    qInfo("%s: %s %s", qPrintable(how), qPrintable(form),
+          seenGone ? "was seen minimised" : "was never seen minimised");
     const bool atOnce = waitFor(QStringLiteral("%1 back in view by itself after %2").arg(form, how),
                                 inView, comesBackMs);
     if (!atOnce) {
@@ -704,6 +707,7 @@ bool Player::backInView(const RollLayout& layout, const Dice& dice, const QStrin
                 spot = p;
         }
         EXPECT(spot, QStringLiteral("nothing of the backdrop shows after ") + how);
+        qInfo("%s: %s clicks the backdrop", qPrintable(how), qPrintable(form));
         REQUIRE(click(*spot));
         REQUIRE(waitFor(
             QStringLiteral("%1 back in view after %2 and one click on the backdrop").arg(form, how),
