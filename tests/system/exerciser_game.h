@@ -17,7 +17,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,8 +114,8 @@ inline std::vector<tk::Form*> shownForms(const screens::Forms& f)
     return shown;
 }
 
-using BoxAnswerer = testing::MessageBoxAnswerer;
 using testing::control;
+using testing::MessageBoxAnswerer;
 
 // Ending the program calls QCoreApplication::exit(), which outside a running
 // event loop only marks the thread as quitting; every later modal loop would

@@ -167,8 +167,8 @@ Snapshot GameWatch::take() const
 }
 
 QStringList GameWatch::check(const Snapshot& before, const Snapshot& after,
-                             const std::optional<Snapshot>& atBox, const BoxAnswerer::Box* box,
-                             Coverage& coverage)
+                             const std::optional<Snapshot>& atBox,
+                             const MessageBoxAnswerer::Box* box, Coverage& coverage)
 {
     QStringList faults;
     checkDice(after, faults);
@@ -422,8 +422,9 @@ void GameWatch::checkScoring(const Snapshot& before, const Snapshot& after, int 
     }
 }
 
-void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox, const BoxAnswerer::Box& box,
-                         QStringList& faults, Coverage& coverage) const
+void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox,
+                         const MessageBoxAnswerer::Box& box, QStringList& faults,
+                         Coverage& coverage) const
 {
     if (box.title != u"PENTARO" || box.buttons != 1 || box.icon != QMessageBox::NoIcon)
         faults << QStringLiteral("a message box titled \"%1\" with %2 buttons and icon %3")

@@ -88,13 +88,13 @@ private:
     void toGameOver();
     int boxes() const { return static_cast<int>(answerer_->boxes.size()); }
 
-    std::unique_ptr<BoxAnswerer> answerer_;
+    std::unique_ptr<MessageBoxAnswerer> answerer_;
     std::unique_ptr<SeededGame> game_;
 };
 
 void BadTiming::init()
 {
-    answerer_ = std::make_unique<BoxAnswerer>();
+    answerer_ = std::make_unique<MessageBoxAnswerer>();
     answerer_->arm();
 }
 

@@ -47,7 +47,7 @@ private:
 
     std::uint64_t seed_;
     RandomPlayer player_;
-    BoxAnswerer answerer_;
+    MessageBoxAnswerer answerer_;
     std::unique_ptr<SeededGame> game_;
     std::unique_ptr<GameWatch> watch_;
     std::deque<QString> history_;
@@ -121,7 +121,7 @@ QStringList Run::step()
     const Snapshot before = watch_->take();
     std::optional<Snapshot> atBox;
     const std::size_t boxesBefore = answerer_.boxes.size();
-    answerer_.onBox = [this, &atBox](const BoxAnswerer::Box&) { atBox = watch_->take(); };
+    answerer_.onBox = [this, &atBox](const MessageBoxAnswerer::Box&) { atBox = watch_->take(); };
     answerer_.arm();
     prepareForms();
     const Action action = player_.act(*game_);

@@ -101,7 +101,7 @@ void NewGameCycles::playToTheEnd(SeededGame& game)
 
 void NewGameCycles::liveWidgetsStayFlat()
 {
-    BoxAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.arm();
     auto game = std::make_unique<SeededGame>(0x6a3e);
     game->forms.start();
