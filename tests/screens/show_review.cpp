@@ -3,7 +3,7 @@
 // 30). With --wait the window opens before best play is worked out.
 //
 // Usage: show_review [seconds] [--wait]
-#include "tests/support/game_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/scripted_game.h"
 
 #include "core/strategy.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     const bool wait = args.contains(QStringLiteral("--wait"));
     const double seconds = args.size() > 1 && !args[1].startsWith(u'-') ? args[1].toDouble() : 30;
 
-    GameFixture fixture;
+    ProgramFixture fixture;
     if (!wait)
         fixture.forms.coach().useStrategy(std::make_shared<const Strategy>());
     ScriptedGame game;

@@ -2,7 +2,7 @@
 // review (summary, chart, a row per choice, the selected position) as the
 // coach gives them, opens at once before best play is worked out and fills
 // in when it is, hides on Close and on its close box, and changes no game.
-#include "tests/support/game_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/quiet_platform.h"
 #include "tests/support/scripted_game.h"
 
@@ -26,7 +26,7 @@ QString oneDecimal(double value)
 }
 
 // A program whose coach may know best play, and a scripted game to review.
-struct ReviewFixture : GameFixture {
+struct ReviewFixture : ProgramFixture {
     ReviewFixture(std::shared_ptr<const Strategy> strategy, const QStringList& turns)
         : game(strategy.get())
     {
@@ -45,22 +45,12 @@ struct ReviewFixture : GameFixture {
     ReviewWindow window{forms};
 };
 
-// The faces shown: each die's value read back from its visible pips.
+// The faces shown, read back from the visible pips.
 Dice shownDice(const screens::DieFaceSet& faces)
 {
     Dice dice{};
-    for (int k = 1; k <= 5; ++k) {
-        for (std::int16_t v = 1; v <= 6; ++v) {
-            const std::vector<int> pattern = screens::pipPattern(v);
-            bool matches = true;
-            for (int s = 1; s <= 7; ++s) {
-                const bool lit = std::find(pattern.begin(), pattern.end(), s) != pattern.end();
-                matches = matches && faces.pip(k, s)->isHidden() != lit;
-            }
-            if (matches)
-                dice[static_cast<std::size_t>(k - 1)] = v;
-        }
-    }
+    for (int k = 1; k <= 5; ++k)
+        dice[static_cast<std::size_t>(k - 1)] = static_cast<std::int16_t>(shownValue(faces, k));
     return dice;
 }
 
@@ -276,13 +266,13 @@ void TestReviewWindow::helpExplainsTheThresholds()
     ReviewFixture f(strategy_, closedGame);
     ReviewWindow& w = f.open();
     QVERIFY(w.help->isHidden());
-    GameFixture::click(w.helpButton);
+    ProgramFixture::click(w.helpButton);
     QVERIFY(!w.help->isHidden());
     for (const double threshold : {bestPlayTolerance, smallSlipLimit, seriousMistakeLimit})
         QVERIFY2(w.help->text().contains(QString::number(threshold)), qPrintable(w.help->text()));
     for (const char* word : {"Best play", "Small slip", "Mistake", "Serious mistake", "Luck"})
         QVERIFY(w.help->text().contains(QLatin1String(word)));
-    GameFixture::click(w.helpButton);
+    ProgramFixture::click(w.helpButton);
     QVERIFY(w.help->isHidden());
 }
 
@@ -296,7 +286,7 @@ void TestReviewWindow::hidesOnCloseAndChangesNoGame()
     const auto entriesBefore = f.game.journal.entries();
 
     ReviewWindow& w = f.open();
-    GameFixture::click(w.closeButton);
+    ProgramFixture::click(w.closeButton);
     QVERIFY(!w.isVisible());
     QVERIFY(w.review()); // hidden, not unloaded
 
