@@ -1,0 +1,105 @@
+// The stored history of play: every journal entry is kept in a SQLite file
+// as it happens, each in its own transaction, so a killed program loses
+// nothing the screen had shown. It answers which game was left unfinished
+// (and claims it for this program only), the statistics of finished games,
+// and the journal of any stored game. It never throws and never stops the
+// game: when the file cannot be used it keeps going without saving, and says
+// so once, naming the file.
+#pragma once
+
+#include "core/game_journal.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace storage {
+
+// How a stored game ended. Stored as these integers; never renumber.
+enum class GameEnding : int { InProgress = 0, Finished = 1, AbandonedForNewGame = 2, Left = 3 };
+
+struct GameSummary {
+    qint64 id = 0;
+    qint64 startedMs = 0; // ms since epoch (journal clock)
+    qint64 endedMs = 0;   // 0 while in progress
+    GameEnding ending = GameEnding::InProgress;
+    qint64 finalScore = 0; // grand total when it ended (finished: the final score)
+};
+
+struct GameStatistics {
+    int gamesPlayed = 0; // every stored game (finished, abandoned, left, in progress)
+    int gamesFinished = 0;
+    qint64 bestScore = 0;    // over finished games; 0 when none
+    double averageScore = 0; // over finished games
+    double medianScore = 0;
+    std::vector<GameSummary> topTen; // finished, best first, ties: earlier first
+    std::vector<std::pair<qint64, qint64>>
+        finishedScoresOverTime; // (endedMs, score), in time order
+    // Counts of finished final scores in bins of `histogramBinWidth` from 0.
+    std::vector<int> histogram;
+    int histogramBinWidth = 25;
+};
+
+class DatabaseFile;
+
+class GameStore : public QObject, public pentaro::JournalListener {
+    Q_OBJECT
+public:
+    explicit GameStore(QObject* parent = nullptr);
+    ~GameStore() override;
+
+    // The default file: QStandardPaths::AppDataLocation + "/pentaro.sqlite".
+    static QString defaultPath();
+    // Opens (creating or migrating) the database. Never throws, never aborts: on a fault the
+    // store keeps working without a file (nothing saved) or read-only, and problem() says
+    // once, in a clear sentence naming the path, what is wrong.
+    void open(const QString& path = defaultPath());
+
+    // Writes each journal entry in its own transaction as it happens (NewGame starts a new
+    // stored game; Abandon ends the current one as AbandonedForNewGame; a Score that
+    // completes the sheet ends it as Finished with the final sheet and score).
+    void recorded(const pentaro::JournalEntry& entry) override;
+
+    // The game this program left unfinished last time (or that another program left and no
+    // running Pentaro owns), as its journal from its NewGame on; empty if none. Claims it:
+    // further entries go to that game. Two running Pentaros never claim the same game.
+    std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress();
+    // The program is ending mid-game by the player's choice (File > Exit, close box): the
+    // game stays resumable. (A crash leaves it InProgress, which is equally resumable.)
+    void programEnding();
+
+    GameStatistics statistics() const;
+    std::vector<GameSummary> finishedGames() const; // newest first
+    std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const;
+
+    bool isSaving() const;   // false when nothing is being written (no file, read-only...)
+    QString problem() const; // empty when all is well
+
+    // The stored game that entries now go to; 0 when none.
+    qint64 currentGameId() const;
+    // The file in use (empty before open()).
+    QString path() const;
+
+signals:
+    // Raised once per distinct problem, the first time it happens (opening or a failed write).
+    void problemFound(const QString& message);
+
+private:
+    void report(const QString& message);
+    void startGame(const pentaro::JournalEntry& entry);
+    void appendEntry(const pentaro::JournalEntry& entry);
+
+    std::unique_ptr<DatabaseFile> file_;
+    QString problem_;
+    QStringList reported_;
+    qint64 currentGameId_ = 0;
+    qint64 nextSeq_ = 0;
+    pentaro::ReplayedGame sheetSoFar_;
+    std::vector<pentaro::JournalEntry> currentEntries_;
+};
+
+} // namespace storage
