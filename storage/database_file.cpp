@@ -43,8 +43,9 @@ QString busyOption()
 }
 
 // A file that does not even start as a database, or that is shorter than
-// its own header says (cut off). With a write-ahead log beside it the main
-// file may lag behind, so only the magic is checked then.
+// its own header says (cut off). With a log beside it (write-ahead, or a
+// rollback journal left by a killed program) the main file may lag behind
+// until SQLite applies the log, so only the magic is checked then.
 bool looksDamaged(const QString& path)
 {
     QFile file(path);
@@ -53,7 +54,8 @@ bool looksDamaged(const QString& path)
     const QByteArray header = file.read(sqliteHeaderSize);
     if (header.size() < sqliteHeaderSize || !header.startsWith(sqliteMagic))
         return true;
-    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0 ||
+        QFileInfo(path + QStringLiteral("-journal")).size() > 0)
         return false;
     const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
     qint64 pageSize = qFromBigEndian<quint16>(bytes + 16);

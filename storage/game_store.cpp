@@ -160,10 +160,16 @@ void GameStore::reportFailedWrite(const QSqlError& error)
 
 void GameStore::recorded(const JournalEntry& entry)
 {
-    if (entry.action == PlayAction::NewGame)
-        currentEntries_.clear();
-    currentEntries_.push_back(entry);
     PendingWrite write{.entry = entry};
+    if (entry.action == PlayAction::NewGame) {
+        // Should the game before it still be open, this ends it as left for
+        // the new one, with the sheet as it stood.
+        const pentaro::ReplayedGame before = pentaro::replay(currentEntries_);
+        write.finalScore = pentaro::cellValue(before.sheet.gt);
+        write.finalSheet = sheetText(before.sheet);
+        currentEntries_.clear();
+    }
+    currentEntries_.push_back(entry);
     const bool finishing = entry.action == PlayAction::Score;
     if (finishing || entry.action == PlayAction::Abandon) {
         const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
@@ -224,10 +230,12 @@ bool GameStore::apply(const PendingWrite& write, Cursor& cursor)
         if (cursor.gameId != 0 && !cursor.ended) {
             // A new game without an Abandon first: the old one was left for it.
             QSqlQuery end(db);
-            end.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, owner = NULL"
-                                       " WHERE id = ?"));
+            end.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                                       " final_sheet = ?, owner = NULL WHERE id = ?"));
             end.addBindValue(int(GameEnding::AbandonedForNewGame));
             end.addBindValue(qint64(e.atMs));
+            end.addBindValue(write.finalScore);
+            end.addBindValue(write.finalSheet);
             end.addBindValue(cursor.gameId);
             if (!run(end))
                 return false;

@@ -96,6 +96,7 @@ private:
     struct PendingWrite {
         pentaro::JournalEntry entry;
         std::optional<GameEnding> ends = {};
+        // The game it ends: by `ends`, or (a NewGame) the one before it.
         qint64 finalScore = 0;
         QString finalSheet = {};
     };
