@@ -315,7 +315,18 @@ QString DatabaseFile::ownerLockPath(const QString& token) const
 
 void DatabaseFile::holdOwnerLock()
 {
-    QDir().mkpath(path_ + QStringLiteral(".owners"));
+    const QString folder = path_ + QStringLiteral(".owners");
+    QDir().mkpath(folder);
+    // Programs that were killed leave their lock behind; taking such a lock
+    // and letting it go removes it.
+    const QStringList locks =
+        QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : locks) {
+        QLockFile stale(folder + u'/' + name);
+        stale.setStaleLockTime(0);
+        if (stale.tryLock(0))
+            stale.unlock();
+    }
     ownerLock_ = std::make_unique<QLockFile>(ownerLockPath(ownerToken_));
     ownerLock_->setStaleLockTime(0);
     ownerLock_->tryLock(0);
