@@ -180,12 +180,8 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
         return Outcome::Unusable;
     }
     QSqlDatabase db = database();
-    const QSqlError versionError = [&db] {
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("PRAGMA user_version"));
-        return query.lastError();
-    }();
-    const int version = userVersion(db);
+    QSqlError versionError;
+    const int version = userVersion(db, &versionError);
     if (version < 0) {
         const int code = primaryCode(versionError);
         if (code == sqliteCorrupt || code == sqliteNotADatabase)
