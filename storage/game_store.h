@@ -64,7 +64,10 @@ public:
 
     // Writes each journal entry in its own transaction as it happens (NewGame starts a new
     // stored game; Abandon ends the current one as AbandonedForNewGame; a Score that
-    // completes the sheet ends it as Finished with the final sheet and score).
+    // completes the sheet ends it as Finished with the final sheet and score). A NewGame while
+    // the current game is still open (a claimed game the player chose not to go on with) ends
+    // that one as AbandonedForNewGame. When a write fails, the entry waits and goes in with the
+    // next one that can be written; until then isSaving() is false.
     void recorded(const pentaro::JournalEntry& entry) override;
 
     // The game this program left unfinished last time (or that another program left and no

@@ -205,6 +205,11 @@ void TestStoreFaults::setAsideNeverOverwrites()
     }
     const QStringList aside = damagedFilesIn(dir_->path());
     QCOMPARE(aside.size(), 2);
+    // Within one second the name takes a number.
+    const QString taken = DatabaseFile::damagedName(path());
+    write(taken, first);
+    const QString next = DatabaseFile::damagedName(path());
+    QVERIFY2(next != taken && !QFileInfo::exists(next), qPrintable(next));
     QCOMPARE(
         QSet<QByteArray>({contents(dir_->filePath(aside[0])), contents(dir_->filePath(aside[1]))}),
         QSet<QByteArray>({first, second}));
