@@ -121,8 +121,10 @@ void GameStore::open(const QString& path)
     pending_.clear();
     writeFailing_ = false;
     file_ = std::make_unique<DatabaseFile>(path);
+    problem_.clear();
     for (const QString& message : file_->problems())
         report(message);
+    openingProblem_ = problem_;
 }
 
 QString GameStore::path() const
@@ -224,6 +226,8 @@ void GameStore::flush()
     }
     cursor_ = cursor;
     pending_.clear();
+    if (writeFailing_)
+        problem_ = openingProblem_;
     writeFailing_ = false;
 }
 

@@ -82,8 +82,9 @@ public:
     std::vector<GameSummary> finishedGames() const; // newest first
     std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const;
 
-    bool isSaving() const;   // false when nothing is being written (no file, read-only...)
-    QString problem() const; // empty when all is well
+    bool isSaving() const; // false when nothing is being written (no file, read-only...)
+    // Empty when all is well; a failed write's problem is gone once writing works again.
+    QString problem() const;
 
     // The stored game that entries now go to; 0 when none.
     qint64 currentGameId() const;
@@ -118,6 +119,7 @@ private:
 
     std::unique_ptr<DatabaseFile> file_;
     QString problem_;
+    QString openingProblem_; // what problem() falls back to once writes work again
     QStringList reported_;
     Cursor cursor_;
     // The current game's entries from its NewGame on, as the journal has them.

@@ -293,6 +293,7 @@ void TestStoreFaults::failedWriteIsRetried()
     // The next entry takes the ones that waited with it: nothing is lost.
     play(player, 1);
     QVERIFY(store.isSaving());
+    QVERIFY(store.problem().isEmpty());
     QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
 }
 
@@ -396,6 +397,7 @@ void TestStoreFaults::fullDisk()
     else
         player.step();
     QVERIFY(store.isSaving());
+    QVERIFY(store.problem().isEmpty());
     QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
 }
 
