@@ -128,8 +128,17 @@ DatabaseFile::DatabaseFile(const QString& path)
         openInMemory();
         return;
     }
-    if (writable_)
-        holdOwnerLock();
+    // Without its lock, another Pentaro would take this program's game for
+    // one whose program has ended: better to save nothing.
+    if (writable_ && !holdOwnerLock()) {
+        problems_ << QStringLiteral("The game history %1 cannot be marked as in use (%2 cannot "
+                                    "be written); past games can be seen, but games will not be "
+                                    "saved.")
+                         .arg(QDir::toNativeSeparators(path_),
+                              QDir::toNativeSeparators(ownersFolder()));
+        if (!openReadOnly())
+            openInMemory();
+    }
 }
 
 DatabaseFile::~DatabaseFile()
@@ -306,13 +315,19 @@ bool DatabaseFile::setAsideDamaged()
 
 QString DatabaseFile::ownerLockPath(const QString& token) const
 {
-    return path_ + QStringLiteral(".owners/") + token + QStringLiteral(".lock");
+    return ownersFolder() + u'/' + token + QStringLiteral(".lock");
 }
 
-void DatabaseFile::holdOwnerLock()
+QString DatabaseFile::ownersFolder() const
 {
-    const QString folder = path_ + QStringLiteral(".owners");
-    QDir().mkpath(folder);
+    return path_ + QStringLiteral(".owners");
+}
+
+bool DatabaseFile::holdOwnerLock()
+{
+    const QString folder = ownersFolder();
+    if (!QDir().mkpath(folder))
+        return false;
     // Programs that were killed leave their lock behind; taking such a lock
     // and letting it go removes it.
     const QStringList locks =
@@ -325,7 +340,7 @@ void DatabaseFile::holdOwnerLock()
     }
     ownerLock_ = std::make_unique<QLockFile>(ownerLockPath(ownerToken_));
     ownerLock_->setStaleLockTime(0);
-    ownerLock_->tryLock(0);
+    return ownerLock_->tryLock(0);
 }
 
 bool DatabaseFile::isOwnerRunning(const QString& token) const

@@ -112,6 +112,7 @@ private slots:
     void folderInsteadOfFile();
     void heldByAnotherProgram();
     void failedWriteIsRetried();
+    void ownersFolderBlocked();
     void newerHistoryIsLeftAlone();
     void readOnlyDisk();
     void fullDisk();
@@ -295,6 +296,26 @@ void TestStoreFaults::failedWriteIsRetried()
     QVERIFY(store.isSaving());
     QVERIFY(store.problem().isEmpty());
     QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
+}
+
+void TestStoreFaults::ownersFolderBlocked()
+{
+    // Where the running programs' locks go, a file stands: the store cannot
+    // show that it holds a game, so it holds none.
+    makeHistory(path(), 1);
+    const QString owners = path() + QStringLiteral(".owners");
+    QVERIFY(QDir(owners).removeRecursively());
+    write(owners, "not a folder");
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                 store.problem().contains(QDir::toNativeSeparators(owners)),
+             qPrintable(store.problem()));
+    QVERIFY(!store.isSaving());
+    QCOMPARE(store.statistics().gamesFinished, 1);
+    QVERIFY(!store.claimGameInProgress());
 }
 
 void TestStoreFaults::newerHistoryIsLeftAlone()
