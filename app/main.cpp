@@ -1,5 +1,6 @@
 // Start-up: the two shared records, the forms, and the event loop.
 #include "screens/forms.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     // Forms hide rather than close; only the game itself ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tk::installFontSubstitutes();
+    tk::installAccessibility();
 
     pentaro::MersenneRandom random;
     pentaro::SystemClock clock;

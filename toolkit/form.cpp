@@ -38,7 +38,9 @@ Form::Form(Program& program, const FormDesign& design)
     , client_(new QWidget(this))
 {
     setObjectName(QString::fromLatin1(design.name));
-    setAccessibleName(design.caption.isEmpty() ? objectName() : design.caption);
+    setAccessibleName(!design.spokenName.isEmpty() ? design.spokenName
+                      : !design.caption.isEmpty()  ? design.caption
+                                                   : QGuiApplication::applicationDisplayName());
     // An empty title would make the window system show the program's name.
     setWindowTitle(design.caption.isEmpty() ? QStringLiteral(" ") : design.caption);
     setWindowFlags(flagsFor(design.border, design.staysBehind));

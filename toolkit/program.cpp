@@ -138,6 +138,9 @@ void Program::messageBox(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("PENTARO"), text, QMessageBox::Ok,
                     active_.data());
     box.setObjectName(QStringLiteral("messageBox"));
+    // Screen readers announce the box by its title and read its text.
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(text);
     box.exec();
     // Back on the form that was active; the window system may have moved
     // its focus elsewhere meanwhile. The box's event loop may have ended
