@@ -125,6 +125,7 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
                              .wraps = true}); // two centred lines
     buildSheetColumn();
     buildDiceColumn();
+    showCells(); // the labels say "open" to screen readers from the start
     Command1->setToolTip(QStringLiteral("F1 puts best play's category in the box"));
     coachLine = tk::makeLabel(client(), {.name = "coachLine",
                                          .caption = {},
