@@ -3,6 +3,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
+#include "toolkit/translations.h"
 
 #include "core/game_state.h"
 #include "core/random_sources.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     tk::installFontSubstitutes();
     tk::installAccessibility();
+    // The desktop's language (LANGUAGE, LC_MESSAGES, LANG); English as designed.
+    const tk::Translations translations(QStringLiteral("pentaro"));
 
     pentaro::MersenneRandom random;
     pentaro::SystemClock clock;
