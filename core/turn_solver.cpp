@@ -1,10 +1,16 @@
-// The turn solver's work on the dice. Every loop over lanes is a plain loop
-// over a fixed-size array, so that the compiler works the lanes of a block
-// side by side.
+// The turn solver's work on the dice. The lanes of a block are worked side
+// by side: where the standard library offers its data-parallel types
+// (std::experimental::simd), taking the best of two rows of lanes is done
+// on whole SIMD registers, which compilers do not do on their own for a
+// float maximum; elsewhere it is a plain loop with the same results.
 #include "core/turn_solver.h"
 
 #include <algorithm>
 #include <limits>
+
+#if __has_include(<experimental/simd>)
+#include <experimental/simd>
+#endif
 
 namespace pentaro {
 
@@ -14,11 +20,49 @@ constexpr float minusInfinity = -std::numeric_limits<float>::infinity();
 constexpr int upperCategoryCount = 6;
 constexpr int lowerCategoryCount = categoryCount - upperCategoryCount - 1; // 12 apart
 
+#ifdef __cpp_lib_experimental_parallel_simd
+namespace simd = std::experimental;
+using Chunk = simd::native_simd<float>;
+template <std::size_t laneCount> constexpr bool inChunks = laneCount % Chunk::size() == 0;
+#else
+template <std::size_t laneCount> constexpr bool inChunks = false;
+#endif
+
+// Lane by lane: best becomes the larger of best and option.
 template <std::size_t laneCount>
 void takeBest(std::array<float, laneCount>& best, const std::array<float, laneCount>& option)
 {
+#ifdef __cpp_lib_experimental_parallel_simd
+    if constexpr (inChunks<laneCount>) {
+        for (std::size_t at = 0; at < laneCount; at += Chunk::size()) {
+            const Chunk larger = simd::max(Chunk(&best[at], simd::element_aligned),
+                                           Chunk(&option[at], simd::element_aligned));
+            larger.copy_to(&best[at], simd::element_aligned);
+        }
+        return;
+    }
+#endif
     for (std::size_t lane = 0; lane < laneCount; ++lane)
         best[lane] = std::max(best[lane], option[lane]);
+}
+
+// Lane by lane: best becomes the larger of best and points + option.
+template <std::size_t laneCount>
+void takeBest(std::array<float, laneCount>& best, float points,
+              const std::array<float, laneCount>& option)
+{
+#ifdef __cpp_lib_experimental_parallel_simd
+    if constexpr (inChunks<laneCount>) {
+        for (std::size_t at = 0; at < laneCount; at += Chunk::size()) {
+            const Chunk larger = simd::max(Chunk(&best[at], simd::element_aligned),
+                                           points + Chunk(&option[at], simd::element_aligned));
+            larger.copy_to(&best[at], simd::element_aligned);
+        }
+        return;
+    }
+#endif
+    for (std::size_t lane = 0; lane < laneCount; ++lane)
+        best[lane] = std::max(best[lane], points + option[lane]);
 }
 
 template <std::size_t laneCount>
@@ -93,8 +137,7 @@ void TurnSolver<laneCount>::scoreCategories(const std::array<Situation, laneCoun
                      upperByCount[n][dice.counts[roll][static_cast<std::size_t>(upperFaces[n])]]);
         for (std::size_t n = 0; n < static_cast<std::size_t>(lowerOpen); ++n) {
             const float points = dice.points[static_cast<std::size_t>(lowerCategories[n])][roll];
-            for (int lane = 0; lane < laneCount; ++lane)
-                best[lane] = std::max(best[lane], points + lowerAfter[n][lane]);
+            takeBest(best, points, lowerAfter[n]);
         }
         if (pentaroOpen)
             takeBest(best, dice.isFiveOfAKind[roll] ? fiveOfAKind : otherDice);
