@@ -64,35 +64,38 @@ std::vector<Situation> situationsAt(int level, bool holding)
 BlockValues solveSelfLoop(const ValueTable& table, BlockSolver& solver, const Block& block)
 {
     solver.scoreCategories(block.situations);
-    BlockValues v0;
+    // Secant steps on f(v) = v, lane by lane, from two guesses and their values.
+    BlockValues earlierGuess;
     for (int lane = 0; lane < blockWidth; ++lane) { // never worth less than with 12 closed
         Situation closed = block.situations[lane];
         closed.box = PentaroBox::Closed;
-        v0[lane] = table.at(closed);
+        earlierGuess[lane] = table.at(closed);
     }
-    BlockValues f0 = solver.solveWithSelfValues(v0);
-    BlockValues v1 = f0;
-    BlockValues f1 = solver.solveWithSelfValues(v1);
+    BlockValues earlierValue = solver.solveWithSelfValues(earlierGuess);
+    BlockValues guess = earlierValue;
+    BlockValues value = solver.solveWithSelfValues(guess);
     for (int step = 0; step < 20; ++step) {
         bool done = true;
-        BlockValues v2 = v1;
+        BlockValues nextGuess = guess;
         for (int lane = 0; lane < blockWidth; ++lane) {
-            const float residual = f1[lane] - v1[lane];
-            if (std::abs(residual) <= 4e-6f * (1.0f + std::abs(v1[lane])))
+            const float residual = value[lane] - guess[lane];
+            if (std::abs(residual) <= 4e-6f * (1.0f + std::abs(guess[lane])))
                 continue;
             done = false;
             const float slope =
-                v1[lane] != v0[lane] ? (f1[lane] - f0[lane]) / (v1[lane] - v0[lane]) : 0.0f;
-            v2[lane] = v1[lane] + residual / (1.0f - std::clamp(slope, 0.0f, 0.5f));
+                guess[lane] != earlierGuess[lane]
+                    ? (value[lane] - earlierValue[lane]) / (guess[lane] - earlierGuess[lane])
+                    : 0.0f;
+            nextGuess[lane] = guess[lane] + residual / (1.0f - std::clamp(slope, 0.0f, 0.5f));
         }
         if (done)
             break;
-        v0 = v1;
-        f0 = f1;
-        v1 = v2;
-        f1 = solver.solveWithSelfValues(v1);
+        earlierGuess = guess;
+        earlierValue = value;
+        guess = nextGuess;
+        value = solver.solveWithSelfValues(guess);
     }
-    return f1;
+    return value;
 }
 
 // The value of a situation at 63 stands for every settled total.
@@ -137,8 +140,8 @@ std::size_t GameSolver::run()
             std::atomic<std::size_t> next{0};
             auto work = [&] {
                 auto solver = std::make_unique<BlockSolver>(table_);
-                for (std::size_t b; (b = next.fetch_add(1)) < blocks;) {
-                    const std::size_t first = b * blockWidth;
+                for (std::size_t block; (block = next.fetch_add(1)) < blocks;) {
+                    const std::size_t first = block * blockWidth;
                     const std::size_t count =
                         std::min<std::size_t>(blockWidth, situations.size() - first);
                     solveBlock(table_, *solver, std::span(situations).subspan(first, count),

@@ -83,18 +83,18 @@ std::optional<double> CategoryHint::cost(int category) const
 
 Situation Situation::of(const ScoreSheet& sheet, const GameState& state)
 {
-    Situation s;
+    Situation situation;
     for (int n = 1; n <= categoryCount; ++n) {
         if (!sheet.category(n).empty())
-            s.filled = static_cast<std::uint16_t>(s.filled | categoryBit(n));
+            situation.filled = static_cast<std::uint16_t>(situation.filled | categoryBit(n));
     }
     for (int n = 1; n <= 6; ++n)
-        s.upperTotal += static_cast<int>(
+        situation.upperTotal += static_cast<int>(
             std::min<std::int64_t>(cellValue(sheet.category(n)), upperBonusThreshold));
-    s.upperTotal = std::min(s.upperTotal, upperBonusThreshold);
+    situation.upperTotal = std::min(situation.upperTotal, upperBonusThreshold);
     if (!sheet.pentaro.empty())
-        s.box = state.closed12 == closed12Marker ? PentaroBox::Closed : PentaroBox::Holding;
-    return s;
+        situation.box = state.closed12 == closed12Marker ? PentaroBox::Closed : PentaroBox::Holding;
+    return situation;
 }
 
 bool Situation::isFilled(int category) const

@@ -6,7 +6,7 @@ namespace pentaro {
 
 namespace {
 
-constexpr std::size_t maskCount = std::size_t{1} << 12;
+constexpr std::size_t maskCount = std::size_t{1} << (categoryCount - 1); // all but 12
 constexpr std::size_t totalCount = upperBonusThreshold + 1;
 constexpr std::size_t boxCount = 3;
 
