@@ -1,7 +1,8 @@
 // The strategy's threads: by default as many as the CPUs the process may run
 // on, which under taskset or a container's cpuset is fewer than the machine
-// has. The test narrows its own affinity to a few of the CPUs it was given,
-// as taskset would, and restores it afterwards.
+// has, and the table the same however many share the solve. The test
+// narrows its own affinity to a few of the CPUs it was given, as taskset
+// would, and restores it afterwards.
 #include "core/strategy.h"
 #include "core/usable_cpus.h"
 
@@ -22,6 +23,7 @@ private slots:
     void defaultFollowsAffinity_data();
     void defaultFollowsAffinity();
     void explicitCountIsKept();
+    void tableIsTheSameOnAnyThreadCount();
 
 private:
 #ifdef __linux__
@@ -95,6 +97,34 @@ void TestStrategyThreads::explicitCountIsKept()
 }
 
 #endif
+
+// Every situation between turns, category 12's bit left clear as the sheet
+// never sets it, each answered alike by a solve on one thread and on five.
+void TestStrategyThreads::tableIsTheSameOnAnyThreadCount()
+{
+    const Strategy alone(1);
+    const Strategy shared(5);
+    int compared = 0;
+    for (unsigned filled = 0; filled < 1u << categoryCount; ++filled) {
+        if (filled & Situation::categoryBit(pentaroCategory))
+            continue;
+        for (const PentaroBox box : {PentaroBox::Open, PentaroBox::Holding, PentaroBox::Closed}) {
+            for (int upperTotal = 0; upperTotal <= upperBonusThreshold; ++upperTotal) {
+                const Situation situation{.filled = static_cast<std::uint16_t>(filled),
+                                          .upperTotal = upperTotal,
+                                          .box = box};
+                if (alone.expectedAtTurnStart(situation) != shared.expectedAtTurnStart(situation))
+                    QFAIL(qPrintable(QStringLiteral("filled %1, box %2, upper total %3 differ")
+                                         .arg(filled)
+                                         .arg(static_cast<int>(box))
+                                         .arg(upperTotal)));
+                ++compared;
+            }
+        }
+    }
+    QCOMPARE(compared, (1 << (categoryCount - 1)) * 3 * (upperBonusThreshold + 1));
+    QCOMPARE(alone.stats().situationsSolved, shared.stats().situationsSolved);
+}
 
 QTEST_GUILESS_MAIN(TestStrategyThreads)
 #include "tst_strategy_threads.moc"
