@@ -8,14 +8,6 @@ namespace pentaro {
 
 namespace {
 
-int keyOf(const FaceCounts& counts)
-{
-    int key = 0;
-    for (int face = 6; face >= 1; --face)
-        key = key * 6 + counts[static_cast<std::size_t>(face)];
-    return key;
-}
-
 void listMultisets(int size, int lowestFace, FaceCounts& counts, std::vector<FaceCounts>& out)
 {
     if (size == 0) {
@@ -97,8 +89,7 @@ DiceMultisets buildDiceMultisets()
         listMultisets(size, 1, scratch, all);
     for (std::size_t id = 0; id < all.size(); ++id) {
         multisets.counts[id] = all[id];
-        multisets.idOfKey[static_cast<std::size_t>(keyOf(all[id]))] =
-            static_cast<std::uint16_t>(id);
+        multisets.idOfKey[DiceMultisets::keyOf(all[id])] = static_cast<std::uint16_t>(id);
     }
     linkKeeps(multisets);
     scoreRolls(multisets);
@@ -106,21 +97,6 @@ DiceMultisets buildDiceMultisets()
 }
 
 } // namespace
-
-FaceCounts countsOf(const Dice& dice, int leftOutMask)
-{
-    FaceCounts counts{};
-    for (std::size_t k = 0; k < dice.size(); ++k) {
-        if (!(leftOutMask & (1 << k)))
-            ++counts[static_cast<std::size_t>(dice[k])];
-    }
-    return counts;
-}
-
-int DiceMultisets::idOf(const FaceCounts& counts) const
-{
-    return idOfKey[static_cast<std::size_t>(keyOf(counts))];
-}
 
 const DiceMultisets& diceMultisets()
 {

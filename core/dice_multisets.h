@@ -23,7 +23,15 @@ using FaceCounts = std::array<std::uint8_t, 7>; // how many dice show 1..6 (inde
 
 // How many of the dice show each face, leaving out die k where bit k-1 of
 // leftOutMask is set.
-FaceCounts countsOf(const Dice& dice, int leftOutMask = 0);
+inline FaceCounts countsOf(const Dice& dice, int leftOutMask = 0)
+{
+    FaceCounts counts{};
+    for (std::size_t k = 0; k < dice.size(); ++k) {
+        if (!(leftOutMask & (1 << k)))
+            ++counts[static_cast<std::size_t>(dice[k])];
+    }
+    return counts;
+}
 
 // Every multiset with its transitions. Keeps are numbered by size, five dice
 // first, so that a keep's one-die-larger neighbours have lower numbers; the
@@ -41,8 +49,16 @@ struct DiceMultisets {
     std::array<std::uint16_t, fiveOfAKindCount> fivesOfAKind{};
     std::array<bool, rollCount> isFiveOfAKind{};
 
-    int idOf(const FaceCounts& counts) const;
+    int idOf(const FaceCounts& counts) const { return idOfKey[keyOf(counts)]; }
 
+    // The counts as a number in base 6, faces 6 down to 1.
+    static std::size_t keyOf(const FaceCounts& counts)
+    {
+        std::size_t key = 0;
+        for (std::size_t face = 6; face >= 1; --face)
+            key = key * 6 + counts[face];
+        return key;
+    }
     std::vector<std::uint16_t> idOfKey = std::vector<std::uint16_t>(46656); // 6^6 count keys
 };
 

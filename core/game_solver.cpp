@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <memory>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -33,28 +32,45 @@ std::vector<std::uint16_t> filledMasks(int filledCount)
     return masks;
 }
 
-// The situations of one step of the solve, each filled mask with every
-// upper total that still matters. Level counts the filled categories, 12
-// included once it is not open. Category 12 holding a score needs the same
-// filled categories with 12 closed first, as its starting point, so those
-// come a step later than the rest of their level.
-std::vector<Situation> situationsAt(int level, bool holding)
-{
-    std::vector<Situation> situations;
-    auto add = [&](std::uint16_t filled, PentaroBox box) {
-        for (const std::uint8_t total : upperTotals().totalsToSolve[upperMaskOf(filled)])
-            situations.push_back({.filled = filled, .upperTotal = total, .box = box});
-    };
-    if (!holding) {
-        for (const std::uint16_t filled : filledMasks(level))
-            add(filled, PentaroBox::Open);
+// The situations of one step of the solve, numbered: each filled mask with
+// every upper total that still matters, worked out by number rather than
+// stored. Level counts the filled categories, 12 included once it is not
+// open. Category 12 holding a score needs the same filled categories with
+// 12 closed first, as its starting point, so those come a step later than
+// the rest of their level.
+class Step {
+public:
+    Step(int level, bool holding)
+    {
+        if (!holding)
+            addMasks(level, PentaroBox::Open);
+        if (level > 0)
+            addMasks(level - 1, holding ? PentaroBox::Holding : PentaroBox::Closed);
     }
-    if (level > 0) {
-        for (const std::uint16_t filled : filledMasks(level - 1))
-            add(filled, holding ? PentaroBox::Holding : PentaroBox::Closed);
+    std::size_t size() const { return firstOfMask_.back(); }
+    Situation at(std::size_t number) const
+    {
+        const auto after = std::upper_bound(firstOfMask_.begin(), firstOfMask_.end(), number);
+        const auto mask = static_cast<std::size_t>(after - firstOfMask_.begin()) - 1;
+        Situation situation = masks_[mask];
+        situation.upperTotal =
+            upperTotals().totalsToSolve[upperMaskOf(situation.filled)][number - firstOfMask_[mask]];
+        return situation;
     }
-    return situations;
-}
+
+private:
+    void addMasks(int filledCount, PentaroBox box)
+    {
+        for (const std::uint16_t filled : filledMasks(filledCount)) {
+            masks_.push_back({.filled = filled, .upperTotal = 0, .box = box});
+            firstOfMask_.push_back(firstOfMask_.back() +
+                                   upperTotals().totalsToSolve[upperMaskOf(filled)].size());
+        }
+    }
+
+    std::vector<Situation> masks_;               // at upper total 0: each stands for its totals
+    std::vector<std::size_t> firstOfMask_ = {0}; // then one past the last
+};
 
 // With category 12 holding a score, a turn's value f(v) depends on the value
 // v of its own situation through the bonus move 100 + v. f is convex and
@@ -109,16 +125,17 @@ void store(ValueTable& table, Situation situation, float value)
         table.set(situation, value);
 }
 
-void solveBlock(ValueTable& table, BlockSolver& solver, std::span<const Situation> situations,
+void solveBlock(ValueTable& table, BlockSolver& solver, const Step& step, std::size_t first,
                 bool holding)
 {
+    const std::size_t count = std::min<std::size_t>(blockWidth, step.size() - first);
     Block block;
     for (std::size_t lane = 0; lane < blockWidth; ++lane) // spare lanes repeat the last
-        block.situations[lane] = situations[std::min(lane, situations.size() - 1)];
+        block.situations[lane] = step.at(first + std::min(lane, count - 1));
     const BlockValues value =
         holding ? solveSelfLoop(table, solver, block) : solver.solveTurn(block);
-    for (std::size_t lane = 0; lane < situations.size(); ++lane)
-        store(table, situations[lane], value[lane]);
+    for (std::size_t lane = 0; lane < count; ++lane)
+        store(table, block.situations[lane], value[lane]);
 }
 
 } // namespace
@@ -135,25 +152,20 @@ std::size_t GameSolver::run()
     // Everything filled is worth 0, as the table starts.
     for (int level = categoryCount - 1; level >= 0; --level) {
         for (const bool holding : {false, true}) {
-            const std::vector<Situation> situations = situationsAt(level, holding);
-            const std::size_t blocks = (situations.size() + blockWidth - 1) / blockWidth;
+            const Step step(level, holding);
+            const std::size_t blocks = (step.size() + blockWidth - 1) / blockWidth;
             std::atomic<std::size_t> next{0};
             auto work = [&] {
                 auto solver = std::make_unique<BlockSolver>(table_);
-                for (std::size_t block; (block = next.fetch_add(1)) < blocks;) {
-                    const std::size_t first = block * blockWidth;
-                    const std::size_t count =
-                        std::min<std::size_t>(blockWidth, situations.size() - first);
-                    solveBlock(table_, *solver, std::span(situations).subspan(first, count),
-                               holding);
-                }
+                for (std::size_t block; (block = next.fetch_add(1)) < blocks;)
+                    solveBlock(table_, *solver, step, block * blockWidth, holding);
             };
             std::vector<std::jthread> helpers;
             for (std::size_t i = 1; i < std::min<std::size_t>(threadCount_, blocks); ++i)
                 helpers.emplace_back(work);
             work();
             helpers.clear(); // joins
-            solved += situations.size();
+            solved += step.size();
         }
     }
     return solved;

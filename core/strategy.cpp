@@ -97,13 +97,6 @@ Situation Situation::of(const ScoreSheet& sheet, const GameState& state)
     return situation;
 }
 
-bool Situation::isFilled(int category) const
-{
-    if (category == pentaroCategory)
-        return box != PentaroBox::Open;
-    return category >= 1 && category <= categoryCount && (filled & categoryBit(category));
-}
-
 bool Situation::gameOver() const
 {
     for (int n = 1; n <= categoryCount; ++n) {

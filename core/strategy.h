@@ -42,7 +42,12 @@ struct Situation {
     static Situation of(const ScoreSheet& sheet, const GameState& state);
     // The bit of category n (1..13) in filled.
     static constexpr unsigned categoryBit(int category) { return 1u << (category - 1); }
-    bool isFilled(int category) const;
+    bool isFilled(int category) const
+    {
+        if (category == pentaroCategory)
+            return box != PentaroBox::Open;
+        return category >= 1 && category <= categoryCount && (filled & categoryBit(category));
+    }
     // Every category filled: no turn is left.
     bool gameOver() const;
 };

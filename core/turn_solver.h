@@ -65,9 +65,11 @@ private:
 
     const ValueTable& table_;
     std::array<Situation, laneCount> situations_{};
-    std::array<Values, rollCount> scored_{};      // stop values but the holding bonus
-    std::array<Values, keepCount> expected_{};    // by roll or keep, as last worked out
-    std::array<Values, keepCount> bestSubKeep_{}; // by keep: its best keep of fewer dice or itself
+    // Each written before it is read: left uninitialised, as the advice
+    // builds a solver for every hint.
+    std::array<Values, rollCount> scored_;      // stop values but the holding bonus
+    std::array<Values, keepCount> expected_;    // by roll or keep, as last worked out
+    std::array<Values, keepCount> bestSubKeep_; // by keep: its best keep of fewer dice or itself
 };
 
 extern template class TurnSolver<1>;

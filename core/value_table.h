@@ -31,7 +31,23 @@ public:
     std::size_t bytes() const { return values_.size() * sizeof(float); }
 
 private:
-    static std::size_t indexOf(const Situation& situation);
+    static constexpr std::size_t maskCount = std::size_t{1} << (categoryCount - 1); // all but 12
+    static constexpr std::size_t totalCount = upperBonusThreshold + 1;
+    static constexpr std::size_t boxCount = 3;
+
+    // Categories 1..11 keep their bits; category 13's bit takes 12's place.
+    static std::size_t compactMask(unsigned filled)
+    {
+        const unsigned chance = filled >> (chanceCategory - 1) & 1u;
+        return (filled & (Situation::categoryBit(pentaroCategory) - 1u)) |
+               chance << (pentaroCategory - 1);
+    }
+    static std::size_t indexOf(const Situation& situation)
+    {
+        const std::size_t box = static_cast<std::size_t>(situation.box);
+        return (box * maskCount + compactMask(situation.filled)) * totalCount +
+               static_cast<std::size_t>(situation.upperTotal);
+    }
 
     std::vector<float> values_;
 };
