@@ -68,8 +68,76 @@ void takeBest(std::array<float, laneCount>& best, float points,
 template <std::size_t laneCount>
 bool anyOpen(const std::array<Situation, laneCount>& situations, int category)
 {
-    return std::any_of(situations.begin(), situations.end(),
-                       [category](const Situation& s) { return !s.isFilled(category); });
+    return std::any_of(
+        situations.begin(), situations.end(),
+        [category](const Situation& situation) { return !situation.isFilled(category); });
+}
+
+// What each category open in any lane is worth to each lane with no roll
+// left (minus infinity where the lane has it filled): upper categories by
+// the number of dice showing their face, lower ones before the points of the
+// roll are added, category 12 while open by five of a kind or not. Category
+// 12 holding a score is left out: its move depends on the self value.
+template <std::size_t laneCount> struct CategoryOptions {
+    using Values = std::array<float, laneCount>;
+
+    std::array<std::array<Values, 6>, upperCategoryCount> upperByCount;
+    std::array<std::size_t, upperCategoryCount> upperFaces{};
+    std::size_t upperOpen = 0;
+    std::array<Values, lowerCategoryCount> lowerBeforePoints;
+    std::array<std::size_t, lowerCategoryCount> lowerCategories{};
+    std::size_t lowerOpen = 0;
+    Values fiveOfAKind;
+    Values otherDice;
+    bool pentaroOpen = false;
+
+    CategoryOptions(const ValueTable& table, const std::array<Situation, laneCount>& situations);
+
+private:
+    // The value of scoring points into the category in each lane.
+    Values scoring(const ValueTable& table, const std::array<Situation, laneCount>& situations,
+                   int category, int points) const
+    {
+        Values values;
+        for (std::size_t lane = 0; lane < laneCount; ++lane) {
+            const Situation& situation = situations[lane];
+            values[lane] =
+                situation.isFilled(category)
+                    ? minusInfinity
+                    : static_cast<float>(scoringValue(table, situation, category, points));
+        }
+        return values;
+    }
+};
+
+template <std::size_t laneCount>
+CategoryOptions<laneCount>::CategoryOptions(const ValueTable& table,
+                                            const std::array<Situation, laneCount>& situations)
+{
+    for (int category = 1; category <= categoryCount; ++category) {
+        if (category == pentaroCategory || !anyOpen(situations, category))
+            continue;
+        if (category <= upperCategoryCount) {
+            upperFaces[upperOpen] = static_cast<std::size_t>(category);
+            for (int count = 0; count <= 5; ++count)
+                upperByCount[upperOpen][static_cast<std::size_t>(count)] =
+                    scoring(table, situations, category, category * count);
+            ++upperOpen;
+        } else {
+            lowerCategories[lowerOpen] = static_cast<std::size_t>(category);
+            lowerBeforePoints[lowerOpen++] = scoring(table, situations, category, 0);
+        }
+    }
+    fiveOfAKind.fill(minusInfinity);
+    otherDice.fill(minusInfinity);
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        if (situations[lane].box != PentaroBox::Open)
+            continue;
+        const PentaroMoves moves = pentaroMoves(table, situations[lane], 0.0);
+        fiveOfAKind[lane] = static_cast<float>(*moves.fiveOfAKind);
+        otherDice[lane] = static_cast<float>(*moves.otherDice);
+        pentaroOpen = true;
+    }
 }
 
 } // namespace
@@ -78,69 +146,18 @@ template <int laneCount>
 void TurnSolver<laneCount>::scoreCategories(const std::array<Situation, laneCount>& situations)
 {
     situations_ = situations;
-    // Each open category's value for each lane (minus infinity where the
-    // lane has it filled): upper ones by the number of dice showing their
-    // face, lower ones before the points of the roll are added.
-    std::array<std::array<Values, 6>, upperCategoryCount> upperByCount;
-    std::array<int, upperCategoryCount> upperFaces{};
-    int upperOpen = 0;
-    std::array<Values, lowerCategoryCount> lowerAfter;
-    std::array<int, lowerCategoryCount> lowerCategories{};
-    int lowerOpen = 0;
-    for (int category = 1; category <= categoryCount; ++category) {
-        if (category == pentaroCategory || !anyOpen(situations, category))
-            continue;
-        if (category <= upperCategoryCount) {
-            auto& byCount = upperByCount[static_cast<std::size_t>(upperOpen)];
-            upperFaces[static_cast<std::size_t>(upperOpen++)] = category;
-            for (int count = 0; count <= 5; ++count) {
-                for (int lane = 0; lane < laneCount; ++lane) {
-                    const Situation& s = situations[lane];
-                    byCount[count][lane] =
-                        s.isFilled(category) ? minusInfinity
-                                             : static_cast<float>(scoringValue(table_, s, category,
-                                                                               category * count));
-                }
-            }
-        } else {
-            Values& after = lowerAfter[static_cast<std::size_t>(lowerOpen)];
-            lowerCategories[static_cast<std::size_t>(lowerOpen++)] = category;
-            for (int lane = 0; lane < laneCount; ++lane) {
-                const Situation& s = situations[lane];
-                after[lane] = s.isFilled(category)
-                                  ? minusInfinity
-                                  : static_cast<float>(scoringValue(table_, s, category, 0));
-            }
-        }
-    }
-    // Category 12 while open; holding a score, its move is the holding bonus.
-    Values fiveOfAKind;
-    Values otherDice;
-    fiveOfAKind.fill(minusInfinity);
-    otherDice.fill(minusInfinity);
-    bool pentaroOpen = false;
-    for (int lane = 0; lane < laneCount; ++lane) {
-        if (situations[lane].box != PentaroBox::Open)
-            continue;
-        const PentaroMoves moves = pentaroMoves(table_, situations[lane], 0.0);
-        fiveOfAKind[lane] = static_cast<float>(*moves.fiveOfAKind);
-        otherDice[lane] = static_cast<float>(*moves.otherDice);
-        pentaroOpen = true;
-    }
-
+    const CategoryOptions<laneCount> options(table_, situations);
     const DiceMultisets& dice = diceMultisets();
     for (std::size_t roll = 0; roll < rollCount; ++roll) {
         Values best;
         best.fill(minusInfinity);
-        for (std::size_t n = 0; n < static_cast<std::size_t>(upperOpen); ++n)
-            takeBest(best,
-                     upperByCount[n][dice.counts[roll][static_cast<std::size_t>(upperFaces[n])]]);
-        for (std::size_t n = 0; n < static_cast<std::size_t>(lowerOpen); ++n) {
-            const float points = dice.points[static_cast<std::size_t>(lowerCategories[n])][roll];
-            takeBest(best, points, lowerAfter[n]);
-        }
-        if (pentaroOpen)
-            takeBest(best, dice.isFiveOfAKind[roll] ? fiveOfAKind : otherDice);
+        for (std::size_t n = 0; n < options.upperOpen; ++n)
+            takeBest(best, options.upperByCount[n][dice.counts[roll][options.upperFaces[n]]]);
+        for (std::size_t n = 0; n < options.lowerOpen; ++n)
+            takeBest(best, dice.points[options.lowerCategories[n]][roll],
+                     options.lowerBeforePoints[n]);
+        if (options.pentaroOpen)
+            takeBest(best, dice.isFiveOfAKind[roll] ? options.fiveOfAKind : options.otherDice);
         scored_[roll] = best;
     }
 }
