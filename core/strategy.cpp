@@ -31,10 +31,8 @@ bool isRolled(const Dice& dice)
 std::optional<double> categoryValue(const ValueTable& table, const Situation& situation,
                                     int category, const Dice& dice)
 {
-    if (category == pentaroCategory) {
-        const PentaroMoves moves = pentaroMoves(table, situation, table.at(situation));
-        return isFiveOfAKind(dice) ? moves.fiveOfAKind : moves.otherDice;
-    }
+    if (category == pentaroCategory)
+        return pentaroValue(table, situation, isFiveOfAKind(dice), table.at(situation));
     if (situation.isFilled(category))
         return std::nullopt;
     return scoringValue(table, situation, category, categoryScore(category, dice));

@@ -133,9 +133,8 @@ CategoryOptions<laneCount>::CategoryOptions(const ValueTable& table,
     for (std::size_t lane = 0; lane < laneCount; ++lane) {
         if (situations[lane].box != PentaroBox::Open)
             continue;
-        const PentaroMoves moves = pentaroMoves(table, situations[lane], 0.0);
-        fiveOfAKind[lane] = static_cast<float>(*moves.fiveOfAKind);
-        otherDice[lane] = static_cast<float>(*moves.otherDice);
+        fiveOfAKind[lane] = static_cast<float>(*pentaroValue(table, situations[lane], true, 0.0));
+        otherDice[lane] = static_cast<float>(*pentaroValue(table, situations[lane], false, 0.0));
         pentaroOpen = true;
     }
 }
@@ -171,8 +170,8 @@ template <int laneCount> void TurnSolver<laneCount>::restoreStopValues(const Val
     for (int lane = 0; lane < laneCount; ++lane) {
         if (situations_[lane].box != PentaroBox::Holding)
             continue;
-        holdingBonus[lane] = static_cast<float>(
-            *pentaroMoves(table_, situations_[lane], selfValues[lane]).fiveOfAKind);
+        holdingBonus[lane] =
+            static_cast<float>(*pentaroValue(table_, situations_[lane], true, selfValues[lane]));
         holding = true;
     }
     if (!holding)

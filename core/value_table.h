@@ -68,32 +68,27 @@ inline double scoringValue(const ValueTable& table, const Situation& situation, 
     return static_cast<double>(table.at(after)) + points + bonus;
 }
 
-// Category 12's moves and what each is worth; empty where the rules refuse
-// it. Open: five of a kind scores 50 and the box holds a score, other dice
-// score 0 and close it. Holding: five of a kind adds 100 and the game goes
-// on in the same situation, worth selfValue; other dice are refused.
-// Closed: nothing.
-struct PentaroMoves {
-    std::optional<double> fiveOfAKind;
-    std::optional<double> otherDice;
-};
-inline PentaroMoves pentaroMoves(const ValueTable& table, const Situation& situation,
-                                 double selfValue)
+// What category 12 is worth for dice that are five of a kind or not; empty
+// where the rules refuse it. Open: five of a kind scores 50 and the box
+// holds a score, other dice score 0 and close it. Holding a score: five of a
+// kind adds 100 and the game goes on in the same situation, worth
+// selfValue; other dice are refused. Closed: nothing.
+inline std::optional<double> pentaroValue(const ValueTable& table, const Situation& situation,
+                                          bool fiveOfAKind, double selfValue)
 {
     Situation after = situation;
     switch (situation.box) {
-    case PentaroBox::Open: {
-        after.box = PentaroBox::Holding;
-        const double fiveOfAKind = fiveOfAKindScore + static_cast<double>(table.at(after));
-        after.box = PentaroBox::Closed;
-        return {fiveOfAKind, static_cast<double>(table.at(after))};
-    }
+    case PentaroBox::Open:
+        after.box = fiveOfAKind ? PentaroBox::Holding : PentaroBox::Closed;
+        return (fiveOfAKind ? fiveOfAKindScore : 0) + static_cast<double>(table.at(after));
     case PentaroBox::Holding:
-        return {fiveOfAKindBonus + selfValue, std::nullopt};
+        if (fiveOfAKind)
+            return fiveOfAKindBonus + selfValue;
+        break;
     case PentaroBox::Closed:
         break;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace pentaro
