@@ -147,18 +147,22 @@ void TurnSolver<laneCount>::scoreCategories(const std::array<Situation, laneCoun
     situations_ = situations;
     const CategoryOptions<laneCount> options(table_, situations);
     const DiceMultisets& dice = diceMultisets();
-    for (std::size_t roll = 0; roll < rollCount; ++roll) {
-        Values best;
+    // Category by category over all rolls: each roll's best is then updated
+    // by independent steps, which a processor overlaps.
+    for (Values& best : scored_)
         best.fill(minusInfinity);
-        for (std::size_t n = 0; n < options.upperOpen; ++n)
-            takeBest(best, options.upperByCount[n][dice.counts[roll][options.upperFaces[n]]]);
-        for (std::size_t n = 0; n < options.lowerOpen; ++n)
-            takeBest(best, dice.points[options.lowerCategories[n]][roll],
-                     options.lowerBeforePoints[n]);
-        if (options.pentaroOpen)
-            takeBest(best, dice.isFiveOfAKind[roll] ? options.fiveOfAKind : options.otherDice);
-        scored_[roll] = best;
+    for (std::size_t n = 0; n < options.upperOpen; ++n) {
+        const std::size_t face = options.upperFaces[n];
+        for (std::size_t roll = 0; roll < rollCount; ++roll)
+            takeBest(scored_[roll], options.upperByCount[n][dice.counts[roll][face]]);
     }
+    for (std::size_t n = 0; n < options.lowerOpen; ++n) {
+        const auto& points = dice.points[options.lowerCategories[n]];
+        for (std::size_t roll = 0; roll < rollCount; ++roll)
+            takeBest(scored_[roll], points[roll], options.lowerBeforePoints[n]);
+    }
+    for (std::size_t roll = 0; options.pentaroOpen && roll < rollCount; ++roll)
+        takeBest(scored_[roll], dice.isFiveOfAKind[roll] ? options.fiveOfAKind : options.otherDice);
 }
 
 template <int laneCount> void TurnSolver<laneCount>::restoreStopValues(const Values& selfValues)
