@@ -103,8 +103,8 @@ class ValueTable;
 class Strategy {
 public:
     // Solves the whole game, on the given number of threads (0: one per CPU
-    // the process may run on, see usableCpuCount). Takes about half a second
-    // on two cores. Copies share the solved table.
+    // the process may run on, see core/usable_cpus.h). Takes about a third
+    // of a second on two cores. Copies share the solved table.
     explicit Strategy(unsigned threads = 0);
 
     // Expected final score of a game not yet begun.
