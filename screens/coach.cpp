@@ -18,12 +18,6 @@ QString expectation(double points)
     return QStringLiteral("Best play expects %1 more points from here").arg(points, 0, 'f', 1);
 }
 
-void say(tk::Label* line, const QString& text)
-{
-    line->setText(text);
-    line->show();
-}
-
 // A remark is worth making only when the choice cost more than a point.
 constexpr double noticeableCost = 1.0;
 
@@ -64,7 +58,7 @@ void Coach::request(Screen screen)
     }
     pending_ = screen;
     askedChoice_ = choiceOn(screen);
-    say(lineOn(screen), QStringLiteral("Working out best play..."));
+    say(screen, QStringLiteral("Working out best play..."));
     startSolving();
 }
 
@@ -82,19 +76,21 @@ tk::Form& Coach::formOn(Screen screen)
     return rollScreen(screen);
 }
 
-tk::Label* Coach::lineOn(Screen screen)
+void Coach::say(Screen screen, const QString& text)
 {
-    return screen == Screen::Sheet ? forms_.dice2().coachLine : rollScreen(screen).coachLine;
+    if (screen == Screen::Sheet)
+        forms_.dice2().showCoachLine(text);
+    else
+        rollScreen(screen).showCoachLine(text);
 }
 
 QString Coach::choiceOn(Screen screen)
 {
     if (screen == Screen::Sheet)
-        return forms_.dice2().Combo1->currentText();
-    const RollScreen& roll = rollScreen(screen);
+        return forms_.dice2().typedChoice();
     QString ticks;
-    for (const QCheckBox* box : {roll.Check5, roll.Check1, roll.Check2, roll.Check3, roll.Check4})
-        ticks += box->isChecked() ? u'1' : u'0';
+    for (const bool marked : rollScreen(screen).marks())
+        ticks += marked ? u'1' : u'0';
     return ticks;
 }
 
@@ -106,8 +102,8 @@ void Coach::deliver(Screen screen, bool choose)
         if (hint.best == 0)
             return;
         if (choose)
-            sheet.Combo1->setEditText(QString::number(hint.best));
-        say(sheet.coachLine, expectation(hint.bestValue));
+            sheet.proposeCategory(hint.best);
+        say(screen, expectation(hint.bestValue));
         return;
     }
     RollScreen& roll = rollScreen(screen);
@@ -116,9 +112,9 @@ void Coach::deliver(Screen screen, bool choose)
     if (choose) {
         roll.setMarks(hint.best);
         if (pentaro::rerollMask(hint.best) == 0)
-            roll.Command3->setFocus();
+            roll.focusScoreYourRoll();
     }
-    say(roll.coachLine, expectation(hint.bestValue));
+    say(screen, expectation(hint.bestValue));
 }
 
 void Coach::startSolving()
@@ -163,7 +159,7 @@ void Coach::useStrategy(std::shared_ptr<const pentaro::Strategy> strategy)
     strategy_ = std::move(strategy);
 }
 
-void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next)
+void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next)
 {
     if (!engaged_ || !strategy_)
         return;
@@ -181,23 +177,25 @@ void Coach::noteScoring(const QString& choice)
         return;
     const auto cost = strategy_->adviseCategory(forms_.sheet, forms_.state).cost(*category);
     if (cost && *cost > noticeableCost)
-        remark(forms_.dice(),
+        remark(Screen::FirstRoll,
                QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
 }
 
-void Coach::remark(tk::Form& form, const QString& text)
+void Coach::remark(Screen screen, const QString& text)
 {
-    remarkFor_ = &form;
+    remarkFor_ = screen;
     remark_ = text;
 }
 
-void Coach::screenActivated(tk::Form& form, tk::Label& line, bool fresh)
+void Coach::screenActivated(Screen screen, bool fresh)
 {
-    if (remarkFor_ == &form) {
-        say(&line, remark_);
-        remarkFor_ = nullptr;
+    if (remarkFor_ == screen) {
+        say(screen, remark_);
+        remarkFor_ = Screen::None;
+    } else if (fresh && screen == Screen::Sheet) {
+        forms_.dice2().hideCoachLine();
     } else if (fresh) {
-        line.hide();
+        rollScreen(screen).hideCoachLine();
     }
 }
 

@@ -12,7 +12,6 @@
 #include "core/game_state.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -25,8 +24,7 @@ class Strategy;
 
 namespace tk {
 class Form;
-class Label;
-} // namespace tk
+}
 
 namespace screens {
 
@@ -36,6 +34,9 @@ class RollScreen;
 class Coach : public QObject {
     Q_OBJECT
 public:
+    // The screens that carry a coach line.
+    enum class Screen { None, FirstRoll, SecondRoll, Sheet };
+
     explicit Coach(Forms& forms);
     ~Coach() override;
 
@@ -46,13 +47,13 @@ public:
     void hintOnSheet();
 
     // Called just before the choice is carried out, to tell what it cost.
-    void noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next);
+    void noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next);
     void noteScoring(const QString& choice);
 
     // Called on each activation of a screen that carries a coach line: it
     // shows a remark meant for that screen, and clears an old line when a
     // fresh roll or a fresh scoring begins there.
-    void screenActivated(tk::Form& form, tk::Label& line, bool fresh);
+    void screenActivated(Screen screen, bool fresh);
 
     bool isReady() const { return strategy_ != nullptr; }
     // Waits until best play is worked out (for tests and tools).
@@ -65,7 +66,6 @@ signals:
     void ready();
 
 private:
-    enum class Screen { None, FirstRoll, SecondRoll, Sheet };
     void request(Screen screen);
     // Shows the hint; with choose, also makes best play's choice for the
     // player (the category in the choice box, the ticks to roll again).
@@ -74,10 +74,10 @@ private:
     QString choiceOn(Screen screen);
     RollScreen& rollScreen(Screen screen);
     tk::Form& formOn(Screen screen);
-    tk::Label* lineOn(Screen screen);
+    void say(Screen screen, const QString& text);
     void startSolving();
     void solved(std::shared_ptr<const pentaro::Strategy> strategy);
-    void remark(tk::Form& form, const QString& text);
+    void remark(Screen screen, const QString& text);
 
     Forms& forms_;
     std::shared_ptr<const pentaro::Strategy> strategy_;
@@ -85,7 +85,7 @@ private:
     bool engaged_ = false;
     Screen pending_ = Screen::None;
     QString askedChoice_;
-    QPointer<tk::Form> remarkFor_;
+    Screen remarkFor_ = Screen::None;
     QString remark_;
 };
 

@@ -85,6 +85,17 @@ GameOverScreen::GameOverScreen(Forms& forms)
     on(Command2, &QPushButton::clicked, [this] { newGame(forms_); });
 }
 
+void GameOverScreen::open(const QString& finalScore)
+{
+    show();
+    gt->setText(finalScore);
+}
+
+void GameOverScreen::stopAnimation()
+{
+    Timer1->stop();
+}
+
 void GameOverScreen::activate()
 {
     Timer1->start();

@@ -16,11 +16,10 @@ void newGame(Forms& forms)
 {
     forms.state.resetGameState();
     forms.sheet.clearSheet();
-    forms.dice2().showCells();
-    forms.dice2().Command3->hide();
+    forms.dice2().resetForNewGame();
     forms.Form1();
     forms.Form1().show();
-    forms.ending().Timer1->stop();
+    forms.ending().stopAnimation();
     forms.ending().hide();
     forms.dice().hide();
     forms.dice1().hide();

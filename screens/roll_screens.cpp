@@ -163,6 +163,22 @@ void RollScreen::setMarks(const pentaro::DiceMarks& marks)
         byDie[die]->setChecked(marks[die]);
 }
 
+void RollScreen::focusScoreYourRoll()
+{
+    Command3->setFocus();
+}
+
+void RollScreen::showCoachLine(const QString& text)
+{
+    coachLine->setText(text);
+    coachLine->show();
+}
+
+void RollScreen::hideCoachLine()
+{
+    coachLine->hide();
+}
+
 bool RollScreen::keyDown(int key)
 {
     if (key != Qt::Key_F1)
@@ -230,7 +246,7 @@ void FirstRollScreen::activate()
         showAllDice(*faces_, state);
     }
     uncheckAll();
-    forms_.coach().screenActivated(*this, *coachLine, state.firstRollCount <= 1);
+    forms_.coach().screenActivated(Coach::Screen::FirstRoll, state.firstRollCount <= 1);
 }
 
 void FirstRollScreen::askCoach()
@@ -243,7 +259,7 @@ void FirstRollScreen::rollAgain()
     if (!someDieMarked())
         return;
     forms_.state.sheetMode = 1;
-    forms_.coach().noteReroll(marks(), 2, forms_.dice1());
+    forms_.coach().noteReroll(marks(), 2, Coach::Screen::SecondRoll);
     forms_.state.rerollMarked(marks());
     forms_.dice1().show();
     hide();
@@ -253,7 +269,7 @@ void FirstRollScreen::rollAgain()
 void FirstRollScreen::scoreYourRoll()
 {
     forms_.state.sheetMode = 1;
-    forms_.coach().noteReroll({}, 2, forms_.dice2());
+    forms_.coach().noteReroll({}, 2, Coach::Screen::Sheet);
     forms_.dice2().show();
     hide();
 }
@@ -274,7 +290,7 @@ void SecondRollScreen::activate()
     if (state.secondRollCount <= 1)
         drawAllDice(*faces_, state);
     uncheckAll();
-    forms_.coach().screenActivated(*this, *coachLine, state.secondRollCount <= 1);
+    forms_.coach().screenActivated(Coach::Screen::SecondRoll, state.secondRollCount <= 1);
 }
 
 void SecondRollScreen::askCoach()
@@ -287,8 +303,8 @@ void SecondRollScreen::rollAgain()
     if (!someDieMarked())
         return;
     forms_.state.sheetMode = 1;
-    forms_.dice2().setState(tk::WindowState::Maximised);
-    forms_.coach().noteReroll(marks(), 1, forms_.dice2());
+    forms_.dice2().maximiseForScoring();
+    forms_.coach().noteReroll(marks(), 1, Coach::Screen::Sheet);
     forms_.state.rerollMarked(marks());
     forms_.dice2().show();
     hide();
@@ -298,7 +314,7 @@ void SecondRollScreen::rollAgain()
 void SecondRollScreen::scoreYourRoll()
 {
     forms_.state.sheetMode = 1;
-    forms_.coach().noteReroll({}, 1, forms_.dice2());
+    forms_.coach().noteReroll({}, 1, Coach::Screen::Sheet);
     forms_.dice2().show();
     hide();
 }

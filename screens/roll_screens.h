@@ -31,16 +31,20 @@ public:
     // The coach's line, hidden until the player asks for best play.
     tk::Label* coachLine;
 
+    // The marks of dice 1..5: the dice the player means to roll again.
+    pentaro::DiceMarks marks() const;
     // Ticks exactly the marked dice.
     void setMarks(const pentaro::DiceMarks& marks);
+    // Puts the keyboard on Score Your Roll.
+    void focusScoreYourRoll();
+    void showCoachLine(const QString& text);
+    void hideCoachLine();
 
     const DieFaceSet& dieFaces() const { return *faces_; }
 
 protected:
     RollScreen(Forms& forms, const RollScreenDesign& design);
 
-    // The marks of dice 1..5.
-    pentaro::DiceMarks marks() const;
     void uncheckAll();
     // Shows the refusal when no die is ticked; true when one is.
     bool someDieMarked();

@@ -180,6 +180,38 @@ void ScoreSheetScreen::showCells()
         value.label->setText(QString::fromStdString(value.cell(forms_.sheet)));
 }
 
+void ScoreSheetScreen::resetForNewGame()
+{
+    showCells();
+    Command3->hide();
+}
+
+void ScoreSheetScreen::proposeCategory(int n)
+{
+    Combo1->setEditText(QString::number(n));
+}
+
+QString ScoreSheetScreen::typedChoice() const
+{
+    return Combo1->currentText();
+}
+
+void ScoreSheetScreen::maximiseForScoring()
+{
+    setState(tk::WindowState::Maximised);
+}
+
+void ScoreSheetScreen::showCoachLine(const QString& text)
+{
+    coachLine->setText(text);
+    coachLine->show();
+}
+
+void ScoreSheetScreen::hideCoachLine()
+{
+    coachLine->hide();
+}
+
 void ScoreSheetScreen::activate()
 {
     if (forms_.state.sheetMode == 1) {
@@ -201,7 +233,7 @@ void ScoreSheetScreen::activate()
     // not to the OK pressed last time.
     if (forms_.state.sheetMode == 1)
         Combo1->setFocus();
-    forms_.coach().screenActivated(*this, *coachLine, forms_.state.sheetMode == 1);
+    forms_.coach().screenActivated(Coach::Screen::Sheet, forms_.state.sheetMode == 1);
 }
 
 bool ScoreSheetScreen::keyDown(int key)
@@ -254,9 +286,8 @@ void ScoreSheetScreen::closeWhileViewing()
 void ScoreSheetScreen::closeAtGameEnd()
 {
     Command3->hide();
-    forms_.ending().show();
+    forms_.ending().open(QString::fromStdString(forms_.sheet.gt));
     hide();
-    forms_.ending().gt->setText(QString::fromStdString(forms_.sheet.gt));
 }
 
 void ScoreSheetScreen::closeBox()

@@ -24,6 +24,16 @@ public:
 
     // Rewrites every value label from its cell.
     void showCells();
+    // A fresh sheet for a new game: every cell as it stands, no game-end Close.
+    void resetForNewGame();
+    // Puts category n's number in the choice box, as if typed.
+    void proposeCategory(int n);
+    // The choice box's text as it stands.
+    QString typedChoice() const;
+    // The next opening is maximised, to score.
+    void maximiseForScoring();
+    void showCoachLine(const QString& text);
+    void hideCoachLine();
     const DieFaceSet& dieFaces() const { return *faces_; }
 
     QPushButton* Command1; // OK
