@@ -34,22 +34,7 @@ Coach::~Coach()
         solver_.join();
 }
 
-void Coach::hintOnFirstRoll()
-{
-    request(Screen::FirstRoll);
-}
-
-void Coach::hintOnSecondRoll()
-{
-    request(Screen::SecondRoll);
-}
-
-void Coach::hintOnSheet()
-{
-    request(Screen::Sheet);
-}
-
-void Coach::request(Screen screen)
+void Coach::helpOn(Screen screen)
 {
     engaged_ = true;
     if (strategy_) {
@@ -71,9 +56,7 @@ RollScreen& Coach::rollScreen(Screen screen)
 
 tk::Form& Coach::formOn(Screen screen)
 {
-    if (screen == Screen::Sheet)
-        return forms_.dice2();
-    return rollScreen(screen);
+    return forms_.form(screen);
 }
 
 void Coach::say(Screen screen, const QString& text)

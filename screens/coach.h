@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "screens/forms.h"
 
 #include <QObject>
 #include <QString>
@@ -28,23 +29,19 @@ class Form;
 
 namespace screens {
 
-class Forms;
 class RollScreen;
 
 class Coach : public QObject {
     Q_OBJECT
 public:
     // The screens that carry a coach line.
-    enum class Screen { None, FirstRoll, SecondRoll, Sheet };
+    using Screen = PlayScreen;
 
     explicit Coach(Forms& forms);
     ~Coach() override;
 
-    // F1 on a roll screen (rolls again left: 2 on the first, 1 on the
-    // second) or on the score sheet while scoring.
-    void hintOnFirstRoll();
-    void hintOnSecondRoll();
-    void hintOnSheet();
+    // F1 on a roll screen or on the score sheet while scoring.
+    void helpOn(Screen screen);
 
     // Called just before the choice is carried out, to tell what it cost.
     void noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next);
@@ -66,7 +63,6 @@ signals:
     void ready();
 
 private:
-    void request(Screen screen);
     // Shows the hint; with choose, also makes best play's choice for the
     // player (the category in the choice box, the ticks to roll again).
     void deliver(Screen screen, bool choose = true);

@@ -36,6 +36,20 @@ Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreShee
 
 Forms::~Forms() = default;
 
+tk::Form& Forms::form(PlayScreen screen)
+{
+    switch (screen) {
+    case PlayScreen::FirstRoll:
+        return dice();
+    case PlayScreen::SecondRoll:
+        return dice1();
+    case PlayScreen::Sheet:
+    case PlayScreen::None:
+        break;
+    }
+    return dice2();
+}
+
 void Forms::start()
 {
     Form1().show();

@@ -19,6 +19,9 @@ class GameOverScreen;
 class AboutBox;
 class Coach;
 
+// The screens of a turn, as the roll screens and the coach name them.
+enum class PlayScreen { None, FirstRoll, SecondRoll, Sheet };
+
 class Forms {
 public:
     // The program, the state and the sheet must outlive the forms.
@@ -42,6 +45,9 @@ public:
     tk::FormSlot<ScoreSheetScreen> dice2;
     tk::FormSlot<GameOverScreen> ending;
     tk::FormSlot<AboutBox> about;
+
+    // The form showing that screen (not None).
+    tk::Form& form(PlayScreen screen);
 
     // Best play on demand, worked out the first time it is asked for.
     Coach& coach() { return *coach_; }

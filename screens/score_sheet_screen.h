@@ -17,6 +17,10 @@ namespace screens {
 
 class Forms;
 
+// Category n's name (1..13) as the sheet's caption shows it: "Ones", ...,
+// "PENTARO", "Chance".
+QString categoryName(int n);
+
 class ScoreSheetScreen : public tk::Form {
     Q_OBJECT
 public:
