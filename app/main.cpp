@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     pentaro::GameState state(random, clock);
     pentaro::ScoreSheet sheet;
     tk::Program program;
+    program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
     screens::Forms forms(program, state, sheet);
     forms.start();
     return QApplication::exec();

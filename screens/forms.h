@@ -19,6 +19,9 @@ class GameOverScreen;
 class AboutBox;
 class Coach;
 
+// The title of the game's message boxes, handed to the Program at start-up.
+inline constexpr char messageTitle[] = "PENTARO";
+
 // The screens of a turn, as the roll screens and the coach name them.
 enum class PlayScreen { None, FirstRoll, SecondRoll, Sheet };
 

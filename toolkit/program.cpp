@@ -3,8 +3,10 @@
 #include "toolkit/form.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -131,13 +133,24 @@ void Program::exposed(QObject* watched)
         form->activateWindow();
 }
 
+void Program::setMessageTitle(const QString& title)
+{
+    messageTitle_ = title;
+}
+
+QString Program::messageTitle() const
+{
+    return messageTitle_.isNull() ? QGuiApplication::applicationDisplayName() : messageTitle_;
+}
+
 void Program::messageBox(const QString& text)
 {
     if (ended_)
         return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("PENTARO"), text, QMessageBox::Ok,
-                    active_.data());
+    QMessageBox box(QMessageBox::NoIcon, messageTitle(), text, QMessageBox::Ok, active_.data());
     box.setObjectName(QStringLiteral("messageBox"));
+    // Some styles put a theme glyph on the OK button; the box shows none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
     // Back on the form that was active; the window system may have moved
     // its focus elsewhere meanwhile. The box's event loop may have ended

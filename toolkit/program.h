@@ -12,6 +12,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -29,25 +30,20 @@ public:
     Form* activeForm() const;
     bool ended() const { return ended_; }
 
-    // A modal box with the text and one OK button, titled "PENTARO". Returns
-    // when the player closes it; raises no Activate.
+    // A modal box with the text and one OK button (no icon on either), under
+    // the message title. Returns when the player closes it; raises no
+    // Activate.
     void messageBox(const QString& text);
+    // The title of every message box; until set, the application's display
+    // name.
+    void setMessageTitle(const QString& title);
+    QString messageTitle() const;
     // Ends the program at once: every form hides, the event loop returns,
     // and no handler runs afterwards.
     void end();
 
     // The frame the window manager puts around a form, as last seen.
     QMargins frameMargins() const { return frameMargins_; }
-
-    // Called by Form.
-    void showForm(Form& form);
-    void hideForm(Form& form);
-    void stateChanged(Form& form);
-    void formDestroyed(Form& form);
-    void noteFrameMargins(const QMargins& margins);
-    // Takes an unloaded form and destroys it once control is back in the
-    // event loop, so that the handler that unloaded it can finish.
-    void dispose(std::unique_ptr<Form> form);
 
 signals:
     // Raised after a form's Activate handler has run (for tests and tools).
@@ -58,6 +54,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class Form;
+    template <class T> friend class FormSlot;
+
+    // Called by Form.
+    void showForm(Form& form);
+    void hideForm(Form& form);
+    void stateChanged(Form& form);
+    void formDestroyed(Form& form);
+    void noteFrameMargins(const QMargins& margins);
+    // Called by FormSlot: takes an unloaded form and destroys it once
+    // control is back in the event loop, so that the handler that unloaded
+    // it can finish.
+    void dispose(std::unique_ptr<Form> form);
+
     void makeActive(Form& form);
     void activateMostRecent();
     void exposed(QObject* watched);
@@ -76,6 +86,7 @@ private:
     QPointer<Form> awaitingMap_;
     std::vector<std::unique_ptr<Form>> disposed_;
     QMargins frameMargins_;
+    QString messageTitle_;
     bool ended_ = false;
 };
 

@@ -20,7 +20,11 @@
 namespace pentaro::testing {
 
 struct GameFixture {
-    GameFixture() { tk::installFontSubstitutes(); }
+    GameFixture()
+    {
+        tk::installFontSubstitutes();
+        program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
+    }
 
     ScriptedRandom random;
     ScriptedClock clock;

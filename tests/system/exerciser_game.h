@@ -104,6 +104,7 @@ struct SeededGame {
         : random(seed)
     {
         tk::installFontSubstitutes();
+        program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
         if (coachReady)
             forms.coach().useStrategy(sharedStrategy());
     }
