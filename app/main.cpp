@@ -3,6 +3,7 @@
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 
+#include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/random_sources.h"
 #include "core/score_sheet.h"
@@ -25,9 +26,11 @@ int main(int argc, char* argv[])
     pentaro::SystemClock clock;
     pentaro::GameState state(random, clock);
     pentaro::ScoreSheet sheet;
+    pentaro::SystemWallClock wallClock;
+    pentaro::GameJournal journal(wallClock);
     tk::Program program;
     program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
-    screens::Forms forms(program, state, sheet);
+    screens::Forms forms(program, state, sheet, journal);
     forms.start();
     return QApplication::exec();
 }

@@ -36,7 +36,7 @@ Coach::~Coach()
 
 void Coach::helpOn(Screen screen)
 {
-    engaged_ = true;
+    forms_.journal.coachAsked(forms_.state, rollsLeftOn(screen));
     if (strategy_) {
         deliver(screen);
         return;
@@ -57,6 +57,12 @@ RollScreen& Coach::rollScreen(Screen screen)
 tk::Form& Coach::formOn(Screen screen)
 {
     return forms_.form(screen);
+}
+
+int Coach::rollsLeftOn(Screen screen)
+{
+    // The journal's -1 stands for the sheet.
+    return screen == Screen::Sheet ? -1 : rollScreen(screen).rollsLeft();
 }
 
 void Coach::say(Screen screen, const QString& text)
@@ -90,8 +96,8 @@ void Coach::deliver(Screen screen, bool choose)
         return;
     }
     RollScreen& roll = rollScreen(screen);
-    const int rollsLeft = screen == Screen::FirstRoll ? 2 : 1;
-    const pentaro::RerollHint hint = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft);
+    const pentaro::RerollHint hint =
+        strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeftOn(screen));
     if (choose) {
         roll.setMarks(hint.best);
         if (pentaro::rerollMask(hint.best) == 0)
@@ -144,7 +150,7 @@ void Coach::useStrategy(std::shared_ptr<const pentaro::Strategy> strategy)
 
 void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next)
 {
-    if (!engaged_ || !strategy_)
+    if (!forms_.journal.coachAskedThisGame() || !strategy_)
         return;
     const auto cost = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft).cost(marks);
     if (cost && *cost > noticeableCost)
@@ -153,7 +159,7 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen ne
 
 void Coach::noteScoring(const QString& choice)
 {
-    if (!engaged_ || !strategy_)
+    if (!forms_.journal.coachAskedThisGame() || !strategy_)
         return;
     const auto category = pentaro::categoryNumber(choice.toStdString());
     if (!category)

@@ -71,6 +71,7 @@ private:
     RollScreen& rollScreen(Screen screen);
     tk::Form& formOn(Screen screen);
     void say(Screen screen, const QString& text);
+    int rollsLeftOn(Screen screen);
     void startSolving();
     void solved(std::shared_ptr<const pentaro::Strategy> strategy);
     void remark(Screen screen, const QString& text);
@@ -78,7 +79,6 @@ private:
     Forms& forms_;
     std::shared_ptr<const pentaro::Strategy> strategy_;
     std::thread solver_;
-    bool engaged_ = false;
     Screen pending_ = Screen::None;
     QString askedChoice_;
     Screen remarkFor_ = Screen::None;

@@ -19,10 +19,12 @@ template <class T> auto factory(Forms& forms)
 
 } // namespace
 
-Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet)
+Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet,
+             pentaro::GameJournal& journal)
     : program(program)
     , state(state)
     , sheet(sheet)
+    , journal(journal)
     , Form1(factory<TitleScreen>(*this))
     , back(factory<Backdrop>(*this))
     , dice(factory<FirstRollScreen>(*this))

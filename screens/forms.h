@@ -2,6 +2,7 @@
 // the others through here, each form created on its first use.
 #pragma once
 
+#include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/score_sheet.h"
 #include "toolkit/form_slot.h"
@@ -27,8 +28,10 @@ enum class PlayScreen { None, FirstRoll, SecondRoll, Sheet };
 
 class Forms {
 public:
-    // The program, the state and the sheet must outlive the forms.
-    Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet);
+    // The program, the state, the sheet and the journal must outlive the
+    // forms.
+    Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet,
+          pentaro::GameJournal& journal);
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
@@ -40,6 +43,13 @@ public:
     tk::Program& program;
     pentaro::GameState& state;
     pentaro::ScoreSheet& sheet;
+    // Every action of play, each recorded in one place: a game begins at
+    // "Go to the Game" (the title screen), and New Game or Play Again
+    // records an unfinished game with a roll as abandoned; the roll screens
+    // record the turn's roll, each roll again, Score Your Roll and the
+    // player's or the coach's ticks; the sheet records each scoring and
+    // refusal; the coach each F1.
+    pentaro::GameJournal& journal;
 
     tk::FormSlot<TitleScreen> Form1;
     tk::FormSlot<Backdrop> back;

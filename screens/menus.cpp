@@ -10,10 +10,28 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace screens {
+
+namespace {
+
+// The current game has had a roll and is not over.
+bool gameUnderway(const Forms& forms)
+{
+    const std::vector<pentaro::JournalEntry> game = forms.journal.currentGame();
+    const bool rolled = std::any_of(game.begin(), game.end(), [](const pentaro::JournalEntry& e) {
+        return e.action == pentaro::PlayAction::Roll;
+    });
+    return rolled && !forms.sheet.isComplete();
+}
+
+} // namespace
 
 void newGame(Forms& forms)
 {
+    if (gameUnderway(forms))
+        forms.journal.abandoned();
     forms.state.resetGameState();
     forms.sheet.clearSheet();
     forms.dice2().resetForNewGame();

@@ -157,6 +157,12 @@ void RollScreen::buildControls()
                                                    .font = mediumBold});
         *byNameDigit[std::size_t(name[5] - '1')] = markBoxes_[die];
     }
+    for (QCheckBox* box : markBoxes_) {
+        on(box, &QCheckBox::toggled, [this] {
+            if (!settingTicks_)
+                ticksChanged();
+        });
+    }
     Command1 = tk::makeButton(client(), d.rollAgain);
     Command2 = tk::makeButton(client(), d.viewScorecard);
     Command3 = tk::makeButton(client(), d.scoreYourRoll);
@@ -183,8 +189,23 @@ QCheckBox* RollScreen::markBox(int die) const
 
 void RollScreen::setMarks(const pentaro::DiceMarks& marks)
 {
+    const pentaro::DiceMarks before = this->marks();
+    settingTicks_ = true;
     for (std::size_t die = 0; die < 5; ++die)
         markBoxes_[die]->setChecked(marks[die]);
+    settingTicks_ = false;
+    if (marks != before)
+        ticksChanged();
+}
+
+void RollScreen::ticksChanged()
+{
+    forms_.journal.marked(forms_.state, marks(), design_.rollsLeft);
+}
+
+int RollScreen::rollsLeft() const
+{
+    return design_.rollsLeft;
 }
 
 void RollScreen::focusScoreYourRoll()
@@ -221,8 +242,10 @@ pentaro::DiceMarks RollScreen::marks() const
 
 void RollScreen::uncheckAll()
 {
+    settingTicks_ = true;
     for (QCheckBox* box : markBoxes_)
         box->setChecked(false);
+    settingTicks_ = false;
 }
 
 bool RollScreen::someDieMarked()
@@ -246,6 +269,14 @@ void RollScreen::closeBox()
     program().end();
 }
 
+void RollScreen::clearTicks(bool freshRoll)
+{
+    const bool ticked = marks() != pentaro::DiceMarks{};
+    uncheckAll();
+    if (ticked && !freshRoll)
+        ticksChanged();
+}
+
 void RollScreen::load()
 {
     if (!design_.loadHidesSheet)
@@ -263,6 +294,7 @@ void RollScreen::rollAgain()
         forms_.dice2().maximiseForScoring();
     forms_.coach().noteReroll(marks(), design_.rollsLeft, design_.afterRollAgain);
     forms_.state.rerollMarked(marks());
+    forms_.journal.rerolled(forms_.state, marks(), design_.rollsLeft - 1);
     forms_.form(design_.afterRollAgain).show();
     hide();
     uncheckAll();
@@ -272,6 +304,7 @@ void RollScreen::scoreYourRoll()
 {
     forms_.state.sheetMode = pentaro::sheetScoring;
     forms_.coach().noteReroll({}, design_.rollsLeft, PlayScreen::Sheet);
+    forms_.journal.stopped(forms_.state, design_.rollsLeft);
     forms_.dice2().show();
     hide();
 }
@@ -291,9 +324,10 @@ void FirstRollScreen::activate()
     if (state.firstRollCount <= 1) {
         hideAllPips(*faces_);
         state.rollAllDice();
+        forms_.journal.rolled(state);
         showAllDice(*faces_, state);
     }
-    uncheckAll();
+    clearTicks(state.firstRollCount <= 1);
     forms_.coach().screenActivated(PlayScreen::FirstRoll, state.firstRollCount <= 1);
 }
 
@@ -310,7 +344,7 @@ void SecondRollScreen::activate()
     state.secondRollCount += 1;
     if (state.secondRollCount <= 1)
         drawAllDice(*faces_, state);
-    uncheckAll();
+    clearTicks(state.secondRollCount <= 1);
     forms_.coach().screenActivated(PlayScreen::SecondRoll, state.secondRollCount <= 1);
 }
 

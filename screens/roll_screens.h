@@ -43,6 +43,8 @@ public:
     pentaro::DiceMarks marks() const;
     // Ticks exactly the marked dice.
     void setMarks(const pentaro::DiceMarks& marks);
+    // The rolls again this screen allows: 2 on the first, 1 on the second.
+    int rollsLeft() const;
     // Puts the keyboard on Score Your Roll.
     void focusScoreYourRoll();
     void showCoachLine(const QString& text);
@@ -53,7 +55,15 @@ public:
 protected:
     RollScreen(Forms& forms, const RollScreenDesign& design);
 
+    // Clears every tick, unrecorded: the journal's roll or the caller says so.
     void uncheckAll();
+    // Records the ticks as they stand: the one handler of every change the
+    // player or the coach makes to them.
+    void ticksChanged();
+    // Each activation starts with no tick. A fresh roll says so in the
+    // journal by itself; on a return to the screen the cleared ticks are
+    // recorded.
+    void clearTicks(bool freshRoll);
     // Shows the refusal when no die is ticked; true when one is.
     bool someDieMarked();
     void viewScorecard();
@@ -71,6 +81,8 @@ private:
 
     const RollScreenDesign& design_;
     std::array<QCheckBox*, 5> markBoxes_{};
+    // Set while the program itself sets the ticks.
+    bool settingTicks_ = false;
 };
 
 // `dice`: each turn opens here with a fresh roll of all five dice.

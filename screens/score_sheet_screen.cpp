@@ -283,9 +283,19 @@ void ScoreSheetScreen::ok()
         return;
     }
     forms_.coach().noteScoring(text);
-    if (!pentaro::scoreCategory(text.toStdString(), forms_.state, forms_.sheet))
+    const std::string choice = text.toStdString();
+    const std::int64_t before = pentaro::cellValue(forms_.sheet.gt);
+    if (!pentaro::scoreCategory(choice, forms_.state, forms_.sheet)) {
+        // Text that names no category is left alone.
+        if (pentaro::categoryNumber(choice)) {
+            forms_.journal.refused(forms_.state, choice);
+            program().messageBox(QStringLiteral("That category already holds a score."));
+        }
         return;
+    }
     forms_.sheet.recomputeTotals();
+    forms_.journal.scored(forms_.state, choice, *pentaro::categoryNumber(choice),
+                          pentaro::cellValue(forms_.sheet.gt) - before);
     showCells();
     forms_.state.firstRollCount = 0;
     forms_.state.secondRollCount = 0;

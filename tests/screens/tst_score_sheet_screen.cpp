@@ -220,7 +220,8 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing()
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
-    QCOMPARE(answerer.count, 0);
+    QCOMPARE(answerer.count, 1);
+    QCOMPARE(answerer.text, QStringLiteral("That category already holds a score."));
     expectScoringSheetAsBefore(f, before);
 }
 

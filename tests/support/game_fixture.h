@@ -30,8 +30,10 @@ struct GameFixture {
     ScriptedClock clock;
     GameState state{random, clock};
     ScoreSheet sheet;
+    ScriptedWallClock wallClock;
+    GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet};
+    screens::Forms forms{program, state, sheet, journal};
 
     // The control of that object name on the form; fails the test if absent.
     template <class W = QWidget> W* control(QWidget& form, const QString& name) const

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tests/support/quiet_platform.h"
+#include "tests/support/scripted_sources.h"
 
 #include "core/random_sources.h"
 #include "core/strategy.h"
@@ -115,8 +116,10 @@ struct SeededGame {
     SteppingClock clock;
     GameState state{random, clock};
     ScoreSheet sheet;
+    testing::ScriptedWallClock wallClock;
+    GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet};
+    screens::Forms forms{program, state, sheet, journal};
 };
 
 // Every form of the program, null where it does not exist now: Form1, back,

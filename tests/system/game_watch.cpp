@@ -4,6 +4,8 @@
 
 #include "tests/support/open_cell_scores.h"
 
+#include "core/category_scoring.h"
+
 #include <algorithm>
 
 namespace pentaro::exerciser {
@@ -12,6 +14,7 @@ namespace {
 
 const QString rollRefusal = QStringLiteral("Either change one or more dice or Score your Roll.");
 const QString scoreRefusal = QStringLiteral("Please score your roll.");
+const QString filledRefusal = QStringLiteral("That category already holds a score.");
 
 // The value labels of the sheet, in the order of Cells.
 constexpr std::array<const char*, 19> valueLabelNames = {
@@ -456,6 +459,11 @@ void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox, const Box
         if (box.parentForm != u"dice2" || !atBox.comboText.isEmpty())
             faults << QStringLiteral("\"Please score your roll.\" over %1 with \"%2\" chosen")
                           .arg(box.parentForm, atBox.comboText);
+    } else if (box.text == filledRefusal) {
+        const auto n = pentaro::categoryNumber(atBox.comboText.toStdString());
+        if (box.parentForm != u"dice2" || !n || atBox.cells[std::size_t(*n - 1)].empty())
+            faults << QStringLiteral("\"%1\" over %2 with \"%3\" chosen")
+                          .arg(filledRefusal, box.parentForm, atBox.comboText);
     } else {
         faults << QStringLiteral("an unknown message box: \"%1\"").arg(box.text);
     }
