@@ -18,6 +18,18 @@ QString expectation(double points)
     return QStringLiteral("Best play expects %1 more points from here").arg(points, 0, 'f', 1);
 }
 
+// "Stopping here cost about 7.5 points".
+QString costRemark(const QString& choice, double points)
+{
+    return QStringLiteral("%1 cost about %2 points").arg(choice).arg(points, 0, 'f', 1);
+}
+
+// The sheet's hint names the category by number and by name.
+QString bestCategory(int category)
+{
+    return QStringLiteral("Best: %1, %2. ").arg(category).arg(categoryName(category));
+}
+
 // A remark is worth making only when the choice cost more than a point.
 constexpr double noticeableCost = 1.0;
 
@@ -92,7 +104,7 @@ void Coach::deliver(Screen screen, bool choose)
             return;
         if (choose)
             sheet.proposeCategory(hint.best);
-        say(screen, expectation(hint.bestValue));
+        say(screen, bestCategory(hint.best) + expectation(hint.bestValue));
         return;
     }
     RollScreen& roll = rollScreen(screen);
@@ -153,8 +165,12 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen ne
     if (!forms_.journal.coachAskedThisGame() || !strategy_)
         return;
     const auto cost = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft).cost(marks);
-    if (cost && *cost > noticeableCost)
-        remark(next, QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
+    if (!cost || *cost <= noticeableCost)
+        return;
+    const bool stopped = pentaro::rerollMask(marks) == 0;
+    const QString what =
+        stopped ? QStringLiteral("Stopping here") : QStringLiteral("Rolling those dice again");
+    remark(next, costRemark(what, *cost));
 }
 
 void Coach::noteScoring(const QString& choice)
@@ -167,7 +183,7 @@ void Coach::noteScoring(const QString& choice)
     const auto cost = strategy_->adviseCategory(forms_.sheet, forms_.state).cost(*category);
     if (cost && *cost > noticeableCost)
         remark(Screen::FirstRoll,
-               QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
+               costRemark(QStringLiteral("Scoring %1").arg(categoryName(*category)), *cost));
 }
 
 void Coach::remark(Screen screen, const QString& text)

@@ -89,6 +89,8 @@ void GameOverScreen::open(const QString& finalScore)
 {
     show();
     gt->setText(finalScore);
+    // Space or Enter ends the program, whatever was clicked the time before.
+    Command1->setFocus();
 }
 
 void GameOverScreen::stopAnimation()

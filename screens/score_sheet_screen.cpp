@@ -257,8 +257,29 @@ void ScoreSheetScreen::activate()
                                    forms_.state.sheetMode == pentaro::sheetScoring);
 }
 
+bool ScoreSheetScreen::enterIsOk() const
+{
+    // OK is on the screen only while the sheet is up to score.
+    const QWidget* focus = focusWidget();
+    return forms_.state.sheetMode == pentaro::sheetScoring && focus &&
+           (focus == Combo1 || Combo1->isAncestorOf(focus));
+}
+
+bool ScoreSheetScreen::keyPress(QChar key)
+{
+    // Enter in the choice box (the main one or the keypad's) is OK.
+    if ((key != u'\r' && key != u'\n') || !enterIsOk())
+        return false;
+    ok();
+    return true;
+}
+
 bool ScoreSheetScreen::keyDown(int key)
 {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterIsOk()) {
+        ok();
+        return true;
+    }
     if (key != Qt::Key_F1 || forms_.state.sheetMode != pentaro::sheetScoring ||
         forms_.sheet.isComplete())
         return false;

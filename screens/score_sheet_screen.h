@@ -50,6 +50,7 @@ public:
 protected:
     void activate() override;
     void closeBox() override;
+    bool keyPress(QChar key) override;
     bool keyDown(int key) override;
 
 private:
@@ -60,6 +61,7 @@ private:
     void buildSheetColumn();
     void buildDiceColumn();
     void chooseByCaption(int category);
+    bool enterIsOk() const;
     void ok();
     void closeWhileViewing();
     void closeAtGameEnd();

@@ -177,6 +177,26 @@ void Program::end()
     QCoreApplication::exit(0);
 }
 
+void Program::stateChangeSeen(QObject* watched)
+{
+    // Only the active form matters: nothing else is left to bring the game
+    // back once it is minimised. Restored once the state change is done.
+    if (ended_ || !active_ || watched != active_.data() ||
+        !(active_->windowState() & Qt::WindowMinimized))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { bringBackActive(); }, Qt::QueuedConnection);
+}
+
+void Program::bringBackActive()
+{
+    if (ended_ || !active_)
+        return;
+    if (active_->windowState() & Qt::WindowMinimized)
+        active_->setWindowState(active_->windowState() & ~Qt::WindowMinimized);
+    raiseWindow(*active_);
+}
+
 Form* Program::formOf(QObject* object) const
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -202,6 +222,9 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Expose:
         exposed(watched);
+        return false;
+    case QEvent::WindowStateChange:
+        stateChangeSeen(watched);
         return false;
     case QEvent::KeyPress:
         return isForHiddenForm(watched) || keyPress(watched, event);
@@ -256,10 +279,10 @@ void Program::mousePress(QObject* watched)
     if (!form || !form->isVisible() || form == active_)
         return;
     if (form->staysBehind()) {
-        // The backdrop never comes forward; the active form keeps the keys.
+        // The backdrop never comes forward; the active form keeps the keys,
+        // and comes back if it was minimised.
         form->lower();
-        if (active_)
-            raiseWindow(*active_);
+        bringBackActive();
         return;
     }
     raiseWindow(*form);

@@ -73,6 +73,9 @@ private:
     void exposed(QObject* watched);
     bool keyPress(QObject* watched, QEvent* event);
     void mousePress(QObject* watched);
+    void stateChangeSeen(QObject* watched);
+    // Restores the active form if it was minimised, and raises it.
+    void bringBackActive();
     Form* formOf(QObject* object) const;
     bool isForHiddenForm(QObject* watched) const;
     void raiseWindow(Form& form);

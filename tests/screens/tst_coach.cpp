@@ -24,8 +24,10 @@ QString expectation(double points)
 
 DiceMarks shownMarks(const screens::RollScreen& screen)
 {
-    return {screen.Check5->isChecked(), screen.Check1->isChecked(), screen.Check2->isChecked(),
-            screen.Check3->isChecked(), screen.Check4->isChecked()};
+    DiceMarks marks{};
+    for (int die = 1; die <= 5; ++die)
+        marks[std::size_t(die - 1)] = screen.markBox(die)->isChecked();
+    return marks;
 }
 
 struct CoachGame : GameFixture {
@@ -156,7 +158,9 @@ void TestCoach::sheetHint()
     const CategoryHint hint = strategy_->adviseCategory(game.sheet, game.state);
     QVERIFY(hint.best != 0);
     QCOMPARE(sheet.Combo1->currentText(), QString::number(hint.best));
-    QCOMPARE(sheet.coachLine->text(), expectation(hint.bestValue));
+    QCOMPARE(sheet.coachLine->text(),
+             QStringLiteral("Best: %1, %2. ").arg(hint.best).arg(screens::categoryName(hint.best)) +
+                 expectation(hint.bestValue));
     // The player still presses OK: nothing is scored yet.
     QCOMPARE(game.sheet.category(hint.best), std::string());
     QCOMPARE(game.state.firstRollCount, 1);
@@ -201,7 +205,7 @@ void TestCoach::costlyChoicePointedOutOnce()
     GameFixture::click(dice.Command1);
     screens::SecondRollScreen& dice1 = game.forms.dice1();
     QCOMPARE(dice1.coachLine->text(),
-             QStringLiteral("That choice cost about %1 points").arg(cost, 0, 'f', 1));
+             QStringLiteral("Rolling those dice again cost about %1 points").arg(cost, 0, 'f', 1));
     QVERIFY(!dice1.coachLine->isHidden());
 
     // Score it. The next turn opens on five sixes; following best play

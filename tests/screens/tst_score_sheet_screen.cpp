@@ -429,6 +429,11 @@ void TestScoreSheetScreen::typingNeverAddsItems()
         f.step(open);
         const QStringList items = f.comboItems();
         f.step("dice2/Combo1=" + keys);
+        if (open == "dice/Command3" && keys.contains(u'\r') && items.contains(text)) {
+            // Enter while scoring is OK: the listed category took the roll.
+            QVERIFY(!f.sheet.category(text.toInt()).empty());
+            return;
+        }
         QCOMPARE(f.combo()->currentText(), text);
         QCOMPARE(f.comboItems(), items);
         if (open == "dice/Command2") {
