@@ -1,8 +1,9 @@
 // The coach: best play on demand. F1 on a roll screen ticks the dice that
-// best play rolls again, F1 on the score sheet names the category it scores,
-// and a line on the screen says what best play expects from here. Once the
-// player has asked for help, a later choice that costs more than a point
-// against best play is pointed out once.
+// best play rolls again, F1 on the score sheet names the category it scores
+// (by number and in words), and a line on the screen says what best play
+// expects from here. For the rest of a game in which the player has asked
+// for help (as the journal tells), a later choice that costs more than a
+// point against best play is pointed out once, saying what the choice was.
 //
 // Best play is worked out the first time it is asked for, on other threads,
 // so the window keeps answering; a hint asked for meanwhile comes as soon

@@ -1,5 +1,7 @@
-// The program's forms and the two records they share. Every screen reaches
-// the others through here, each form created on its first use.
+// The program's forms and the three records they share: the state, the
+// sheet and the journal of play. Every screen reaches the others through
+// here, each form created on its first use, and uses them only through
+// their public actions.
 #pragma once
 
 #include "core/game_journal.h"

@@ -390,6 +390,7 @@ void TestProgram::messageBoxIsModalWithOneOk()
 
 void TestProgram::messageTitleDefaultsToDisplayName()
 {
+    const QString displayName = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sample Program"));
     tk::Program program;
     QString title;
@@ -403,7 +404,7 @@ void TestProgram::messageTitleDefaultsToDisplayName()
     QCOMPARE(title, QStringLiteral("Sample Program"));
     program.setMessageTitle(QStringLiteral("Other"));
     QCOMPARE(program.messageTitle(), QStringLiteral("Other"));
-    QGuiApplication::setApplicationDisplayName({});
+    QGuiApplication::setApplicationDisplayName(displayName);
 }
 
 void TestProgram::endStopsEveryHandler_data()
