@@ -147,22 +147,7 @@ void RollScreen::buildControls()
     // The faces go over the number labels, whose tops overlap them a little,
     // so every outline shows whole.
     faces_ = std::make_unique<DieFaceSet>(client(), DieFaceGeometry{.faceAt = d.faceAt});
-    // Check1..Check5 in the order of their names' digits.
-    const std::array<QCheckBox**, 5> byNameDigit = {&Check1, &Check2, &Check3, &Check4, &Check5};
-    for (std::size_t die = 0; die < 5; ++die) {
-        const char* name = markBoxNames[die];
-        markBoxes_[die] = tk::makeCheck(client(), {.name = name,
-                                                   .caption = QStringLiteral("Die %1").arg(die + 1),
-                                                   .at = {checkLeft[die], d.checkTop, 975, 255},
-                                                   .font = mediumBold});
-        *byNameDigit[std::size_t(name[5] - '1')] = markBoxes_[die];
-    }
-    for (QCheckBox* box : markBoxes_) {
-        on(box, &QCheckBox::toggled, [this] {
-            if (!settingTicks_)
-                ticksChanged();
-        });
-    }
+    buildMarkBoxes();
     Command1 = tk::makeButton(client(), d.rollAgain);
     Command2 = tk::makeButton(client(), d.viewScorecard);
     Command3 = tk::makeButton(client(), d.scoreYourRoll);
@@ -180,6 +165,27 @@ void RollScreen::buildControls()
                                          .align = Qt::AlignHCenter,
                                          .wraps = true});
     coachLine->hide();
+}
+
+void RollScreen::buildMarkBoxes()
+{
+    const RollScreenDesign& d = design_;
+    // Check1..Check5 in the order of their names' digits.
+    const std::array<QCheckBox**, 5> byNameDigit = {&Check1, &Check2, &Check3, &Check4, &Check5};
+    for (std::size_t die = 0; die < 5; ++die) {
+        const char* name = markBoxNames[die];
+        markBoxes_[die] = tk::makeCheck(client(), {.name = name,
+                                                   .caption = QStringLiteral("Die %1").arg(die + 1),
+                                                   .at = {checkLeft[die], d.checkTop, 975, 255},
+                                                   .font = mediumBold});
+        *byNameDigit[std::size_t(name[5] - '1')] = markBoxes_[die];
+    }
+    for (QCheckBox* box : markBoxes_) {
+        on(box, &QCheckBox::toggled, [this] {
+            if (!settingTicks_)
+                ticksChanged();
+        });
+    }
 }
 
 QCheckBox* RollScreen::markBox(int die) const

@@ -76,6 +76,7 @@ protected:
 
 private:
     void buildControls();
+    void buildMarkBoxes();
     void rollAgain();
     void scoreYourRoll();
 
