@@ -7,6 +7,7 @@
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
 
+#include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/random_sources.h"
 #include "core/score_sheet.h"
@@ -37,8 +38,11 @@ int main(int argc, char* argv[])
     pentaro::SystemClock clock;
     pentaro::GameState state(random, clock);
     pentaro::ScoreSheet sheet;
+    pentaro::SystemWallClock wallClock;
+    pentaro::GameJournal journal(wallClock);
     tk::Program program;
-    screens::Forms forms(program, state, sheet);
+    program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
+    screens::Forms forms(program, state, sheet, journal);
     forms.start();
     return QApplication::exec();
 }

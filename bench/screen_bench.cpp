@@ -38,8 +38,10 @@ struct Game {
     pentaro::SystemClock clock;
     pentaro::GameState state{random, clock};
     pentaro::ScoreSheet sheet;
+    pentaro::SystemWallClock wallClock;
+    pentaro::GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet};
+    screens::Forms forms{program, state, sheet, journal};
 };
 
 void runFor(int milliseconds)

@@ -18,10 +18,16 @@ QString expectation(double points)
     return QStringLiteral("Best play expects %1 more points from here").arg(points, 0, 'f', 1);
 }
 
-void say(tk::Label* line, const QString& text)
+// "Stopping here cost about 7.5 points".
+QString costRemark(const QString& choice, double points)
 {
-    line->setText(text);
-    line->show();
+    return QStringLiteral("%1 cost about %2 points").arg(choice).arg(points, 0, 'f', 1);
+}
+
+// The sheet's hint names the category by number and by name.
+QString bestCategory(int category)
+{
+    return QStringLiteral("Best: %1, %2. ").arg(category).arg(categoryName(category));
 }
 
 // A remark is worth making only when the choice cost more than a point.
@@ -40,31 +46,16 @@ Coach::~Coach()
         solver_.join();
 }
 
-void Coach::hintOnFirstRoll()
+void Coach::helpOn(Screen screen)
 {
-    request(Screen::FirstRoll);
-}
-
-void Coach::hintOnSecondRoll()
-{
-    request(Screen::SecondRoll);
-}
-
-void Coach::hintOnSheet()
-{
-    request(Screen::Sheet);
-}
-
-void Coach::request(Screen screen)
-{
-    engaged_ = true;
+    forms_.journal.coachAsked(forms_.state, rollsLeftOn(screen));
     if (strategy_) {
         deliver(screen);
         return;
     }
     pending_ = screen;
     askedChoice_ = choiceOn(screen);
-    say(lineOn(screen), QStringLiteral("Working out best play..."));
+    say(screen, QStringLiteral("Working out best play..."));
     startSolving();
 }
 
@@ -77,24 +68,30 @@ RollScreen& Coach::rollScreen(Screen screen)
 
 tk::Form& Coach::formOn(Screen screen)
 {
-    if (screen == Screen::Sheet)
-        return forms_.dice2();
-    return rollScreen(screen);
+    return forms_.form(screen);
 }
 
-tk::Label* Coach::lineOn(Screen screen)
+int Coach::rollsLeftOn(Screen screen)
 {
-    return screen == Screen::Sheet ? forms_.dice2().coachLine : rollScreen(screen).coachLine;
+    // The journal's -1 stands for the sheet.
+    return screen == Screen::Sheet ? -1 : rollScreen(screen).rollsLeft();
+}
+
+void Coach::say(Screen screen, const QString& text)
+{
+    if (screen == Screen::Sheet)
+        forms_.dice2().showCoachLine(text);
+    else
+        rollScreen(screen).showCoachLine(text);
 }
 
 QString Coach::choiceOn(Screen screen)
 {
     if (screen == Screen::Sheet)
-        return forms_.dice2().Combo1->currentText();
-    const RollScreen& roll = rollScreen(screen);
+        return forms_.dice2().typedChoice();
     QString ticks;
-    for (const QCheckBox* box : {roll.Check5, roll.Check1, roll.Check2, roll.Check3, roll.Check4})
-        ticks += box->isChecked() ? u'1' : u'0';
+    for (const bool marked : rollScreen(screen).marks())
+        ticks += marked ? u'1' : u'0';
     return ticks;
 }
 
@@ -106,19 +103,19 @@ void Coach::deliver(Screen screen, bool choose)
         if (hint.best == 0)
             return;
         if (choose)
-            sheet.Combo1->setEditText(QString::number(hint.best));
-        say(sheet.coachLine, expectation(hint.bestValue));
+            sheet.proposeCategory(hint.best);
+        say(screen, bestCategory(hint.best) + expectation(hint.bestValue));
         return;
     }
     RollScreen& roll = rollScreen(screen);
-    const int rollsLeft = screen == Screen::FirstRoll ? 2 : 1;
-    const pentaro::RerollHint hint = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft);
+    const pentaro::RerollHint hint =
+        strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeftOn(screen));
     if (choose) {
         roll.setMarks(hint.best);
         if (pentaro::rerollMask(hint.best) == 0)
-            roll.Command3->setFocus();
+            roll.focusScoreYourRoll();
     }
-    say(roll.coachLine, expectation(hint.bestValue));
+    say(screen, expectation(hint.bestValue));
 }
 
 void Coach::startSolving()
@@ -169,41 +166,47 @@ void Coach::useStrategy(std::shared_ptr<const pentaro::Strategy> strategy)
     strategy_ = std::move(strategy);
 }
 
-void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next)
+void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next)
 {
-    if (!engaged_ || !strategy_)
+    if (!forms_.journal.coachAskedThisGame() || !strategy_)
         return;
     const auto cost = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft).cost(marks);
-    if (cost && *cost > noticeableCost)
-        remark(next, QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
+    if (!cost || *cost <= noticeableCost)
+        return;
+    const bool stopped = pentaro::rerollMask(marks) == 0;
+    const QString what =
+        stopped ? QStringLiteral("Stopping here") : QStringLiteral("Rolling those dice again");
+    remark(next, costRemark(what, *cost));
 }
 
 void Coach::noteScoring(const QString& choice)
 {
-    if (!engaged_ || !strategy_)
+    if (!forms_.journal.coachAskedThisGame() || !strategy_)
         return;
     const auto category = pentaro::categoryNumber(choice.toStdString());
     if (!category)
         return;
     const auto cost = strategy_->adviseCategory(forms_.sheet, forms_.state).cost(*category);
     if (cost && *cost > noticeableCost)
-        remark(forms_.dice(),
-               QStringLiteral("That choice cost about %1 points").arg(*cost, 0, 'f', 1));
+        remark(Screen::FirstRoll,
+               costRemark(QStringLiteral("Scoring %1").arg(categoryName(*category)), *cost));
 }
 
-void Coach::remark(tk::Form& form, const QString& text)
+void Coach::remark(Screen screen, const QString& text)
 {
-    remarkFor_ = &form;
+    remarkFor_ = screen;
     remark_ = text;
 }
 
-void Coach::screenActivated(tk::Form& form, tk::Label& line, bool fresh)
+void Coach::screenActivated(Screen screen, bool fresh)
 {
-    if (remarkFor_ == &form) {
-        say(&line, remark_);
-        remarkFor_ = nullptr;
+    if (remarkFor_ == screen) {
+        say(screen, remark_);
+        remarkFor_ = Screen::None;
+    } else if (fresh && screen == Screen::Sheet) {
+        forms_.dice2().hideCoachLine();
     } else if (fresh) {
-        line.hide();
+        rollScreen(screen).hideCoachLine();
     }
 }
 

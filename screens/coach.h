@@ -1,8 +1,9 @@
 // The coach: best play on demand. F1 on a roll screen ticks the dice that
-// best play rolls again, F1 on the score sheet names the category it scores,
-// and a line on the screen says what best play expects from here. Once the
-// player has asked for help, a later choice that costs more than a point
-// against best play is pointed out once.
+// best play rolls again, F1 on the score sheet names the category it scores
+// (by number and in words), and a line on the screen says what best play
+// expects from here. For the rest of a game in which the player has asked
+// for help (as the journal tells), a later choice that costs more than a
+// point against best play is pointed out once, saying what the choice was.
 //
 // Best play is worked out the first time it is asked for, on other threads,
 // so the window keeps answering; a hint asked for meanwhile comes as soon
@@ -10,9 +11,9 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "screens/forms.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -25,34 +26,32 @@ class Strategy;
 
 namespace tk {
 class Form;
-class Label;
-} // namespace tk
+}
 
 namespace screens {
 
-class Forms;
 class RollScreen;
 
 class Coach : public QObject {
     Q_OBJECT
 public:
+    // The screens that carry a coach line.
+    using Screen = PlayScreen;
+
     explicit Coach(Forms& forms);
     ~Coach() override;
 
-    // F1 on a roll screen (rolls again left: 2 on the first, 1 on the
-    // second) or on the score sheet while scoring.
-    void hintOnFirstRoll();
-    void hintOnSecondRoll();
-    void hintOnSheet();
+    // F1 on a roll screen or on the score sheet while scoring.
+    void helpOn(Screen screen);
 
     // Called just before the choice is carried out, to tell what it cost.
-    void noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, tk::Form& next);
+    void noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next);
     void noteScoring(const QString& choice);
 
     // Called on each activation of a screen that carries a coach line: it
     // shows a remark meant for that screen, and clears an old line when a
     // fresh roll or a fresh scoring begins there.
-    void screenActivated(tk::Form& form, tk::Label& line, bool fresh);
+    void screenActivated(Screen screen, bool fresh);
 
     bool isReady() const { return strategy_ != nullptr; }
     // Starts working out best play, if it is not worked out or under way,
@@ -68,8 +67,6 @@ signals:
     void ready();
 
 private:
-    enum class Screen { None, FirstRoll, SecondRoll, Sheet };
-    void request(Screen screen);
     // Shows the hint; with choose, also makes best play's choice for the
     // player (the category in the choice box, the ticks to roll again).
     void deliver(Screen screen, bool choose = true);
@@ -77,18 +74,18 @@ private:
     QString choiceOn(Screen screen);
     RollScreen& rollScreen(Screen screen);
     tk::Form& formOn(Screen screen);
-    tk::Label* lineOn(Screen screen);
+    void say(Screen screen, const QString& text);
+    int rollsLeftOn(Screen screen);
     void startSolving();
     void solved(std::shared_ptr<const pentaro::Strategy> strategy);
-    void remark(tk::Form& form, const QString& text);
+    void remark(Screen screen, const QString& text);
 
     Forms& forms_;
     std::shared_ptr<const pentaro::Strategy> strategy_;
     std::thread solver_;
-    bool engaged_ = false;
     Screen pending_ = Screen::None;
     QString askedChoice_;
-    QPointer<tk::Form> remarkFor_;
+    Screen remarkFor_ = Screen::None;
     QString remark_;
 };
 

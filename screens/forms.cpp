@@ -19,10 +19,12 @@ template <class T> auto factory(Forms& forms)
 
 } // namespace
 
-Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet)
+Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet,
+             pentaro::GameJournal& journal)
     : program(program)
     , state(state)
     , sheet(sheet)
+    , journal(journal)
     , Form1(factory<TitleScreen>(*this))
     , back(factory<Backdrop>(*this))
     , dice(factory<FirstRollScreen>(*this))
@@ -35,6 +37,20 @@ Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreShee
 }
 
 Forms::~Forms() = default;
+
+tk::Form& Forms::form(PlayScreen screen)
+{
+    switch (screen) {
+    case PlayScreen::FirstRoll:
+        return dice();
+    case PlayScreen::SecondRoll:
+        return dice1();
+    case PlayScreen::Sheet:
+    case PlayScreen::None:
+        break;
+    }
+    return dice2();
+}
 
 void Forms::start()
 {

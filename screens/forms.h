@@ -1,7 +1,10 @@
-// The program's forms and the two records they share. Every screen reaches
-// the others through here, each form created on its first use.
+// The program's forms and the three records they share: the state, the
+// sheet and the journal of play. Every screen reaches the others through
+// here, each form created on its first use, and uses them only through
+// their public actions.
 #pragma once
 
+#include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/score_sheet.h"
 #include "toolkit/form_slot.h"
@@ -19,10 +22,18 @@ class GameOverScreen;
 class AboutBox;
 class Coach;
 
+// The title of the game's message boxes, handed to the Program at start-up.
+inline constexpr char messageTitle[] = "PENTARO";
+
+// The screens of a turn, as the roll screens and the coach name them.
+enum class PlayScreen { None, FirstRoll, SecondRoll, Sheet };
+
 class Forms {
 public:
-    // The program, the state and the sheet must outlive the forms.
-    Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet);
+    // The program, the state, the sheet and the journal must outlive the
+    // forms.
+    Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet,
+          pentaro::GameJournal& journal);
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
@@ -34,6 +45,13 @@ public:
     tk::Program& program;
     pentaro::GameState& state;
     pentaro::ScoreSheet& sheet;
+    // Every action of play, each recorded in one place: a game begins at
+    // "Go to the Game" (the title screen), and New Game or Play Again
+    // records an unfinished game with a roll as abandoned; the roll screens
+    // record the turn's roll, each roll again, Score Your Roll and the
+    // player's or the coach's ticks; the sheet records each scoring and
+    // refusal; the coach each F1.
+    pentaro::GameJournal& journal;
 
     tk::FormSlot<TitleScreen> Form1;
     tk::FormSlot<Backdrop> back;
@@ -42,6 +60,9 @@ public:
     tk::FormSlot<ScoreSheetScreen> dice2;
     tk::FormSlot<GameOverScreen> ending;
     tk::FormSlot<AboutBox> about;
+
+    // The form showing that screen (not None).
+    tk::Form& form(PlayScreen screen);
 
     // Best play on demand, worked out the first time it is asked for.
     Coach& coach() { return *coach_; }

@@ -1,5 +1,7 @@
 #include "screens/game_over.h"
 
+#include "toolkit/accessibility.h"
+
 #include "screens/forms.h"
 #include "screens/menus.h"
 
@@ -85,6 +87,20 @@ GameOverScreen::GameOverScreen(Forms& forms)
     on(Timer1, &QTimer::timeout, [this] { tick(); });
     on(Command1, &QPushButton::clicked, [this] { program().end(); });
     on(Command2, &QPushButton::clicked, [this] { newGame(forms_); });
+}
+
+void GameOverScreen::open(const QString& finalScore)
+{
+    show();
+    gt->setText(finalScore);
+    tk::setSpokenName(gt, tr("Your final score was %1").arg(finalScore));
+    // Space or Enter ends the program, whatever was clicked the time before.
+    Command1->setFocus();
+}
+
+void GameOverScreen::stopAnimation()
+{
+    Timer1->stop();
 }
 
 void GameOverScreen::activate()

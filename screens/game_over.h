@@ -20,6 +20,10 @@ class GameOverScreen : public tk::Form {
 public:
     explicit GameOverScreen(Forms& forms);
 
+    // Shows the screen with the game's final score.
+    void open(const QString& finalScore);
+    void stopAnimation();
+
     const DieFaceSet& dieFaces(int set) const { return set == 0 ? *set0_ : *set1_; }
 
     QLabel* gt;            // the final score

@@ -10,17 +10,34 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace screens {
+
+namespace {
+
+// The current game has had a roll and is not over.
+bool gameUnderway(const Forms& forms)
+{
+    const std::vector<pentaro::JournalEntry> game = forms.journal.currentGame();
+    const bool rolled = std::any_of(game.begin(), game.end(), [](const pentaro::JournalEntry& e) {
+        return e.action == pentaro::PlayAction::Roll;
+    });
+    return rolled && !forms.sheet.isComplete();
+}
+
+} // namespace
 
 void newGame(Forms& forms)
 {
+    if (gameUnderway(forms))
+        forms.journal.abandoned();
     forms.state.resetGameState();
     forms.sheet.clearSheet();
-    forms.dice2().showCells();
-    forms.dice2().Command3->hide();
+    forms.dice2().resetForNewGame();
     forms.Form1();
     forms.Form1().show();
-    forms.ending().Timer1->stop();
+    forms.ending().stopAnimation();
     forms.ending().hide();
     forms.dice().hide();
     forms.dice1().hide();

@@ -26,6 +26,16 @@ struct RollScreenDesign {
     int checkTop;
     tk::ButtonSpec rollAgain, viewScorecard, scoreYourRoll;
     tk::TwipsRect coachLine;
+    // The screen, and the rolls again it still allows: 2 on the first, 1 on
+    // the second.
+    PlayScreen screen;
+    int rollsLeft;
+    // Where Roll Again leads.
+    PlayScreen afterRollAgain;
+    // Roll Again into the sheet opens it maximised, to score.
+    bool rollAgainMaximisesSheet;
+    // The Load handler hides the sheet and reseeds the generator.
+    bool loadHidesSheet;
 };
 
 namespace {
@@ -62,6 +72,11 @@ const RollScreenDesign firstRollDesign{
     .viewScorecard = {"Command2", QStringLiteral("View Scorecard"), {2280, 4680, 1452, 492}},
     .scoreYourRoll = {"Command3", QStringLiteral("Score Your Roll"), {5760, 4680, 1452, 492}},
     .coachLine = {1560, 5280, 6252, 372},
+    .screen = PlayScreen::FirstRoll,
+    .rollsLeft = 2,
+    .afterRollAgain = PlayScreen::SecondRoll,
+    .rollAgainMaximisesSheet = false,
+    .loadHidesSheet = true,
 };
 
 const RollScreenDesign secondRollDesign{
@@ -91,14 +106,17 @@ const RollScreenDesign secondRollDesign{
     .viewScorecard = {"Command2", QStringLiteral("View Scorecard"), {2280, 4800, 1452, 492}},
     .scoreYourRoll = {"Command3", QStringLiteral("Score Your Roll"), {5520, 4800, 1452, 492}},
     .coachLine = {2160, 5400, 5175, 372},
+    .screen = PlayScreen::SecondRoll,
+    .rollsLeft = 1,
+    .afterRollAgain = PlayScreen::Sheet,
+    .rollAgainMaximisesSheet = true,
+    .loadHidesSheet = false,
 };
 
 // The die-number labels' names, die 1 first: the "1" is Label2, the "2" Label1.
 constexpr std::array<const char*, 5> numberLabelNames = {"Label2", "Label1", "Label3", "Label4",
                                                          "Label5"};
-// The mark boxes' names and left edges, die 1 first.
-constexpr std::array<const char*, 5> checkNames = {"Check5", "Check1", "Check2", "Check3",
-                                                   "Check4"};
+// The mark boxes' left edges, die 1 first.
 constexpr std::array<int, 5> checkLeft = {1920, 3120, 4320, 5520, 6720};
 
 } // namespace
@@ -106,14 +124,18 @@ constexpr std::array<int, 5> checkLeft = {1920, 3120, 4320, 5520, 6720};
 RollScreen::RollScreen(Forms& forms, const RollScreenDesign& design)
     : tk::Form(forms.program, design.form)
     , forms_(forms)
+    , design_(design)
 {
     addFileMenu(*this, forms, design.fileMenu);
-    buildControls(design);
+    buildControls();
+    on(Command1, &QPushButton::clicked, [this] { rollAgain(); });
     on(Command2, &QPushButton::clicked, [this] { viewScorecard(); });
+    on(Command3, &QPushButton::clicked, [this] { scoreYourRoll(); });
 }
 
-void RollScreen::buildControls(const RollScreenDesign& d)
+void RollScreen::buildControls()
 {
+    const RollScreenDesign& d = design_;
     tk::makeLabel(client(), d.prompt);
     tk::makeLabel(client(), d.rollName);
     for (std::size_t die = 0; die < 5; ++die) {
@@ -127,25 +149,13 @@ void RollScreen::buildControls(const RollScreenDesign& d)
     // The faces go over the number labels, whose tops overlap them a little,
     // so every outline shows whole.
     faces_ = std::make_unique<DieFaceSet>(client(), DieFaceGeometry{.faceAt = d.faceAt});
-    std::array<QCheckBox*, 5> checks{};
-    for (std::size_t die = 0; die < 5; ++die) {
-        checks[die] = tk::makeCheck(client(), {.name = checkNames[die],
-                                               .caption = QStringLiteral("Die %1").arg(die + 1),
-                                               .at = {checkLeft[die], d.checkTop, 975, 255},
-                                               .font = mediumBold});
-        checks[die]->setAccessibleName(QStringLiteral("Roll die %1 again").arg(die + 1));
-    }
-    Check5 = checks[0];
-    Check1 = checks[1];
-    Check2 = checks[2];
-    Check3 = checks[3];
-    Check4 = checks[4];
+    buildMarkBoxes();
     Command1 = tk::makeButton(client(), d.rollAgain);
     Command2 = tk::makeButton(client(), d.viewScorecard);
     Command3 = tk::makeButton(client(), d.scoreYourRoll);
     // Die 1, then die 5 down to die 2, then the buttons.
-    const std::array<QWidget*, 8> focusOrder = {Check5, Check4,   Check3,   Check2,
-                                                Check1, Command1, Command2, Command3};
+    const std::array<QWidget*, 8> focusOrder = {markBox(1), markBox(5), markBox(4), markBox(3),
+                                                markBox(2), Command1,   Command2,   Command3};
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     Command1->setToolTip(QStringLiteral("F1 ticks the dice that best play rolls again"));
@@ -159,31 +169,92 @@ void RollScreen::buildControls(const RollScreenDesign& d)
     coachLine->hide();
 }
 
+void RollScreen::buildMarkBoxes()
+{
+    const RollScreenDesign& d = design_;
+    // Check1..Check5 in the order of their names' digits.
+    const std::array<QCheckBox**, 5> byNameDigit = {&Check1, &Check2, &Check3, &Check4, &Check5};
+    for (std::size_t die = 0; die < 5; ++die) {
+        const char* name = markBoxNames[die];
+        markBoxes_[die] = tk::makeCheck(client(), {.name = name,
+                                                   .caption = QStringLiteral("Die %1").arg(die + 1),
+                                                   .at = {checkLeft[die], d.checkTop, 975, 255},
+                                                   .font = mediumBold});
+        markBoxes_[die]->setAccessibleName(tr("Roll die %1 again").arg(die + 1));
+        *byNameDigit[std::size_t(name[5] - '1')] = markBoxes_[die];
+    }
+    for (QCheckBox* box : markBoxes_) {
+        on(box, &QCheckBox::toggled, [this] {
+            if (!settingTicks_)
+                ticksChanged();
+        });
+    }
+}
+
+QCheckBox* RollScreen::markBox(int die) const
+{
+    return markBoxes_.at(std::size_t(die - 1));
+}
+
 void RollScreen::setMarks(const pentaro::DiceMarks& marks)
 {
-    const std::array<QCheckBox*, 5> byDie = {Check5, Check1, Check2, Check3, Check4};
+    const pentaro::DiceMarks before = this->marks();
+    settingTicks_ = true;
     for (std::size_t die = 0; die < 5; ++die)
-        byDie[die]->setChecked(marks[die]);
+        markBoxes_[die]->setChecked(marks[die]);
+    settingTicks_ = false;
+    if (marks != before)
+        ticksChanged();
+}
+
+void RollScreen::ticksChanged()
+{
+    forms_.journal.marked(forms_.state, marks(), design_.rollsLeft);
+}
+
+int RollScreen::rollsLeft() const
+{
+    return design_.rollsLeft;
+}
+
+void RollScreen::focusScoreYourRoll()
+{
+    Command3->setFocus();
+}
+
+void RollScreen::showCoachLine(const QString& text)
+{
+    coachLine->setText(text);
+    coachLine->show();
+}
+
+void RollScreen::hideCoachLine()
+{
+    coachLine->hide();
 }
 
 bool RollScreen::keyDown(int key)
 {
     if (key != Qt::Key_F1)
         return false;
-    askCoach();
+    forms_.coach().helpOn(design_.screen);
     return true;
 }
 
 pentaro::DiceMarks RollScreen::marks() const
 {
-    return {Check5->isChecked(), Check1->isChecked(), Check2->isChecked(), Check3->isChecked(),
-            Check4->isChecked()};
+    pentaro::DiceMarks m{};
+    for (std::size_t die = 0; die < 5; ++die)
+        m[die] = markBoxes_[die]->isChecked();
+    return m;
 }
 
 void RollScreen::uncheckAll()
 {
-    for (QCheckBox* check : {Check1, Check2, Check3, Check4, Check5})
-        check->setChecked(false);
+    settingTicks_ = true;
+    for (QCheckBox* box : markBoxes_)
+        box->setChecked(false);
+    settingTicks_ = false;
 }
 
 bool RollScreen::someDieMarked()
@@ -197,7 +268,7 @@ bool RollScreen::someDieMarked()
 
 void RollScreen::viewScorecard()
 {
-    forms_.state.sheetMode = 0;
+    forms_.state.sheetMode = pentaro::sheetViewing;
     forms_.dice2().hide();
     forms_.dice2().show();
 }
@@ -207,19 +278,51 @@ void RollScreen::closeBox()
     program().end();
 }
 
+void RollScreen::clearTicks(bool freshRoll)
+{
+    const bool ticked = marks() != pentaro::DiceMarks{};
+    uncheckAll();
+    if (ticked && !freshRoll)
+        ticksChanged();
+}
+
+void RollScreen::load()
+{
+    if (!design_.loadHidesSheet)
+        return;
+    forms_.dice2().hide();
+    forms_.state.reseedFromClock();
+}
+
+void RollScreen::rollAgain()
+{
+    if (!someDieMarked())
+        return;
+    forms_.state.sheetMode = pentaro::sheetScoring;
+    if (design_.rollAgainMaximisesSheet)
+        forms_.dice2().maximiseForScoring();
+    forms_.coach().noteReroll(marks(), design_.rollsLeft, design_.afterRollAgain);
+    forms_.state.rerollMarked(marks());
+    forms_.journal.rerolled(forms_.state, marks(), design_.rollsLeft - 1);
+    forms_.form(design_.afterRollAgain).show();
+    hide();
+    uncheckAll();
+}
+
+void RollScreen::scoreYourRoll()
+{
+    forms_.state.sheetMode = pentaro::sheetScoring;
+    forms_.coach().noteReroll({}, design_.rollsLeft, PlayScreen::Sheet);
+    forms_.journal.stopped(forms_.state, design_.rollsLeft);
+    forms_.dice2().show();
+    hide();
+}
+
 FirstRollScreen::FirstRollScreen(Forms& forms)
     : RollScreen(forms, firstRollDesign)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icons/pentaro.svg")));
     addAboutItem(*this, forms);
-    on(Command1, &QPushButton::clicked, [this] { rollAgain(); });
-    on(Command3, &QPushButton::clicked, [this] { scoreYourRoll(); });
-}
-
-void FirstRollScreen::load()
-{
-    forms_.dice2().hide();
-    forms_.state.reseedFromClock();
 }
 
 void FirstRollScreen::activate()
@@ -230,42 +333,16 @@ void FirstRollScreen::activate()
     if (state.firstRollCount <= 1) {
         hideAllPips(*faces_);
         state.rollAllDice();
+        forms_.journal.rolled(state);
         showAllDice(*faces_, state);
     }
-    uncheckAll();
-    forms_.coach().screenActivated(*this, *coachLine, state.firstRollCount <= 1);
-}
-
-void FirstRollScreen::askCoach()
-{
-    forms_.coach().hintOnFirstRoll();
-}
-
-void FirstRollScreen::rollAgain()
-{
-    if (!someDieMarked())
-        return;
-    forms_.state.sheetMode = 1;
-    forms_.coach().noteReroll(marks(), 2, forms_.dice1());
-    forms_.state.rerollMarked(marks());
-    forms_.dice1().show();
-    hide();
-    uncheckAll();
-}
-
-void FirstRollScreen::scoreYourRoll()
-{
-    forms_.state.sheetMode = 1;
-    forms_.coach().noteReroll({}, 2, forms_.dice2());
-    forms_.dice2().show();
-    hide();
+    clearTicks(state.firstRollCount <= 1);
+    forms_.coach().screenActivated(PlayScreen::FirstRoll, state.firstRollCount <= 1);
 }
 
 SecondRollScreen::SecondRollScreen(Forms& forms)
     : RollScreen(forms, secondRollDesign)
 {
-    on(Command1, &QPushButton::clicked, [this] { rollAgain(); });
-    on(Command3, &QPushButton::clicked, [this] { scoreYourRoll(); });
 }
 
 void SecondRollScreen::activate()
@@ -276,34 +353,8 @@ void SecondRollScreen::activate()
     state.secondRollCount += 1;
     if (state.secondRollCount <= 1)
         drawAllDice(*faces_, state);
-    uncheckAll();
-    forms_.coach().screenActivated(*this, *coachLine, state.secondRollCount <= 1);
-}
-
-void SecondRollScreen::askCoach()
-{
-    forms_.coach().hintOnSecondRoll();
-}
-
-void SecondRollScreen::rollAgain()
-{
-    if (!someDieMarked())
-        return;
-    forms_.state.sheetMode = 1;
-    forms_.dice2().setState(tk::WindowState::Maximised);
-    forms_.coach().noteReroll(marks(), 1, forms_.dice2());
-    forms_.state.rerollMarked(marks());
-    forms_.dice2().show();
-    hide();
-    uncheckAll();
-}
-
-void SecondRollScreen::scoreYourRoll()
-{
-    forms_.state.sheetMode = 1;
-    forms_.coach().noteReroll({}, 1, forms_.dice2());
-    forms_.dice2().show();
-    hide();
+    clearTicks(state.secondRollCount <= 1);
+    forms_.coach().screenActivated(PlayScreen::SecondRoll, state.secondRollCount <= 1);
 }
 
 } // namespace screens

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <array>
 #include <memory>
 
 namespace screens {
@@ -16,10 +17,15 @@ namespace screens {
 class Forms;
 struct RollScreenDesign;
 
+// The mark boxes' object names, die 1 first: Check5 marks die 1, Check1 to
+// Check4 mark dice 2 to 5.
+inline constexpr std::array<const char*, 5> markBoxNames = {"Check5", "Check1", "Check2", "Check3",
+                                                            "Check4"};
+
 class RollScreen : public tk::Form {
     Q_OBJECT
 public:
-    // The five marks' boxes by name: Check1..Check5. Check5 marks die 1.
+    // The five marks' boxes by name (see markBoxNames).
     QCheckBox* Check1;
     QCheckBox* Check2;
     QCheckBox* Check3;
@@ -31,30 +37,53 @@ public:
     // The coach's line, hidden until the player asks for best play.
     tk::Label* coachLine;
 
+    // The box that marks die k (1..5).
+    QCheckBox* markBox(int die) const;
+    // The marks of dice 1..5: the dice the player means to roll again.
+    pentaro::DiceMarks marks() const;
     // Ticks exactly the marked dice.
     void setMarks(const pentaro::DiceMarks& marks);
+    // The rolls again this screen allows: 2 on the first, 1 on the second.
+    int rollsLeft() const;
+    // Puts the keyboard on Score Your Roll.
+    void focusScoreYourRoll();
+    void showCoachLine(const QString& text);
+    void hideCoachLine();
 
     const DieFaceSet& dieFaces() const { return *faces_; }
 
 protected:
     RollScreen(Forms& forms, const RollScreenDesign& design);
 
-    // The marks of dice 1..5.
-    pentaro::DiceMarks marks() const;
+    // Clears every tick, unrecorded: the journal's roll or the caller says so.
     void uncheckAll();
+    // Records the ticks as they stand: the one handler of every change the
+    // player or the coach makes to them.
+    void ticksChanged();
+    // Each activation starts with no tick. A fresh roll says so in the
+    // journal by itself; on a return to the screen the cleared ticks are
+    // recorded.
+    void clearTicks(bool freshRoll);
     // Shows the refusal when no die is ticked; true when one is.
     bool someDieMarked();
     void viewScorecard();
     void closeBox() override;
     bool keyDown(int key) override;
-    // F1: best play's advice for this screen.
-    virtual void askCoach() = 0;
+    void load() override;
 
     Forms& forms_;
     std::unique_ptr<DieFaceSet> faces_;
 
 private:
-    void buildControls(const RollScreenDesign& design);
+    void buildControls();
+    void buildMarkBoxes();
+    void rollAgain();
+    void scoreYourRoll();
+
+    const RollScreenDesign& design_;
+    std::array<QCheckBox*, 5> markBoxes_{};
+    // Set while the program itself sets the ticks.
+    bool settingTicks_ = false;
 };
 
 // `dice`: each turn opens here with a fresh roll of all five dice.
@@ -64,13 +93,7 @@ public:
     explicit FirstRollScreen(Forms& forms);
 
 protected:
-    void load() override;
     void activate() override;
-    void askCoach() override;
-
-private:
-    void rollAgain();
-    void scoreYourRoll();
 };
 
 // `dice1`: the dice after the first re-roll; its Roll Again is the last.
@@ -81,11 +104,6 @@ public:
 
 protected:
     void activate() override;
-    void askCoach() override;
-
-private:
-    void rollAgain();
-    void scoreYourRoll();
 };
 
 } // namespace screens

@@ -14,6 +14,15 @@ namespace screens {
 using pentaro::ScoreSheet;
 using tk::Colour;
 
+QString categoryName(int n)
+{
+    static const std::array<const char*, pentaro::categoryCount> names = {
+        "Ones",           "Twos",        "Threes",      "Fours",      "Fives",
+        "Sixes",          "3 of a kind", "4 of a kind", "Full House", "Small Straight",
+        "Large Straight", "PENTARO",     "Chance"};
+    return QString::fromLatin1(names.at(std::size_t(n - 1)));
+}
+
 namespace {
 
 const tk::FormDesign design{
@@ -41,43 +50,55 @@ template <std::size_t i> const std::string& upperTotal(const ScoreSheet& sheet)
     return sheet.upp[i];
 }
 
+constexpr int captionWidth = 1812;
+
 // One row of the sheet column: a caption, and the label showing a cell.
 struct SheetRow {
     int top;
     const char* captionName;
+    // A total's or a heading's caption; a category's is its number and name.
     const char* caption;
-    // The category its caption selects when clicked, 0 for none.
+    // The category the row shows, whose caption selects it when clicked; 0
+    // for a total or a heading.
     int category = 0;
     const char* valueName = nullptr;
     CellOf cell = nullptr;
     bool heading = false;
+    int width = captionWidth;
 };
 
 const SheetRow sheetRows[] = {
     {240, "Label10", "UPPER SECTION", 0, nullptr, nullptr, true},
-    {600, "Label1(1)", "1. Ones", 1, "one", cell<&ScoreSheet::one>},
-    {840, "Label2(1)", "2. Twos", 2, "two", cell<&ScoreSheet::two>},
-    {1080, "Label3(1)", "3. Threes", 3, "three", cell<&ScoreSheet::three>},
-    {1320, "Label4(1)", "4. Fours", 4, "four", cell<&ScoreSheet::four>},
-    {1560, "Label5(1)", "5. Fives", 5, "five", cell<&ScoreSheet::five>},
-    {1800, "Label6", "6. Sixes", 6, "six", cell<&ScoreSheet::six>},
+    {600, "Label1(1)", nullptr, 1, "one", cell<&ScoreSheet::one>},
+    {840, "Label2(1)", nullptr, 2, "two", cell<&ScoreSheet::two>},
+    {1080, "Label3(1)", nullptr, 3, "three", cell<&ScoreSheet::three>},
+    {1320, "Label4(1)", nullptr, 4, "four", cell<&ScoreSheet::four>},
+    {1560, "Label5(1)", nullptr, 5, "five", cell<&ScoreSheet::five>},
+    {1800, "Label6", nullptr, 6, "six", cell<&ScoreSheet::six>},
     {2280, "Label7(1)", "Total Score", 0, "Tot", cell<&ScoreSheet::Tot>},
     {2520, "Label8", "Bonus", 0, "bonus", cell<&ScoreSheet::bonus>},
     {2760, "Label9", "Upper Total", 0, "upp(0)", upperTotal<0>},
-    {3240, "Label13", "LOWER SECTION", 0, nullptr, nullptr, true},
-    {3600, "Label11", "7. 3 of a kind", 7, "kind3", cell<&ScoreSheet::kind3>},
-    {3840, "Label12", "8. 4 of a kind", 8, "kind4", cell<&ScoreSheet::kind4>},
-    {4080, "Label14", "9. Full House", 9, "full", cell<&ScoreSheet::full>},
-    {4320, "Label15", "10. Small Straight", 10, "sst", cell<&ScoreSheet::sst>},
-    {4560, "Label16", "11. Large Straight", 11, "lst", cell<&ScoreSheet::lst>},
-    {4800, "Label17", "12. PENTARO", 12, "pentaro", cell<&ScoreSheet::pentaro>},
-    {5040, "Label18", "13. Chance", 13, "chance", cell<&ScoreSheet::chance>},
+    {3240, "Label13", "LOWER SECTION", 0, nullptr, nullptr, true, 1932},
+    {3600, "Label11", nullptr, 7, "kind3", cell<&ScoreSheet::kind3>},
+    {3840, "Label12", nullptr, 8, "kind4", cell<&ScoreSheet::kind4>},
+    {4080, "Label14", nullptr, 9, "full", cell<&ScoreSheet::full>},
+    {4320, "Label15", nullptr, 10, "sst", cell<&ScoreSheet::sst>},
+    {4560, "Label16", nullptr, 11, "lst", cell<&ScoreSheet::lst>},
+    {4800, "Label17", nullptr, pentaro::pentaroCategory, "pentaro", cell<&ScoreSheet::pentaro>},
+    {5040, "Label18", nullptr, pentaro::chanceCategory, "chance", cell<&ScoreSheet::chance>},
     {5520, "Label20", "Upper Total", 0, "upp(1)", upperTotal<1>},
     {5760, "Label19", "Lower Total", 0, "lt", cell<&ScoreSheet::lt>},
     {6000, "Label21", "GRAND TOTAL", 0, "gt", cell<&ScoreSheet::gt>},
 };
 
-constexpr int captionLeft = 1200, captionWidth = 1812, rowHeight = 252;
+QString captionOf(const SheetRow& row)
+{
+    if (row.category == 0)
+        return QString::fromLatin1(row.caption);
+    return QStringLiteral("%1. %2").arg(row.category).arg(categoryName(row.category));
+}
+
+constexpr int captionLeft = 1200, rowHeight = 252;
 constexpr int valueLeft = 3120, valueWidth = 492;
 constexpr std::array<int, 3> lineTops = {2160, 3120, 5400};
 constexpr int lineLeft = 1200, lineRight = 3720;
@@ -94,10 +115,7 @@ constexpr int numberLeft = 7080;
 // category's number ("Fours", "Upper Total").
 QString spokenCaption(const SheetRow& row)
 {
-    QString caption = QString::fromLatin1(row.caption);
-    if (row.category != 0)
-        caption = caption.section(QLatin1Char(' '), 1);
-    return caption;
+    return row.category != 0 ? categoryName(row.category) : QString::fromLatin1(row.caption);
 }
 
 } // namespace
@@ -146,11 +164,10 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
 void ScoreSheetScreen::buildSheetColumn()
 {
     for (const SheetRow& row : sheetRows) {
-        const int width = std::string_view(row.captionName) == "Label13" ? 1932 : captionWidth;
         tk::Label* captionLabel =
             tk::makeLabel(client(), {.name = row.captionName,
-                                     .caption = QString::fromLatin1(row.caption),
-                                     .at = {captionLeft, row.top, width, rowHeight},
+                                     .caption = captionOf(row),
+                                     .at = {captionLeft, row.top, row.width, rowHeight},
                                      .font = row.heading ? headingFont : tk::formFont,
                                      .back = Colour::windowBackground(),
                                      .border = true});
@@ -199,13 +216,45 @@ void ScoreSheetScreen::showCells()
     }
 }
 
+void ScoreSheetScreen::resetForNewGame()
+{
+    showCells();
+    Command3->hide();
+}
+
+void ScoreSheetScreen::proposeCategory(int n)
+{
+    Combo1->setEditText(QString::number(n));
+}
+
+QString ScoreSheetScreen::typedChoice() const
+{
+    return Combo1->currentText();
+}
+
+void ScoreSheetScreen::maximiseForScoring()
+{
+    setState(tk::WindowState::Maximised);
+}
+
+void ScoreSheetScreen::showCoachLine(const QString& text)
+{
+    coachLine->setText(text);
+    coachLine->show();
+}
+
+void ScoreSheetScreen::hideCoachLine()
+{
+    coachLine->hide();
+}
+
 void ScoreSheetScreen::activate()
 {
-    if (forms_.state.sheetMode == 1) {
+    if (forms_.state.sheetMode == pentaro::sheetScoring) {
         setState(tk::WindowState::Maximised);
         Command2->hide();
     }
-    if (forms_.state.sheetMode == 0) {
+    if (forms_.state.sheetMode == pentaro::sheetViewing) {
         setState(tk::WindowState::Normal);
         Command2->show();
     }
@@ -218,16 +267,39 @@ void ScoreSheetScreen::activate()
     drawAllDice(*faces_, forms_.state);
     // The player types the category next: the keys go to the choice box,
     // not to the OK pressed last time.
-    if (forms_.state.sheetMode == 1)
+    if (forms_.state.sheetMode == pentaro::sheetScoring)
         Combo1->setFocus();
-    forms_.coach().screenActivated(*this, *coachLine, forms_.state.sheetMode == 1);
+    forms_.coach().screenActivated(Coach::Screen::Sheet,
+                                   forms_.state.sheetMode == pentaro::sheetScoring);
+}
+
+bool ScoreSheetScreen::enterIsOk() const
+{
+    // OK is on the screen only while the sheet is up to score.
+    const QWidget* focus = focusWidget();
+    return forms_.state.sheetMode == pentaro::sheetScoring && focus &&
+           (focus == Combo1 || Combo1->isAncestorOf(focus));
+}
+
+bool ScoreSheetScreen::keyPress(QChar key)
+{
+    // Enter in the choice box (the main one or the keypad's) is OK.
+    if ((key != u'\r' && key != u'\n') || !enterIsOk())
+        return false;
+    ok();
+    return true;
 }
 
 bool ScoreSheetScreen::keyDown(int key)
 {
-    if (key != Qt::Key_F1 || forms_.state.sheetMode != 1 || forms_.sheet.isComplete())
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterIsOk()) {
+        ok();
+        return true;
+    }
+    if (key != Qt::Key_F1 || forms_.state.sheetMode != pentaro::sheetScoring ||
+        forms_.sheet.isComplete())
         return false;
-    forms_.coach().hintOnSheet();
+    forms_.coach().helpOn(PlayScreen::Sheet);
     return true;
 }
 
@@ -248,9 +320,19 @@ void ScoreSheetScreen::ok()
         return;
     }
     forms_.coach().noteScoring(text);
-    if (!pentaro::scoreCategory(text.toStdString(), forms_.state, forms_.sheet))
+    const std::string choice = text.toStdString();
+    const std::int64_t before = pentaro::cellValue(forms_.sheet.gt);
+    if (!pentaro::scoreCategory(choice, forms_.state, forms_.sheet)) {
+        // Text that names no category is left alone.
+        if (pentaro::categoryNumber(choice)) {
+            forms_.journal.refused(forms_.state, choice);
+            program().messageBox(QStringLiteral("That category already holds a score."));
+        }
         return;
+    }
     forms_.sheet.recomputeTotals();
+    forms_.journal.scored(forms_.state, choice, *pentaro::categoryNumber(choice),
+                          pentaro::cellValue(forms_.sheet.gt) - before);
     showCells();
     forms_.state.firstRollCount = 0;
     forms_.state.secondRollCount = 0;
@@ -259,7 +341,7 @@ void ScoreSheetScreen::ok()
         Command3->show();
         return;
     }
-    forms_.state.sheetMode = 0;
+    forms_.state.sheetMode = pentaro::sheetViewing;
     forms_.dice().show();
     setState(tk::WindowState::Normal);
     Command2->show();
@@ -273,11 +355,8 @@ void ScoreSheetScreen::closeWhileViewing()
 void ScoreSheetScreen::closeAtGameEnd()
 {
     Command3->hide();
-    forms_.ending().show();
+    forms_.ending().open(QString::fromStdString(forms_.sheet.gt));
     hide();
-    forms_.ending().gt->setText(QString::fromStdString(forms_.sheet.gt));
-    tk::setSpokenName(forms_.ending().gt,
-                      tr("Your final score was %1").arg(QString::fromStdString(forms_.sheet.gt)));
 }
 
 void ScoreSheetScreen::closeBox()

@@ -17,6 +17,10 @@ namespace screens {
 
 class Forms;
 
+// Category n's name (1..13) as the sheet's caption shows it: "Ones", ...,
+// "PENTARO", "Chance".
+QString categoryName(int n);
+
 class ScoreSheetScreen : public tk::Form {
     Q_OBJECT
 public:
@@ -24,6 +28,16 @@ public:
 
     // Rewrites every value label from its cell.
     void showCells();
+    // A fresh sheet for a new game: every cell as it stands, no game-end Close.
+    void resetForNewGame();
+    // Puts category n's number in the choice box, as if typed.
+    void proposeCategory(int n);
+    // The choice box's text as it stands.
+    QString typedChoice() const;
+    // The next opening is maximised, to score.
+    void maximiseForScoring();
+    void showCoachLine(const QString& text);
+    void hideCoachLine();
     const DieFaceSet& dieFaces() const { return *faces_; }
 
     QPushButton* Command1; // OK
@@ -36,6 +50,7 @@ public:
 protected:
     void activate() override;
     void closeBox() override;
+    bool keyPress(QChar key) override;
     bool keyDown(int key) override;
 
 private:
@@ -48,6 +63,7 @@ private:
     void buildSheetColumn();
     void buildDiceColumn();
     void chooseByCaption(int category);
+    bool enterIsOk() const;
     void ok();
     void closeWhileViewing();
     void closeAtGameEnd();

@@ -88,6 +88,7 @@ void TitleScreen::closeBox()
 
 void TitleScreen::goToTheGame()
 {
+    forms_.journal.newGame();
     forms_.dice().show();
     forms_.Form1.unload();
 }

@@ -16,8 +16,11 @@ Qt::WindowFlags flagsFor(Border border, bool staysBehind)
 {
     Qt::WindowFlags flags =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    // No form offers a minimise button: a minimised form would leave the
+    // player only the backdrop. (The Program brings the active form back
+    // should a window manager minimise one anyway.)
     if (border == Border::Sizable)
-        flags |= Qt::WindowMinMaxButtonsHint;
+        flags |= Qt::WindowMaximizeButtonHint;
     if (staysBehind)
         flags |= Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
     return flags;

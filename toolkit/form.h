@@ -54,7 +54,6 @@ public:
     void setState(WindowState state);
     WindowState state() const { return state_; }
     bool isActiveForm() const;
-    bool staysBehind() const { return design_.staysBehind; }
 
     // Connects a control's signal to a handler that runs only while the
     // program has not ended.
@@ -89,6 +88,7 @@ private:
     friend class Program;
     template <class T> friend class FormSlot;
 
+    bool staysBehind() const { return design_.staysBehind; }
     // Puts the window where its state says: the design place and size, or
     // the screen's available area.
     void applyState();

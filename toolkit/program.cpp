@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -132,16 +134,27 @@ void Program::exposed(QObject* watched)
         form->activateWindow();
 }
 
+void Program::setMessageTitle(const QString& title)
+{
+    messageTitle_ = title;
+}
+
+QString Program::messageTitle() const
+{
+    return messageTitle_.isNull() ? QGuiApplication::applicationDisplayName() : messageTitle_;
+}
+
 void Program::messageBox(const QString& text)
 {
     if (ended_)
         return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("PENTARO"), text, QMessageBox::Ok,
-                    active_.data());
+    QMessageBox box(QMessageBox::NoIcon, messageTitle(), text, QMessageBox::Ok, active_.data());
     box.setObjectName(QStringLiteral("messageBox"));
     // Screen readers announce the box by its title and read its text.
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(text);
+    // Some styles put a theme glyph on the OK button; the box shows none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
     // Back on the form that was active; the window system may have moved
     // its focus elsewhere meanwhile. The box's event loop may have ended
@@ -166,6 +179,26 @@ void Program::end()
         modal->hide();
     emit programEnded();
     QCoreApplication::exit(0);
+}
+
+void Program::stateChangeSeen(QObject* watched)
+{
+    // Only the active form matters: nothing else is left to bring the game
+    // back once it is minimised. Restored once the state change is done.
+    if (ended_ || !active_ || watched != active_.data() ||
+        !(active_->windowState() & Qt::WindowMinimized))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { bringBackActive(); }, Qt::QueuedConnection);
+}
+
+void Program::bringBackActive()
+{
+    if (ended_ || !active_)
+        return;
+    if (active_->windowState() & Qt::WindowMinimized)
+        active_->setWindowState(active_->windowState() & ~Qt::WindowMinimized);
+    raiseWindow(*active_);
 }
 
 Form* Program::formOf(QObject* object) const
@@ -193,6 +226,9 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Expose:
         exposed(watched);
+        return false;
+    case QEvent::WindowStateChange:
+        stateChangeSeen(watched);
         return false;
     case QEvent::KeyPress:
         return isForHiddenForm(watched) || keyPress(watched, event);
@@ -262,10 +298,10 @@ void Program::mousePress(QObject* watched)
     if (!form || !form->isVisible() || form == active_)
         return;
     if (form->staysBehind()) {
-        // The backdrop never comes forward; the active form keeps the keys.
+        // The backdrop never comes forward; the active form keeps the keys,
+        // and comes back if it was minimised.
         form->lower();
-        if (active_)
-            raiseWindow(*active_);
+        bringBackActive();
         return;
     }
     raiseWindow(*form);

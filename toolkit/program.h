@@ -12,6 +12,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QKeyEvent;
 
@@ -31,25 +32,20 @@ public:
     Form* activeForm() const;
     bool ended() const { return ended_; }
 
-    // A modal box with the text and one OK button, titled "PENTARO". Returns
-    // when the player closes it; raises no Activate.
+    // A modal box with the text and one OK button (no icon on either), under
+    // the message title. Returns when the player closes it; raises no
+    // Activate.
     void messageBox(const QString& text);
+    // The title of every message box; until set, the application's display
+    // name.
+    void setMessageTitle(const QString& title);
+    QString messageTitle() const;
     // Ends the program at once: every form hides, the event loop returns,
     // and no handler runs afterwards.
     void end();
 
     // The frame the window manager puts around a form, as last seen.
     QMargins frameMargins() const { return frameMargins_; }
-
-    // Called by Form.
-    void showForm(Form& form);
-    void hideForm(Form& form);
-    void stateChanged(Form& form);
-    void formDestroyed(Form& form);
-    void noteFrameMargins(const QMargins& margins);
-    // Takes an unloaded form and destroys it once control is back in the
-    // event loop, so that the handler that unloaded it can finish.
-    void dispose(std::unique_ptr<Form> form);
 
 signals:
     // Raised after a form's Activate handler has run (for tests and tools).
@@ -60,12 +56,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class Form;
+    template <class T> friend class FormSlot;
+
+    // Called by Form.
+    void showForm(Form& form);
+    void hideForm(Form& form);
+    void stateChanged(Form& form);
+    void formDestroyed(Form& form);
+    void noteFrameMargins(const QMargins& margins);
+    // Called by FormSlot: takes an unloaded form and destroys it once
+    // control is back in the event loop, so that the handler that unloaded
+    // it can finish.
+    void dispose(std::unique_ptr<Form> form);
+
     void makeActive(Form& form);
     void activateMostRecent();
     void exposed(QObject* watched);
     bool keyPress(QObject* watched, QEvent* event);
     bool pressFocusedButton(Form& form, const QKeyEvent& key);
     void mousePress(QObject* watched);
+    void stateChangeSeen(QObject* watched);
+    // Restores the active form if it was minimised, and raises it.
+    void bringBackActive();
     Form* formOf(QObject* object) const;
     bool isForHiddenForm(QObject* watched) const;
     void raiseWindow(Form& form);
@@ -79,6 +92,7 @@ private:
     QPointer<Form> awaitingMap_;
     std::vector<std::unique_ptr<Form>> disposed_;
     QMargins frameMargins_;
+    QString messageTitle_;
     bool ended_ = false;
 };
 

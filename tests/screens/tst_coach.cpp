@@ -239,7 +239,9 @@ void TestCoach::sheetHint()
     const CategoryHint hint = strategy_->adviseCategory(game.sheet, game.state);
     QVERIFY(hint.best != 0);
     QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QString::number(hint.best));
-    QCOMPARE(control<QLabel>(sheet, "coachLine")->text(), expectation(hint.bestValue));
+    QCOMPARE(control<QLabel>(sheet, "coachLine")->text(),
+             QStringLiteral("Best: %1, %2. ").arg(hint.best).arg(screens::categoryName(hint.best)) +
+                 expectation(hint.bestValue));
     // The player still presses OK: nothing is scored yet.
     QCOMPARE(game.sheet.category(hint.best), std::string());
     QCOMPARE(game.state.firstRollCount, 1);
@@ -285,7 +287,7 @@ void TestCoach::costlyChoicePointedOutOnce()
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
     screens::SecondRollScreen& dice1 = game.forms.dice1();
     QCOMPARE(control<QLabel>(dice1, "coachLine")->text(),
-             QStringLiteral("That choice cost about %1 points").arg(cost, 0, 'f', 1));
+             QStringLiteral("Rolling those dice again cost about %1 points").arg(cost, 0, 'f', 1));
     QVERIFY(!control<QLabel>(dice1, "coachLine")->isHidden());
 
     // Score it. The next turn opens on five sixes; following best play

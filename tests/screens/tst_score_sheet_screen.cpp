@@ -220,7 +220,8 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing()
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
-    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes.back().text, QStringLiteral("That category already holds a score."));
     expectScoringSheetAsBefore(f, before);
 }
 
@@ -428,6 +429,11 @@ void TestScoreSheetScreen::typingNeverAddsItems()
         f.step(open);
         const QStringList items = f.offered();
         f.step("dice2/Combo1=" + keys);
+        if (open == "dice/Command3" && keys.contains(u'\r') && items.contains(text)) {
+            // Enter while scoring is OK: the listed category took the roll.
+            QVERIFY(!f.sheet.category(text.toInt()).empty());
+            return;
+        }
         QCOMPARE(f.combo()->currentText(), text);
         QCOMPARE(f.offered(), items);
         if (open == "dice/Command2") {

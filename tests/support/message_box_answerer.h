@@ -24,6 +24,8 @@ public:
         qsizetype buttons = 0;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString parentForm;
+        // The OK button shows a glyph of its own.
+        bool okHasIcon = false;
     };
 
     // Armed, every box that opens is answered; the timer looks for one
@@ -52,11 +54,13 @@ private:
         if (!box || !box->isVisible())
             return;
         QWidget* parent = box->parentWidget();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
         boxes.push_back({box->windowTitle(), box->text(), box->buttons().size(), box->icon(),
-                         parent ? parent->window()->objectName() : QString()});
+                         parent ? parent->window()->objectName() : QString(),
+                         ok && !ok->icon().isNull()});
         if (onBox)
             onBox(boxes.back());
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
         else
             box->done(0);

@@ -75,6 +75,7 @@ template <class Random, class TimeOfDay> struct ProgramOver {
     {
         tk::installFontSubstitutes();
         quietPlatformNotices();
+        program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
     }
     ProgramOver(const ProgramOver&) = delete;
     ProgramOver& operator=(const ProgramOver&) = delete;
@@ -83,8 +84,10 @@ template <class Random, class TimeOfDay> struct ProgramOver {
     TimeOfDay clock;
     GameState state{random, clock};
     ScoreSheet sheet;
+    ScriptedWallClock wallClock;
+    GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet};
+    screens::Forms forms{program, state, sheet, journal};
 
     screens::FirstRollScreen& dice() { return forms.dice(); }
     screens::SecondRollScreen& dice1() { return forms.dice1(); }

@@ -1,6 +1,7 @@
-// A generator and a clock whose every value the test chooses.
+// A generator, a clock and a wall clock whose every value the test chooses.
 #pragma once
 
+#include "core/game_journal.h"
 #include "core/game_state.h"
 
 #include <deque>
@@ -51,6 +52,20 @@ class ScriptedClock final : public Clock {
 public:
     float secondsSinceMidnight() const override { return now; }
     float now = 43200.25f;
+};
+
+// The journal's time: stands still unless the test moves it, or steps by
+// `step` milliseconds on each reading.
+class ScriptedWallClock final : public WallClock {
+public:
+    std::int64_t millisecondsSinceEpoch() const override
+    {
+        const std::int64_t at = now;
+        now += step;
+        return at;
+    }
+    mutable std::int64_t now = 1'767'225'600'000; // 2026-01-01 00:00 UTC
+    std::int64_t step = 0;
 };
 
 } // namespace pentaro::testing

@@ -5,6 +5,8 @@
 #include "tests/support/open_cell_scores.h"
 #include "tests/support/screen_reader.h"
 
+#include "core/category_scoring.h"
+
 #include <algorithm>
 
 namespace pentaro::exerciser {
@@ -13,6 +15,7 @@ namespace {
 
 const QString rollRefusal = QStringLiteral("Either change one or more dice or Score your Roll.");
 const QString scoreRefusal = QStringLiteral("Please score your roll.");
+const QString filledRefusal = QStringLiteral("That category already holds a score.");
 
 // The value labels of the sheet, in the order of Cells.
 QString valueLabelName(std::size_t i)
@@ -440,6 +443,11 @@ void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox,
         if (box.parentForm != u"dice2" || !atBox.comboText.isEmpty())
             faults << QStringLiteral("\"Please score your roll.\" over %1 with \"%2\" chosen")
                           .arg(box.parentForm, atBox.comboText);
+    } else if (box.text == filledRefusal) {
+        const auto n = pentaro::categoryNumber(atBox.comboText.toStdString());
+        if (box.parentForm != u"dice2" || !n || atBox.cells[std::size_t(*n - 1)].empty())
+            faults << QStringLiteral("\"%1\" over %2 with \"%3\" chosen")
+                          .arg(filledRefusal, box.parentForm, atBox.comboText);
     } else {
         faults << QStringLiteral("an unknown message box: \"%1\"").arg(box.text);
     }

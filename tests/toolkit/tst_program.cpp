@@ -108,6 +108,7 @@ const tk::FormDesign designs[] = {
 Scene::Scene(QHash<QString, QString> hooks)
     : hooks_(std::move(hooks))
 {
+    program.setMessageTitle(QStringLiteral("Scene"));
     for (const tk::FormDesign& design : designs) {
         slots_[QString::fromLatin1(design.name)] = std::make_unique<tk::FormSlot<LoggedForm>>(
             [this, &design] { return std::make_unique<LoggedForm>(*this, design); });
@@ -223,6 +224,7 @@ private slots:
     void activation_data();
     void activation();
     void messageBoxIsModalWithOneOk();
+    void messageTitleDefaultsToDisplayName();
     void endStopsEveryHandler_data();
     void endStopsEveryHandler();
 };
@@ -306,12 +308,12 @@ void TestProgram::activation_data()
     row("closing a message box raises no Activate", "show A; show B; click B",
         hooksOf({{"B.click", "box; mark after"}}),
         "load A, activate A, load B, activate B, pressed B, click B, "
-        "box \"PENTARO\" \"Think again.\", after",
+        "box \"Scene\" \"Think again.\", after",
         "B", "A, B");
     row("message box from a click on an inactive form", "show A; show B; click A",
         hooksOf({{"A.click", "box"}}),
         "load A, activate A, load B, activate B, activate A, pressed A, click A, "
-        "box \"PENTARO\" \"Think again.\"", "A", "A, B");
+        "box \"Scene\" \"Think again.\"", "A", "A, B");
     row("unload the active form from its own Click", "show B; show A; click A; flush; show A",
         hooksOf({{"A.click", "unload A; mark unloaded"}}),
         "load B, activate B, load A, activate A, pressed A, click A, activate B, unloaded, "
@@ -359,24 +361,50 @@ void TestProgram::messageBoxIsModalWithOneOk()
         QMessageBox::Icon icon = QMessageBox::Warning;
         bool pixmapEmpty = false;
         QString title, text;
+        bool okIconEmpty = false;
     } seen;
     QTimer::singleShot(0, &scene.program, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        seen = {box->isModal(), box->standardButtons(),     int(box->buttons().size()),
-                box->icon(),    box->iconPixmap().isNull(), box->windowTitle(),
-                box->text()};
+        seen = {box->isModal(),
+                box->standardButtons(),
+                int(box->buttons().size()),
+                box->icon(),
+                box->iconPixmap().isNull(),
+                box->windowTitle(),
+                box->text(),
+                box->button(QMessageBox::Ok)->icon().isNull()};
         box->button(QMessageBox::Ok)->click();
     });
     scene.program.messageBox(QStringLiteral("Please score your roll."));
     QVERIFY(seen.modal);
-    QCOMPARE(seen.title, QStringLiteral("PENTARO"));
+    QCOMPARE(seen.title, QStringLiteral("Scene"));
     QCOMPARE(seen.text, QStringLiteral("Please score your roll."));
     QCOMPARE(seen.buttons, QMessageBox::Ok);
     QCOMPARE(seen.buttonCount, 1);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QVERIFY(seen.pixmapEmpty);
+    QVERIFY(seen.okIconEmpty);
     QCOMPARE(scene.activeName(), QStringLiteral("A"));
+}
+
+void TestProgram::messageTitleDefaultsToDisplayName()
+{
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Sample Program"));
+    tk::Program program;
+    QString title;
+    QTimer::singleShot(0, &program, [&title] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    program.messageBox(QStringLiteral("Think again."));
+    QCOMPARE(title, QStringLiteral("Sample Program"));
+    program.setMessageTitle(QStringLiteral("Other"));
+    QCOMPARE(program.messageTitle(), QStringLiteral("Other"));
+    QGuiApplication::setApplicationDisplayName(displayName);
 }
 
 void TestProgram::endStopsEveryHandler_data()

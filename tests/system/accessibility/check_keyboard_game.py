@@ -44,7 +44,8 @@ def score(category):
     before = cells()
     type_text(str(category))
     keys("Return")
-    wait_for(f"category {category} scored", lambda: cells() != before)
+    wait_for(f"category {category} scored (windows {game.showing_frames()})",
+             lambda: cells() != before)
     state["turns"] += 1
 
 
