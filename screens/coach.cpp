@@ -148,6 +148,12 @@ void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy)
         deliver(screen, choiceOn(screen) == askedChoice_);
 }
 
+void Coach::prepare()
+{
+    if (!strategy_)
+        startSolving();
+}
+
 void Coach::waitUntilReady()
 {
     if (!strategy_ && !solver_.joinable())

@@ -55,6 +55,9 @@ public:
     void screenActivated(tk::Form& form, tk::Label& line, bool fresh);
 
     bool isReady() const { return strategy_ != nullptr; }
+    // Starts working out best play, unless it is known or under way, without
+    // any hint to deliver; ready() follows when it is done.
+    void prepare();
     // Waits until best play is worked out (for tests and tools).
     void waitUntilReady();
     // Best play worked out elsewhere, shared (for tests and tools).

@@ -4,6 +4,7 @@
 #include "screens/backdrop.h"
 #include "screens/coach.h"
 #include "screens/game_over.h"
+#include "screens/history_loader.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
@@ -35,6 +36,18 @@ Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreShee
 }
 
 Forms::~Forms() = default;
+
+HistoryWindows& Forms::history()
+{
+    if (!history_)
+        history_ = loadHistoryWindows(*this, historyModuleFolders());
+    return *history_;
+}
+
+void Forms::useHistoryWindows(std::unique_ptr<HistoryWindows> windows)
+{
+    history_ = std::move(windows);
+}
 
 void Forms::start()
 {

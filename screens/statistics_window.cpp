@@ -1,0 +1,422 @@
+#include "screens/statistics_window.h"
+
+#include "screens/coach.h"
+#include "screens/forms.h"
+#include "screens/history_windows.h"
+#include "storage/game_store.h"
+
+#include "core/strategy.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace screens {
+
+namespace {
+
+const tk::FormDesign design{
+    .name = "statistics",
+    .caption = QStringLiteral("Pentaro Scores"),
+    .border = tk::Border::Sizable,
+    .normal = {1200, 900, 13800, 9900},
+    .background = tk::Colour::rgb(240, 240, 240),
+};
+
+// The window's measures (in twips) and colours.
+struct StatisticsLook {
+    int margin;
+    int spacing;
+    int leftColumnWidth; // the figures and the ten best games
+    int chartMinimumHeight;
+    int markerDiameter;    // a game's point on the scores chart
+    int titlePointSize;    // the "No games yet" page
+    QColor scoreColour;    // the player's games
+    QColor averageColour;  // the player's average
+    QColor bestPlayColour; // best play's average
+    QColor histogramColour;
+};
+
+const StatisticsLook look{
+    .margin = 180,
+    .spacing = 150,
+    .leftColumnWidth = 4800,
+    .chartMinimumHeight = 3300,
+    .markerDiameter = 105,
+    .titlePointSize = 16,
+    .scoreColour = QColor(32, 96, 176),
+    .averageColour = QColor(230, 140, 20),
+    .bestPlayColour = QColor(0, 150, 70),
+    .histogramColour = QColor(32, 96, 176),
+};
+
+const QString workingOut = QStringLiteral("Working out best play...");
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString whenEnded(qint64 ms)
+{
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QLocale::ShortFormat);
+}
+
+// A filled disc drawn once and stamped for every point: a chart of ten
+// thousand games stays one painted item rather than one item a game.
+QImage marker(const QColor& colour)
+{
+    const int size = tk::pixels(look.markerDiameter);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    return image;
+}
+
+QChartView* makeChartView(const char* name, const QString& title)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(tk::pixels(look.chartMinimumHeight));
+    return view;
+}
+
+QLabel* figure(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A flat line across the scores chart at `score`.
+void setLevel(QLineSeries& line, double score, int games)
+{
+    line.replace(QList<QPointF>{{0.5, score}, {games + 0.5, score}});
+}
+
+QLineSeries* makeLevel(QChart& chart, const QString& name, const QColor& colour, Qt::PenStyle style)
+{
+    auto* line = new QLineSeries;
+    line->setName(name);
+    QPen pen(colour, 2, style);
+    line->setPen(pen);
+    chart.addSeries(line);
+    return line;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, HistoryWindows& history)
+    : tk::Form(forms.program, design)
+    , forms_(forms)
+    , store_(store)
+    , history_(history)
+{
+    const int margin = tk::pixels(look.margin);
+    const int spacing = tk::pixels(look.spacing);
+
+    auto* figures = new QGridLayout;
+    figures->setHorizontalSpacing(spacing);
+    const std::pair<QString, QLabel**> rows[] = {
+        {QStringLiteral("Games played"), &played},
+        {QStringLiteral("Games finished"), &finished},
+        {QStringLiteral("Best score"), &best},
+        {QStringLiteral("Your average"), &average},
+        {QStringLiteral("Median score"), &median},
+        {QStringLiteral("Best play averages"), &bestPlay},
+    };
+    const char* names[] = {"played", "finished", "best", "average", "median", "bestPlay"};
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        figures->addWidget(new QLabel(rows[row].first), row, 0);
+        *rows[row].second = figure(names[row]);
+        figures->addWidget(*rows[row].second, row, 1);
+    }
+
+    topTen = new QTableWidget(0, 3);
+    topTen->setObjectName(QStringLiteral("topTen"));
+    topTen->setHorizontalHeaderLabels(
+        {QStringLiteral("#"), QStringLiteral("Score"), QStringLiteral("Finished")});
+    topTen->verticalHeader()->hide();
+    topTen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    topTen->setSelectionMode(QAbstractItemView::SingleSelection);
+    topTen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    topTen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    topTen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    topTen->horizontalHeader()->setStretchLastSection(true);
+
+    review = new QPushButton(QStringLiteral("Review"));
+    review->setObjectName(QStringLiteral("review"));
+    review->setEnabled(false);
+
+    auto* topTenTitle = new QLabel(QStringLiteral("Your ten best games"));
+    QFont heading = topTenTitle->font();
+    heading.setBold(true);
+    topTenTitle->setFont(heading);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(figures);
+    left->addSpacing(spacing);
+    left->addWidget(topTenTitle);
+    left->addWidget(topTen, 1);
+    left->addWidget(review, 0, Qt::AlignLeft);
+
+    scores = makeChartView("scores", QStringLiteral("Your final scores, game by game"));
+    histogram = makeChartView("histogram", QStringLiteral("How your final scores are spread"));
+    auto* charts = new QVBoxLayout;
+    charts->addWidget(scores, 1);
+    charts->addWidget(histogram, 1);
+
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* leftColumn = new QWidget;
+    leftColumn->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setFixedWidth(tk::pixels(look.leftColumnWidth));
+    columns->addWidget(leftColumn);
+    columns->addLayout(charts, 1);
+
+    noGames = new QLabel;
+    noGames->setObjectName(QStringLiteral("noGames"));
+    noGames->setAlignment(Qt::AlignCenter);
+    QFont big = noGames->font();
+    big.setPointSize(look.titlePointSize);
+    noGames->setFont(big);
+
+    pages = new QStackedWidget;
+    pages->addWidget(content);
+    pages->addWidget(noGames);
+
+    close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* whole = new QVBoxLayout(client());
+    whole->setContentsMargins(margin, margin, margin, margin);
+    whole->setSpacing(spacing);
+    whole->addWidget(pages, 1);
+    whole->addLayout(buttons);
+
+    on(close, &QPushButton::clicked, [this] { hide(); });
+    on(review, &QPushButton::clicked, [this] { reviewSelected(); });
+    on(topTen, &QTableWidget::itemSelectionChanged,
+       [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
+    on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
+    connect(&forms_.coach(), &Coach::ready, this, [this] {
+        if (handlerMayRun())
+            showBestPlay();
+    });
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::open()
+{
+    const storage::GameStatistics statistics = store_.statistics();
+    showSummary(statistics);
+    if (statistics.gamesFinished == 0) {
+        noGames->setText(statistics.gamesPlayed == 0 ? QStringLiteral("No games yet")
+                                                     : QStringLiteral("No finished games yet"));
+        pages->setCurrentWidget(noGames);
+    } else {
+        showTopTen(statistics);
+        showScores(statistics);
+        showHistogram(statistics);
+        pages->setCurrentIndex(0);
+    }
+    if (!forms_.coach().isReady())
+        forms_.coach().prepare();
+    showBestPlay();
+    show();
+    raise();
+}
+
+void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
+{
+    played->setNum(statistics.gamesPlayed);
+    finished->setNum(statistics.gamesFinished);
+    const bool any = statistics.gamesFinished > 0;
+    const QString none = QStringLiteral("-");
+    best->setText(any ? QString::number(statistics.bestScore) : none);
+    average->setText(any ? oneDecimal(statistics.averageScore) : none);
+    median->setText(any ? oneDecimal(statistics.medianScore) : none);
+}
+
+void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
+{
+    topTen->clearContents();
+    topTen->setRowCount(int(statistics.topTen.size()));
+    int row = 0;
+    for (const storage::GameSummary& game : statistics.topTen) {
+        auto* rank = new QTableWidgetItem(QString::number(row + 1));
+        rank->setData(Qt::UserRole, game.id);
+        auto* score = new QTableWidgetItem(QString::number(game.finalScore));
+        score->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        topTen->setItem(row, 0, rank);
+        topTen->setItem(row, 1, score);
+        topTen->setItem(row, 2, new QTableWidgetItem(whenEnded(game.endedMs)));
+        ++row;
+    }
+    review->setEnabled(false);
+}
+
+void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
+{
+    QChart& chart = *scores->chart();
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes())
+        chart.removeAxis(axis);
+    bestPlayLine_ = nullptr;
+
+    const int games = int(statistics.finishedScoresOverTime.size());
+    gamesOnChart_ = games;
+    QList<QPointF> points;
+    points.reserve(games);
+    qint64 highest = 0;
+    for (int game = 0; game < games; ++game) {
+        const qint64 score = statistics.finishedScoresOverTime[std::size_t(game)].second;
+        points.append(QPointF(game + 1, double(score)));
+        highest = std::max(highest, score);
+    }
+    auto* series = new QScatterSeries;
+    series->setName(QStringLiteral("A finished game"));
+    series->setObjectName(QStringLiteral("gameScores"));
+    series->setMarkerSize(tk::pixels(look.markerDiameter));
+    series->setLightMarker(marker(look.scoreColour));
+    series->setColor(look.scoreColour);
+    series->setBorderColor(look.scoreColour);
+    series->replace(points);
+    chart.addSeries(series);
+
+    QLineSeries* yours =
+        makeLevel(chart, QStringLiteral("Your average"), look.averageColour, Qt::SolidLine);
+    setLevel(*yours, statistics.averageScore, games);
+    bestPlayLine_ = makeLevel(chart, QStringLiteral("Best play's average"), look.bestPlayColour,
+                              Qt::DashLine);
+    bestPlayLine_->setObjectName(QStringLiteral("bestPlayLine"));
+
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("Game"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(0.5, games + 0.5);
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("Final score"));
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setRange(0, double(highest) * 1.1 + 10);
+    y->applyNiceNumbers();
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* each : chart.series()) {
+        each->attachAxis(x);
+        each->attachAxis(y);
+    }
+}
+
+void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
+{
+    QChart& chart = *histogram->chart();
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes())
+        chart.removeAxis(axis);
+
+    // Only the bands from the lowest score to the highest.
+    const std::vector<int>& counts = statistics.histogram;
+    const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
+    const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; });
+    auto* bars = new QBarSet(QStringLiteral("Games"));
+    bars->setColor(look.histogramColour);
+    bars->setBorderColor(look.histogramColour.darker(130));
+    QStringList bands;
+    int most = 0;
+    if (first != counts.end()) {
+        const int width = statistics.histogramBinWidth;
+        for (auto bin = first; bin != last.base(); ++bin) {
+            const int from = int(bin - counts.begin()) * width;
+            bands.append(QString::number(from));
+            bars->append(*bin);
+            most = std::max(most, *bin);
+        }
+    }
+    auto* series = new QBarSeries;
+    series->setObjectName(QStringLiteral("scoreBands"));
+    series->setBarWidth(0.95);
+    series->append(bars);
+    chart.addSeries(series);
+    chart.legend()->hide();
+
+    auto* x = new QBarCategoryAxis;
+    x->setTitleText(QStringLiteral("Final score (each bar from the score shown, %1 wide)")
+                        .arg(statistics.histogramBinWidth));
+    x->append(bands);
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("Games"));
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setRange(0, std::max(most, 1));
+    y->applyNiceNumbers();
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void StatisticsWindow::showBestPlay()
+{
+    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    if (!strategy) {
+        bestPlay->setText(workingOut);
+        if (bestPlayLine_)
+            bestPlayLine_->setVisible(false);
+        return;
+    }
+    const double expected = strategy->expectedFreshGame();
+    bestPlay->setText(oneDecimal(expected));
+    if (bestPlayLine_) {
+        setLevel(*bestPlayLine_, expected, gamesOnChart_);
+        bestPlayLine_->setVisible(true);
+    }
+}
+
+void StatisticsWindow::reviewSelected()
+{
+    const QList<QTableWidgetItem*> selected = topTen->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const qint64 id = topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong();
+    history_.openReview(store_.journalOf(id));
+}
+
+void StatisticsWindow::closeBox()
+{
+    hide();
+}
+
+} // namespace screens
