@@ -214,11 +214,11 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     pages->addWidget(content);
     pages->addWidget(noGames);
 
-    close = new QPushButton(QStringLiteral("Close"));
-    close->setObjectName(QStringLiteral("close"));
+    closeButton = new QPushButton(QStringLiteral("Close"));
+    closeButton->setObjectName(QStringLiteral("close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(closeButton);
 
     auto* whole = new QVBoxLayout(client());
     whole->setContentsMargins(margin, margin, margin, margin);
@@ -226,7 +226,7 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     whole->addWidget(pages, 1);
     whole->addLayout(buttons);
 
-    on(close, &QPushButton::clicked, [this] { hide(); });
+    on(closeButton, &QPushButton::clicked, [this] { hide(); });
     on(review, &QPushButton::clicked, [this] { reviewSelected(); });
     on(topTen, &QTableWidget::itemSelectionChanged,
        [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
@@ -320,8 +320,8 @@ void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
     QLineSeries* yours =
         makeLevel(chart, QStringLiteral("Your average"), look.averageColour, Qt::SolidLine);
     setLevel(*yours, statistics.averageScore, games);
-    bestPlayLine_ = makeLevel(chart, QStringLiteral("Best play's average"), look.bestPlayColour,
-                              Qt::DashLine);
+    bestPlayLine_ =
+        makeLevel(chart, QStringLiteral("Best play's average"), look.bestPlayColour, Qt::DashLine);
     bestPlayLine_->setObjectName(QStringLiteral("bestPlayLine"));
 
     auto* x = new QValueAxis;

@@ -51,7 +51,7 @@ public:
     QLabel* bestPlay; // best play's average, or that it is being worked out
     QTableWidget* topTen;
     QPushButton* review;
-    QPushButton* close;
+    QPushButton* closeButton;
     QChartView* scores;    // each finished game's score, game by game
     QChartView* histogram; // how many games ended in each band of scores
 
