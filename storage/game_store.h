@@ -11,11 +11,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QSqlError;
 
 namespace storage {
 
@@ -89,17 +92,35 @@ signals:
     void problemFound(const QString& message);
 
 private:
+    // One entry on its way to the file, with how the game ends by it.
+    struct PendingWrite {
+        pentaro::JournalEntry entry;
+        std::optional<GameEnding> ends = {};
+        // The game it ends: by `ends`, or (a NewGame) the one before it.
+        qint64 finalScore = 0;
+        QString finalSheet = {};
+    };
+    // Where the stored game stands once the pending entries are in.
+    struct Cursor {
+        qint64 gameId = 0;
+        qint64 nextSeq = 0;
+        bool ended = false;
+    };
+
     void report(const QString& message);
-    void startGame(const pentaro::JournalEntry& entry);
-    void appendEntry(const pentaro::JournalEntry& entry);
+    void reportFailedWrite(const QSqlError& error);
+    // Writes every pending entry in one transaction; all or nothing.
+    void flush();
+    bool apply(const PendingWrite& write, Cursor& cursor);
 
     std::unique_ptr<DatabaseFile> file_;
     QString problem_;
     QStringList reported_;
-    qint64 currentGameId_ = 0;
-    qint64 nextSeq_ = 0;
-    pentaro::ReplayedGame sheetSoFar_;
+    Cursor cursor_;
+    // The current game's entries from its NewGame on, as the journal has them.
     std::vector<pentaro::JournalEntry> currentEntries_;
+    std::vector<PendingWrite> pending_;
+    bool writeFailing_ = false;
 };
 
 } // namespace storage

@@ -1,0 +1,72 @@
+// The SQLite file behind the game store: opening it, and every fault a file
+// on a player's disk can have. A damaged file is set aside under a new name
+// and a fresh one made in its place; a file that cannot be written (a
+// read-only disk, a newer Pentaro's file, another program holding it) is
+// opened for reading only; when no file can be used at all, the store keeps
+// going on a database in memory. Each fault is put in one sentence that
+// names the file. The file also knows which running programs hold a game:
+// each holds a lock file while it runs, so a crashed program's games are
+// free again while a running program's are not.
+#pragma once
+
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace storage {
+
+class DatabaseFile {
+public:
+    // Opens `path` as well as it can; never fails outright.
+    explicit DatabaseFile(const QString& path);
+    ~DatabaseFile();
+    DatabaseFile(const DatabaseFile&) = delete;
+    DatabaseFile& operator=(const DatabaseFile&) = delete;
+
+    QSqlDatabase database() const;
+    const QString& path() const { return path_; }
+    // Statements may write (a file opened read-write, or the memory stand-in).
+    bool isWritable() const { return writable_; }
+    // What is written reaches the file.
+    bool isSaving() const { return writable_ && !inMemory_; }
+    // What went wrong while opening, one sentence each, in order.
+    const QStringList& problems() const { return problems_; }
+
+    // This program's mark on the games it holds.
+    const QString& ownerToken() const { return ownerToken_; }
+    // Whether the program that wrote `token` is still running (the empty
+    // token: no one holds the game).
+    bool isOwnerRunning(const QString& token) const;
+
+    // The name a damaged file at `path` is kept under: the time it was found,
+    // and a number when that name is taken.
+    static QString damagedName(const QString& path);
+
+private:
+    enum class Outcome { Open, Damaged, ReadOnly, Unusable };
+
+    Outcome openReadWrite();
+    bool openReadOnly();
+    void openInMemory();
+    bool setAsideDamaged();
+    void holdOwnerLock();
+    bool connect(const QString& name, const QString& options);
+    QString ownerLockPath(const QString& token) const;
+
+    QString path_;
+    QString connectionName_;
+    QString ownerToken_;
+    std::unique_ptr<QLockFile> ownerLock_;
+    QStringList problems_;
+    bool writable_ = false;
+    bool inMemory_ = false;
+};
+
+// The SQLite result code of an error (its primary code: busy, full, corrupt).
+int primaryCode(const QSqlError& error);
+
+} // namespace storage

@@ -1,0 +1,455 @@
+#include "storage/game_store.h"
+
+#include "storage/database_file.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace storage {
+
+using pentaro::JournalEntry;
+using pentaro::PlayAction;
+
+namespace {
+
+constexpr int topTenSize = 10;
+constexpr int sqliteFull = 13;
+
+QString diceText(const pentaro::Dice& dice)
+{
+    QString text;
+    for (const auto face : dice)
+        text += QChar(u'0' + face);
+    return text;
+}
+
+pentaro::Dice diceFrom(const QString& text)
+{
+    pentaro::Dice dice{};
+    for (int i = 0; i < std::min<int>(text.size(), int(dice.size())); ++i)
+        dice[size_t(i)] = static_cast<std::int16_t>(text[i].digitValue());
+    return dice;
+}
+
+QString marksText(const pentaro::DiceMarks& marks)
+{
+    QString text;
+    for (const bool marked : marks)
+        text += marked ? u'1' : u'0';
+    return text;
+}
+
+pentaro::DiceMarks marksFrom(const QString& text)
+{
+    pentaro::DiceMarks marks{};
+    for (int i = 0; i < std::min<int>(text.size(), int(marks.size())); ++i)
+        marks[size_t(i)] = text[i] == u'1';
+    return marks;
+}
+
+// The sheet as stored with a game that ended: "1=3;2=8;...;13=22;" for the
+// categories (an open one empty), then the totals by the names the sheet
+// gives them.
+QString sheetText(const pentaro::ScoreSheet& sheet)
+{
+    QString text;
+    for (int n = 1; n <= pentaro::categoryCount; ++n)
+        text += QStringLiteral("%1=%2;").arg(n).arg(QString::fromStdString(sheet.category(n)));
+    const std::pair<const char*, const std::string*> totals[] = {
+        {"Tot", &sheet.Tot}, {"bonus", &sheet.bonus}, {"upp", &sheet.upp[0]},
+        {"lt", &sheet.lt},   {"gt", &sheet.gt},
+    };
+    for (const auto& [name, value] : totals)
+        text += QStringLiteral("%1=%2;").arg(QLatin1String(name), QString::fromStdString(*value));
+    return text;
+}
+
+bool exec(QSqlDatabase& db, const QString& sql, QSqlError& error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    error = query.lastError();
+    return false;
+}
+
+GameSummary summaryFrom(const QSqlQuery& query)
+{
+    return {.id = query.value(0).toLongLong(),
+            .startedMs = query.value(1).toLongLong(),
+            .endedMs = query.value(2).toLongLong(),
+            .ending = static_cast<GameEnding>(query.value(3).toInt()),
+            .finalScore = query.value(4).toLongLong()};
+}
+
+const QString summaryColumns = QStringLiteral("id, started_ms, ended_ms, ending, final_score");
+
+} // namespace
+
+GameStore::GameStore(QObject* parent)
+    : QObject(parent)
+{
+}
+
+GameStore::~GameStore() = default;
+
+QString GameStore::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/pentaro.sqlite");
+}
+
+void GameStore::open(const QString& path)
+{
+    file_.reset();
+    cursor_ = {};
+    pending_.clear();
+    writeFailing_ = false;
+    file_ = std::make_unique<DatabaseFile>(path);
+    for (const QString& message : file_->problems())
+        report(message);
+}
+
+QString GameStore::path() const
+{
+    return file_ ? file_->path() : QString();
+}
+
+qint64 GameStore::currentGameId() const
+{
+    return cursor_.gameId;
+}
+
+bool GameStore::isSaving() const
+{
+    return file_ && file_->isSaving() && !writeFailing_;
+}
+
+QString GameStore::problem() const
+{
+    return problem_;
+}
+
+void GameStore::report(const QString& message)
+{
+    problem_ = message;
+    if (reported_.contains(message))
+        return;
+    reported_ << message;
+    emit problemFound(message);
+}
+
+void GameStore::reportFailedWrite(const QSqlError& error)
+{
+    writeFailing_ = true;
+    const QString where = QDir::toNativeSeparators(path());
+    if (primaryCode(error) == sqliteFull) {
+        report(QStringLiteral("The disk holding the game history %1 is full; the game goes on, "
+                              "but it is not being saved.")
+                   .arg(where));
+    } else {
+        report(QStringLiteral("The game could not be saved to %1 (%2); the game goes on, but it "
+                              "is not being saved.")
+                   .arg(where, error.text()));
+    }
+}
+
+void GameStore::recorded(const JournalEntry& entry)
+{
+    PendingWrite write{.entry = entry};
+    if (entry.action == PlayAction::NewGame) {
+        // Should the game before it still be open, this ends it as left for
+        // the new one, with the sheet as it stood.
+        const pentaro::ReplayedGame before = pentaro::replay(currentEntries_);
+        write.finalScore = pentaro::cellValue(before.sheet.gt);
+        write.finalSheet = sheetText(before.sheet);
+        currentEntries_.clear();
+    }
+    currentEntries_.push_back(entry);
+    const bool finishing = entry.action == PlayAction::Score;
+    if (finishing || entry.action == PlayAction::Abandon) {
+        const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
+        if (entry.action == PlayAction::Abandon || game.finished) {
+            write.ends = entry.action == PlayAction::Abandon ? GameEnding::AbandonedForNewGame
+                                                             : GameEnding::Finished;
+            write.finalScore = pentaro::cellValue(game.sheet.gt);
+            write.finalSheet = sheetText(game.sheet);
+        }
+    }
+    if (!file_ || !file_->isWritable())
+        return;
+    pending_.push_back(std::move(write));
+    flush();
+}
+
+void GameStore::flush()
+{
+    if (pending_.empty())
+        return;
+    QSqlDatabase db = file_->database();
+    QSqlError error;
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        reportFailedWrite(error);
+        return;
+    }
+    Cursor cursor = cursor_;
+    bool ok = true;
+    for (const PendingWrite& write : pending_) {
+        if (!apply(write, cursor)) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok || !exec(db, QStringLiteral("COMMIT"), error)) {
+        if (ok)
+            reportFailedWrite(error);
+        QSqlError ignored;
+        exec(db, QStringLiteral("ROLLBACK"), ignored);
+        return;
+    }
+    cursor_ = cursor;
+    pending_.clear();
+    writeFailing_ = false;
+}
+
+bool GameStore::apply(const PendingWrite& write, Cursor& cursor)
+{
+    QSqlDatabase db = file_->database();
+    const JournalEntry& e = write.entry;
+    const auto run = [this](QSqlQuery& query) {
+        if (query.exec())
+            return true;
+        reportFailedWrite(query.lastError());
+        return false;
+    };
+    if (e.action == PlayAction::NewGame) {
+        if (cursor.gameId != 0 && !cursor.ended) {
+            // A new game without an Abandon first: the old one was left for it.
+            QSqlQuery end(db);
+            end.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                                       " final_sheet = ?, owner = NULL WHERE id = ?"));
+            end.addBindValue(int(GameEnding::AbandonedForNewGame));
+            end.addBindValue(qint64(e.atMs));
+            end.addBindValue(write.finalScore);
+            end.addBindValue(write.finalSheet);
+            end.addBindValue(cursor.gameId);
+            if (!run(end))
+                return false;
+        }
+        QSqlQuery start(db);
+        start.prepare(QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"));
+        start.addBindValue(qint64(e.atMs));
+        start.addBindValue(file_->ownerToken());
+        if (!run(start))
+            return false;
+        cursor = {.gameId = start.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
+    }
+    if (cursor.gameId == 0)
+        return true; // play before any game began has nowhere to go
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO entries (game_id, seq, action, at_ms, dice, marks,"
+                                  " rolls_left, choice, category, points)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.addBindValue(cursor.gameId);
+    insert.addBindValue(cursor.nextSeq);
+    insert.addBindValue(int(e.action));
+    insert.addBindValue(qint64(e.atMs));
+    insert.addBindValue(diceText(e.dice));
+    insert.addBindValue(marksText(e.marks));
+    insert.addBindValue(e.rollsLeft);
+    insert.addBindValue(QString::fromStdString(e.choice));
+    insert.addBindValue(e.category);
+    insert.addBindValue(qint64(e.points));
+    if (!run(insert))
+        return false;
+    ++cursor.nextSeq;
+    if (!write.ends || cursor.ended)
+        return true;
+    QSqlQuery end(db);
+    end.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                               " final_sheet = ?, owner = NULL WHERE id = ?"));
+    end.addBindValue(int(*write.ends));
+    end.addBindValue(qint64(e.atMs));
+    end.addBindValue(write.finalScore);
+    end.addBindValue(write.finalSheet);
+    end.addBindValue(cursor.gameId);
+    if (!run(end))
+        return false;
+    cursor.ended = true;
+    return true;
+}
+
+std::optional<std::vector<JournalEntry>> GameStore::claimGameInProgress()
+{
+    if (!file_ || !file_->isWritable())
+        return std::nullopt;
+    flush();
+    QSqlDatabase db = file_->database();
+    QSqlError error;
+    // The write lock is taken before looking, so two programs looking at
+    // once see each other's claim.
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        reportFailedWrite(error);
+        return std::nullopt;
+    }
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
+                                " ORDER BY started_ms DESC, id DESC"));
+    find.addBindValue(int(GameEnding::InProgress));
+    find.addBindValue(int(GameEnding::Left));
+    qint64 claimed = 0;
+    if (find.exec()) {
+        while (claimed == 0 && find.next()) {
+            const qint64 id = find.value(0).toLongLong();
+            const QString owner = find.value(1).toString();
+            if (id != cursor_.gameId && !file_->isOwnerRunning(owner))
+                claimed = id;
+        }
+    }
+    find.finish();
+    if (claimed != 0) {
+        QSqlQuery take(db);
+        take.prepare(QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
+                                    " WHERE id = ?"));
+        take.addBindValue(file_->ownerToken());
+        take.addBindValue(int(GameEnding::InProgress));
+        take.addBindValue(claimed);
+        if (!take.exec()) {
+            error = take.lastError();
+            claimed = 0;
+        }
+    }
+    if (claimed == 0 || !exec(db, QStringLiteral("COMMIT"), error)) {
+        QSqlError ignored;
+        exec(db, QStringLiteral("ROLLBACK"), ignored);
+        if (error.isValid())
+            reportFailedWrite(error);
+        return std::nullopt;
+    }
+    std::vector<JournalEntry> journal = journalOf(claimed);
+    cursor_ = {.gameId = claimed, .nextSeq = qint64(journal.size()), .ended = false};
+    currentEntries_ = journal;
+    return journal;
+}
+
+void GameStore::programEnding()
+{
+    if (!file_ || !file_->isWritable() || cursor_.gameId == 0)
+        return;
+    flush();
+    if (cursor_.ended || !pending_.empty())
+        return;
+    const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
+    QSqlQuery leave(file_->database());
+    leave.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                                 " owner = NULL WHERE id = ? AND ending = ?"));
+    leave.addBindValue(int(GameEnding::Left));
+    leave.addBindValue(qint64(currentEntries_.empty() ? 0 : currentEntries_.back().atMs));
+    leave.addBindValue(qint64(pentaro::cellValue(game.sheet.gt)));
+    leave.addBindValue(cursor_.gameId);
+    leave.addBindValue(int(GameEnding::InProgress));
+    if (!leave.exec()) {
+        reportFailedWrite(leave.lastError());
+        return;
+    }
+    cursor_.ended = true;
+}
+
+GameStatistics GameStore::statistics() const
+{
+    GameStatistics stats;
+    if (!file_)
+        return stats;
+    QSqlDatabase db = file_->database();
+    QSqlQuery count(db);
+    if (count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) && count.next())
+        stats.gamesPlayed = count.value(0).toInt();
+    QSqlQuery finished(db);
+    finished.setForwardOnly(true);
+    finished.prepare(QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms, id")
+                         .arg(summaryColumns));
+    finished.addBindValue(int(GameEnding::Finished));
+    std::vector<GameSummary> games;
+    if (finished.exec()) {
+        while (finished.next())
+            games.push_back(summaryFrom(finished));
+    }
+    if (games.empty())
+        return stats;
+    stats.gamesFinished = int(games.size());
+    std::vector<qint64> scores;
+    scores.reserve(games.size());
+    double sum = 0;
+    for (const GameSummary& game : games) {
+        stats.finishedScoresOverTime.emplace_back(game.endedMs, game.finalScore);
+        scores.push_back(game.finalScore);
+        sum += double(game.finalScore);
+        const auto bin = size_t(std::max<qint64>(0, game.finalScore) / stats.histogramBinWidth);
+        if (stats.histogram.size() <= bin)
+            stats.histogram.resize(bin + 1, 0);
+        ++stats.histogram[bin];
+    }
+    stats.averageScore = sum / double(scores.size());
+    std::sort(scores.begin(), scores.end());
+    const size_t mid = scores.size() / 2;
+    stats.medianScore = scores.size() % 2 ? double(scores[mid])
+                                          : (double(scores[mid - 1]) + double(scores[mid])) / 2;
+    stats.bestScore = scores.back();
+    // Best first; among equal scores the one that ended first (the games are
+    // in time order, and the sort keeps it).
+    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
+        return a.finalScore > b.finalScore;
+    });
+    games.resize(std::min<size_t>(games.size(), topTenSize));
+    stats.topTen = std::move(games);
+    return stats;
+}
+
+std::vector<GameSummary> GameStore::finishedGames() const
+{
+    std::vector<GameSummary> games;
+    if (!file_)
+        return games;
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms DESC, id DESC")
+            .arg(summaryColumns));
+    query.addBindValue(int(GameEnding::Finished));
+    if (query.exec()) {
+        while (query.next())
+            games.push_back(summaryFrom(query));
+    }
+    return games;
+}
+
+std::vector<JournalEntry> GameStore::journalOf(qint64 gameId) const
+{
+    std::vector<JournalEntry> journal;
+    if (!file_)
+        return journal;
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice, category,"
+                                 " points FROM entries WHERE game_id = ? ORDER BY seq"));
+    query.addBindValue(gameId);
+    if (!query.exec())
+        return journal;
+    while (query.next()) {
+        journal.push_back({.action = static_cast<PlayAction>(query.value(0).toInt()),
+                           .atMs = query.value(1).toLongLong(),
+                           .dice = diceFrom(query.value(2).toString()),
+                           .marks = marksFrom(query.value(3).toString()),
+                           .rollsLeft = query.value(4).toInt(),
+                           .choice = query.value(5).toString().toStdString(),
+                           .category = query.value(6).toInt(),
+                           .points = query.value(7).toLongLong()});
+    }
+    return journal;
+}
+
+} // namespace storage

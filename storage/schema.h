@@ -1,0 +1,27 @@
+// The shape of the stored history and how a file of any older shape is
+// brought up to it: a list of steps, step k taking `PRAGMA user_version`
+// from k-1 to k, each in its own transaction.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace storage {
+
+// The version this program writes. A file with a higher version came from a
+// newer program and is never altered.
+int currentSchemaVersion();
+
+// The file's `PRAGMA user_version`; -1 when it cannot be read.
+int userVersion(QSqlDatabase& db);
+
+struct MigrationResult {
+    bool ok = false;
+    QString error; // the database's own words when a step failed
+};
+
+// Applies every step above `fromVersion`; a failed step leaves the file at
+// the version before it.
+MigrationResult migrate(QSqlDatabase& db, int fromVersion);
+
+} // namespace storage

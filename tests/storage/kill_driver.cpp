@@ -1,0 +1,74 @@
+// Plays random games into a game store without end, for the test that kills
+// it at random moments. It takes up the game a killed driver left, and after
+// each action the store has committed it prints one line:
+//   committed <game id> <seq> <action> <dice> <grand total>
+// and when a game's last score is in:
+//   finished <game id> <final score>
+// A store problem prints "problem <message>" and ends the driver.
+#include "core/game_journal.h"
+#include "storage/game_store.h"
+#include "tests/support/journal_player.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fputs("usage: kill_driver <database file> <seed>\n", stderr);
+        return 2;
+    }
+    storage::GameStore store;
+    bool failed = false;
+    QObject::connect(&store, &storage::GameStore::problemFound, &app,
+                     [&failed](const QString& message) {
+                         say(QStringLiteral("problem ") + message);
+                         failed = true;
+                     });
+    store.open(args[1]);
+    pentaro::SystemWallClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    pentaro::testing::JournalPlayer player(journal, args[2].toULongLong());
+    if (const auto resumed = store.claimGameInProgress())
+        player.resume(*resumed);
+    else
+        player.startGame();
+    while (!failed) {
+        if (player.finished())
+            player.startGame();
+        else if (player.percent() == 0)
+            player.abandon();
+        else
+            player.step();
+        const pentaro::JournalEntry& last = journal.entries().back();
+        const qint64 seq = qint64(journal.currentGame().size()) - 1;
+        QString dice;
+        for (const auto face : last.dice)
+            dice += QChar(u'0' + face);
+        say(QStringLiteral("committed %1 %2 %3 %4 %5")
+                .arg(store.currentGameId())
+                .arg(seq)
+                .arg(int(last.action))
+                .arg(dice)
+                .arg(player.grandTotal()));
+        if (player.finished())
+            say(QStringLiteral("finished %1 %2")
+                    .arg(store.currentGameId())
+                    .arg(player.grandTotal()));
+    }
+    return 1;
+}
