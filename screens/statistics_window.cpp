@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
-#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -189,6 +188,8 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
 
     scores = makeChartView("scores", QStringLiteral("Your final scores, game by game"));
     histogram = makeChartView("histogram", QStringLiteral("How your final scores are spread"));
+    buildScoresChart();
+    buildHistogram();
     auto* charts = new QVBoxLayout;
     charts->addWidget(scores, 1);
     charts->addWidget(histogram, 1);
@@ -289,120 +290,127 @@ void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
     review->setEnabled(false);
 }
 
-void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
+void StatisticsWindow::buildScoresChart()
 {
     QChart& chart = *scores->chart();
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes())
-        chart.removeAxis(axis);
-    bestPlayLine_ = nullptr;
-
-    const int games = int(statistics.finishedScoresOverTime.size());
-    gamesOnChart_ = games;
-    QList<QPointF> points;
-    points.reserve(games);
-    qint64 highest = 0;
-    for (int game = 0; game < games; ++game) {
-        const qint64 score = statistics.finishedScoresOverTime[std::size_t(game)].second;
-        points.append(QPointF(game + 1, double(score)));
-        highest = std::max(highest, score);
-    }
-    auto* series = new QScatterSeries;
-    series->setName(QStringLiteral("A finished game"));
-    series->setObjectName(QStringLiteral("gameScores"));
-    series->setMarkerSize(tk::pixels(look.markerDiameter));
-    series->setLightMarker(marker(look.scoreColour));
-    series->setColor(look.scoreColour);
-    series->setBorderColor(look.scoreColour);
-    series->replace(points);
-    chart.addSeries(series);
-
-    QLineSeries* yours =
+    // A line series drawn as its points only: with a light marker it paints
+    // every point with one image in one item (a scatter series keeps an item
+    // per point, far too slow for thousands of games).
+    gameScores_ = new QLineSeries;
+    gameScores_->setName(QStringLiteral("A finished game"));
+    gameScores_->setObjectName(QStringLiteral("gameScores"));
+    gameScores_->setPen(Qt::NoPen);
+    gameScores_->setMarkerSize(tk::pixels(look.markerDiameter));
+    gameScores_->setLightMarker(marker(look.scoreColour));
+    gameScores_->setPointsVisible(true);
+    gameScores_->setColor(look.scoreColour);
+    chart.addSeries(gameScores_);
+    yourAverage_ =
         makeLevel(chart, QStringLiteral("Your average"), look.averageColour, Qt::SolidLine);
-    setLevel(*yours, statistics.averageScore, games);
     bestPlayLine_ =
         makeLevel(chart, QStringLiteral("Best play's average"), look.bestPlayColour, Qt::DashLine);
     bestPlayLine_->setObjectName(QStringLiteral("bestPlayLine"));
 
-    auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Game"));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(0.5, games + 0.5);
-    auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Final score"));
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setRange(0, double(highest) * 1.1 + 10);
-    y->applyNiceNumbers();
-    chart.addAxis(x, Qt::AlignBottom);
-    chart.addAxis(y, Qt::AlignLeft);
+    gameAxis_ = new QValueAxis;
+    gameAxis_->setTitleText(QStringLiteral("Game"));
+    gameAxis_->setLabelFormat(QStringLiteral("%d"));
+    scoreAxis_ = new QValueAxis;
+    scoreAxis_->setTitleText(QStringLiteral("Final score"));
+    scoreAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart.addAxis(gameAxis_, Qt::AlignBottom);
+    chart.addAxis(scoreAxis_, Qt::AlignLeft);
     for (QAbstractSeries* each : chart.series()) {
-        each->attachAxis(x);
-        each->attachAxis(y);
+        each->attachAxis(gameAxis_);
+        each->attachAxis(scoreAxis_);
     }
+}
+
+void StatisticsWindow::buildHistogram()
+{
+    QChart& chart = *histogram->chart();
+    bands_ = new QBarSet(QStringLiteral("Games"));
+    bands_->setColor(look.histogramColour);
+    bands_->setBorderColor(look.histogramColour.darker(130));
+    auto* series = new QBarSeries;
+    series->setObjectName(QStringLiteral("scoreBands"));
+    series->setBarWidth(0.95);
+    series->append(bands_);
+    chart.addSeries(series);
+    chart.legend()->hide();
+
+    bandAxis_ = new QBarCategoryAxis;
+    countAxis_ = new QValueAxis;
+    countAxis_->setTitleText(QStringLiteral("Games"));
+    countAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart.addAxis(bandAxis_, Qt::AlignBottom);
+    chart.addAxis(countAxis_, Qt::AlignLeft);
+    series->attachAxis(bandAxis_);
+    series->attachAxis(countAxis_);
+}
+
+void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
+{
+    gamesOnChart_ = int(statistics.finishedScoresOverTime.size());
+    QList<QPointF> points;
+    points.reserve(gamesOnChart_);
+    highestOnChart_ = 0;
+    for (int game = 0; game < gamesOnChart_; ++game) {
+        const qint64 score = statistics.finishedScoresOverTime[std::size_t(game)].second;
+        points.append(QPointF(game + 1, double(score)));
+        highestOnChart_ = std::max(highestOnChart_, double(score));
+    }
+    gameScores_->replace(points);
+    setLevel(*yourAverage_, statistics.averageScore, gamesOnChart_);
+    gameAxis_->setRange(0.5, gamesOnChart_ + 0.5);
+    fitScoreAxis();
+}
+
+void StatisticsWindow::fitScoreAxis()
+{
+    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    const double top = std::max(highestOnChart_, strategy ? strategy->expectedFreshGame() : 0.0);
+    scoreAxis_->setRange(0, top * 1.1 + 10);
+    scoreAxis_->applyNiceNumbers();
 }
 
 void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
 {
-    QChart& chart = *histogram->chart();
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes())
-        chart.removeAxis(axis);
-
     // Only the bands from the lowest score to the highest.
     const std::vector<int>& counts = statistics.histogram;
     const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
     const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; });
-    auto* bars = new QBarSet(QStringLiteral("Games"));
-    bars->setColor(look.histogramColour);
-    bars->setBorderColor(look.histogramColour.darker(130));
     QStringList bands;
+    QList<qreal> games;
     int most = 0;
     if (first != counts.end()) {
         const int width = statistics.histogramBinWidth;
         for (auto bin = first; bin != last.base(); ++bin) {
-            const int from = int(bin - counts.begin()) * width;
-            bands.append(QString::number(from));
-            bars->append(*bin);
+            bands.append(QString::number(int(bin - counts.begin()) * width));
+            games.append(*bin);
             most = std::max(most, *bin);
         }
     }
-    auto* series = new QBarSeries;
-    series->setObjectName(QStringLiteral("scoreBands"));
-    series->setBarWidth(0.95);
-    series->append(bars);
-    chart.addSeries(series);
-    chart.legend()->hide();
-
-    auto* x = new QBarCategoryAxis;
-    x->setTitleText(QStringLiteral("Final score (each bar from the score shown, %1 wide)")
-                        .arg(statistics.histogramBinWidth));
-    x->append(bands);
-    auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Games"));
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setRange(0, std::max(most, 1));
-    y->applyNiceNumbers();
-    chart.addAxis(x, Qt::AlignBottom);
-    chart.addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    bands_->remove(0, bands_->count());
+    bands_->append(games);
+    bandAxis_->setCategories(bands);
+    bandAxis_->setTitleText(QStringLiteral("Final score (each bar from the score shown, %1 wide)")
+                                .arg(statistics.histogramBinWidth));
+    countAxis_->setRange(0, std::max(most, 1));
+    countAxis_->applyNiceNumbers();
 }
 
 void StatisticsWindow::showBestPlay()
 {
     const pentaro::Strategy* strategy = forms_.coach().strategy();
+    bestPlayLine_->setVisible(strategy != nullptr);
     if (!strategy) {
         bestPlay->setText(workingOut);
-        if (bestPlayLine_)
-            bestPlayLine_->setVisible(false);
         return;
     }
     const double expected = strategy->expectedFreshGame();
     bestPlay->setText(oneDecimal(expected));
-    if (bestPlayLine_) {
-        setLevel(*bestPlayLine_, expected, gamesOnChart_);
-        bestPlayLine_->setVisible(true);
-    }
+    setLevel(*bestPlayLine_, expected, gamesOnChart_);
+    fitScoreAxis();
 }
 
 void StatisticsWindow::reviewSelected()

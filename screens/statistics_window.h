@@ -14,8 +14,11 @@
 #include <QTableWidget>
 
 QT_BEGIN_NAMESPACE
+class QBarCategoryAxis;
+class QBarSet;
 class QChartView;
 class QLineSeries;
+class QValueAxis;
 QT_END_NAMESPACE
 
 namespace storage {
@@ -59,19 +62,32 @@ protected:
     void closeBox() override;
 
 private:
+    // The charts' series and axes, made once; each opening gives them data.
+    void buildScoresChart();
+    void buildHistogram();
     void showSummary(const storage::GameStatistics& statistics);
     void showTopTen(const storage::GameStatistics& statistics);
     void showScores(const storage::GameStatistics& statistics);
     void showHistogram(const storage::GameStatistics& statistics);
     // Best play's average in its label and as a line on the scores chart.
     void showBestPlay();
+    // The score axis from 0 to past the highest score and best play's average.
+    void fitScoreAxis();
     void reviewSelected();
 
     Forms& forms_;
     storage::GameStore& store_;
     HistoryWindows& history_;
+    QLineSeries* gameScores_ = nullptr;
+    QLineSeries* yourAverage_ = nullptr;
     QLineSeries* bestPlayLine_ = nullptr;
+    QValueAxis* gameAxis_ = nullptr;
+    QValueAxis* scoreAxis_ = nullptr;
+    QBarSet* bands_ = nullptr;
+    QBarCategoryAxis* bandAxis_ = nullptr;
+    QValueAxis* countAxis_ = nullptr;
     int gamesOnChart_ = 0;
+    double highestOnChart_ = 0;
 };
 
 } // namespace screens

@@ -16,7 +16,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QSignalSpy>
 
 using namespace pentaro;
@@ -190,7 +189,7 @@ void TestStatisticsWindow::scoresChartHasAPointPerFinishedGame()
     game.abandon();
     screens::StatisticsWindow& window = game.open();
 
-    auto* points = onlySeries<QScatterSeries>(*window.scores, QStringLiteral("gameScores"));
+    auto* points = onlySeries<QLineSeries>(*window.scores, QStringLiteral("gameScores"));
     QVERIFY(points);
     QCOMPARE(points->count(), scores.size());
     for (int i = 0; i < scores.size(); ++i)
@@ -235,7 +234,7 @@ void TestStatisticsWindow::reopeningReadsTheStoreAfresh()
     QCOMPARE(window.pages->currentIndex(), 0);
     QCOMPARE(window.finished->text(), QStringLiteral("2"));
     QCOMPARE(toInts(column(*window.topTen, 1)), (QList<int>{210, 170}));
-    auto* points = onlySeries<QScatterSeries>(*window.scores, QStringLiteral("gameScores"));
+    auto* points = onlySeries<QLineSeries>(*window.scores, QStringLiteral("gameScores"));
     QVERIFY(points);
     QCOMPARE(points->count(), 2);
 }
