@@ -44,6 +44,8 @@ struct StatisticsLook {
     int chartMinimumHeight;
     int markerDiameter;    // a game's point on the scores chart
     int titlePointSize;    // the "No games yet" page
+    tk::FontSpec text;     // the window's own text (the game's forms use bold)
+    int rowPadding;        // above and below a row of the ten best games
     QColor scoreColour;    // the player's games
     QColor averageColour;  // the player's average
     QColor bestPlayColour; // best play's average
@@ -57,6 +59,8 @@ const StatisticsLook look{
     .chartMinimumHeight = 3300,
     .markerDiameter = 105,
     .titlePointSize = 16,
+    .text = {"MS Sans Serif", 9, false},
+    .rowPadding = 60,
     .scoreColour = QColor(32, 96, 176),
     .averageColour = QColor(230, 140, 20),
     .bestPlayColour = QColor(0, 150, 70),
@@ -70,9 +74,13 @@ QString oneDecimal(double value)
     return QString::number(value, 'f', 1);
 }
 
+// The day in the locale's short form, and the time to the minute.
 QString whenEnded(qint64 ms)
 {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QLocale::ShortFormat);
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(ms);
+    const QLocale locale;
+    return locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+           locale.toString(when.time(), QStringLiteral("HH:mm"));
 }
 
 // A filled disc drawn once and stamped for every point: a chart of ten
@@ -138,6 +146,7 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     , store_(store)
     , history_(history)
 {
+    client()->setFont(look.text.toFont());
     const int margin = tk::pixels(look.margin);
     const int spacing = tk::pixels(look.spacing);
 
@@ -157,18 +166,33 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
         *rows[row].second = figure(names[row]);
         figures->addWidget(*rows[row].second, row, 1);
     }
+    // The two averages in the colours of their lines on the scores chart.
+    for (const auto& [label, colour] :
+         {std::pair{average, look.averageColour}, std::pair{bestPlay, look.bestPlayColour}}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour.darker(115));
+        label->setPalette(palette);
+    }
 
     topTen = new QTableWidget(0, 3);
     topTen->setObjectName(QStringLiteral("topTen"));
     topTen->setHorizontalHeaderLabels(
         {QStringLiteral("#"), QStringLiteral("Score"), QStringLiteral("Finished")});
     topTen->verticalHeader()->hide();
+    topTen->verticalHeader()->setMinimumSectionSize(0);
+    topTen->verticalHeader()->setDefaultSectionSize(topTen->fontMetrics().height() +
+                                                    2 * tk::pixels(look.rowPadding));
     topTen->setSelectionBehavior(QAbstractItemView::SelectRows);
     topTen->setSelectionMode(QAbstractItemView::SingleSelection);
     topTen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     topTen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     topTen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     topTen->horizontalHeader()->setStretchLastSection(true);
+    // Just tall enough for ten games.
+    topTen->setFixedHeight(topTen->horizontalHeader()->sizeHint().height() +
+                           10 * topTen->verticalHeader()->defaultSectionSize() +
+                           2 * topTen->frameWidth());
+    topTen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     review = new QPushButton(QStringLiteral("Review"));
     review->setObjectName(QStringLiteral("review"));
@@ -183,8 +207,15 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     left->addLayout(figures);
     left->addSpacing(spacing);
     left->addWidget(topTenTitle);
-    left->addWidget(topTen, 1);
+    left->addWidget(topTen);
     left->addWidget(review, 0, Qt::AlignLeft);
+    auto* hint = new QLabel(
+        QStringLiteral("Choose a game and press Review to see each of its choices beside "
+                       "what best play would have done."));
+    hint->setWordWrap(true);
+    hint->setEnabled(false);
+    left->addWidget(hint);
+    left->addStretch(1);
 
     scores = makeChartView("scores", QStringLiteral("Your final scores, game by game"));
     histogram = makeChartView("histogram", QStringLiteral("How your final scores are spread"));

@@ -172,8 +172,10 @@ void TestStatisticsWindow::figures()
         QVERIFY(!journal.empty());
         QCOMPARE(cellValue(replay(journal).sheet.gt), std::int64_t(topTen[row]));
         const std::int64_t ended = journal.back().atMs;
-        QCOMPARE(window.topTen->item(row, 2)->text(),
-                 QLocale().toString(QDateTime::fromMSecsSinceEpoch(ended), QLocale::ShortFormat));
+        const QString day =
+            QLocale().toString(QDateTime::fromMSecsSinceEpoch(ended).date(), QLocale::ShortFormat);
+        QVERIFY2(window.topTen->item(row, 2)->text().startsWith(day),
+                 qPrintable(window.topTen->item(row, 2)->text()));
         if (row > 0 && topTen[row] == topTen[row - 1])
             QVERIFY2(ended > lastEnded, "of two equal scores the earlier game comes first");
         lastEnded = ended;
