@@ -41,7 +41,7 @@ std::unique_ptr<HistoryWindows> unavailable(Forms& forms, const QString& reason)
 QString firstHolding(const QStringList& folders, const QString& file)
 {
     for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(file);
+        QString path = QDir(folder).filePath(file);
         if (QFileInfo::exists(path))
             return path;
     }
