@@ -1,4 +1,6 @@
-// Start-up: the two shared records, the forms, and the event loop.
+// Start-up: the command line, the display, the two shared records, the
+// forms, and the event loop.
+#include "app/command_line.h"
 #include "screens/forms.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
@@ -12,9 +14,14 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pentaro"));
     QApplication::setApplicationVersion(QStringLiteral(PENTARO_VERSION));
+    const startup::CommandLine commandLine = startup::readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    startup::DisplayGuard displayGuard(commandLine.display);
+    QApplication app(argc, argv);
+    displayGuard.opened();
     QApplication::setDesktopFileName(QStringLiteral("pentaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pentaro.svg")));
     // Forms hide rather than close; only the game itself ends the program.

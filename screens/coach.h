@@ -55,8 +55,8 @@ public:
     void screenActivated(tk::Form& form, tk::Label& line, bool fresh);
 
     bool isReady() const { return strategy_ != nullptr; }
-    // Starts working out best play, unless it is known or under way, without
-    // any hint to deliver; ready() follows when it is done.
+    // Starts working out best play, if it is not worked out or under way,
+    // without a hint to deliver: ready() follows once it is done.
     void prepare();
     // Waits until best play is worked out (for tests and tools).
     void waitUntilReady();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/history_windows.h"
+#include "screens/review_window.h"
 #include "screens/statistics_window.h"
 #include "toolkit/form_slot.h"
 
@@ -20,9 +21,7 @@ public:
     void openReview(std::vector<pentaro::JournalEntry> game) override;
 
     tk::FormSlot<StatisticsWindow> statistics;
-
-private:
-    Forms& forms_;
+    tk::FormSlot<ReviewWindow> review;
 };
 
 } // namespace screens

@@ -128,8 +128,17 @@ DatabaseFile::DatabaseFile(const QString& path)
         openInMemory();
         return;
     }
-    if (writable_)
-        holdOwnerLock();
+    // Without its lock, another Pentaro would take this program's game for
+    // one whose program has ended: better to save nothing.
+    if (writable_ && !holdOwnerLock()) {
+        problems_ << QStringLiteral("The game history %1 cannot be marked as in use (%2 cannot "
+                                    "be written); past games can be seen, but games will not be "
+                                    "saved.")
+                         .arg(QDir::toNativeSeparators(path_),
+                              QDir::toNativeSeparators(ownersFolder()));
+        if (!openReadOnly())
+            openInMemory();
+    }
 }
 
 DatabaseFile::~DatabaseFile()
@@ -180,12 +189,8 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
         return Outcome::Unusable;
     }
     QSqlDatabase db = database();
-    const QSqlError versionError = [&db] {
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("PRAGMA user_version"));
-        return query.lastError();
-    }();
-    const int version = userVersion(db);
+    QSqlError versionError;
+    const int version = userVersion(db, &versionError);
     if (version < 0) {
         const int code = primaryCode(versionError);
         if (code == sqliteCorrupt || code == sqliteNotADatabase)
@@ -310,15 +315,32 @@ bool DatabaseFile::setAsideDamaged()
 
 QString DatabaseFile::ownerLockPath(const QString& token) const
 {
-    return path_ + QStringLiteral(".owners/") + token + QStringLiteral(".lock");
+    return ownersFolder() + u'/' + token + QStringLiteral(".lock");
 }
 
-void DatabaseFile::holdOwnerLock()
+QString DatabaseFile::ownersFolder() const
 {
-    QDir().mkpath(path_ + QStringLiteral(".owners"));
+    return path_ + QStringLiteral(".owners");
+}
+
+bool DatabaseFile::holdOwnerLock()
+{
+    const QString folder = ownersFolder();
+    if (!QDir().mkpath(folder))
+        return false;
+    // Programs that were killed leave their lock behind; taking such a lock
+    // and letting it go removes it.
+    const QStringList locks =
+        QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : locks) {
+        QLockFile stale(folder + u'/' + name);
+        stale.setStaleLockTime(0);
+        if (stale.tryLock(0))
+            stale.unlock();
+    }
     ownerLock_ = std::make_unique<QLockFile>(ownerLockPath(ownerToken_));
     ownerLock_->setStaleLockTime(0);
-    ownerLock_->tryLock(0);
+    return ownerLock_->tryLock(0);
 }
 
 bool DatabaseFile::isOwnerRunning(const QString& token) const

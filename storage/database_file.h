@@ -53,7 +53,10 @@ private:
     bool openReadOnly();
     void openInMemory();
     bool setAsideDamaged();
-    void holdOwnerLock();
+    // Takes this program's lock in the owners' folder beside the file, and
+    // clears the locks of programs that have ended.
+    bool holdOwnerLock();
+    QString ownersFolder() const;
     bool connect(const QString& name, const QString& options);
     QString ownerLockPath(const QString& token) const;
 

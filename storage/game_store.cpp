@@ -30,7 +30,7 @@ QString diceText(const pentaro::Dice& dice)
 pentaro::Dice diceFrom(const QString& text)
 {
     pentaro::Dice dice{};
-    for (int i = 0; i < std::min<int>(text.size(), int(dice.size())); ++i)
+    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), qsizetype(dice.size())); ++i)
         dice[size_t(i)] = static_cast<std::int16_t>(text[i].digitValue());
     return dice;
 }
@@ -46,7 +46,7 @@ QString marksText(const pentaro::DiceMarks& marks)
 pentaro::DiceMarks marksFrom(const QString& text)
 {
     pentaro::DiceMarks marks{};
-    for (int i = 0; i < std::min<int>(text.size(), int(marks.size())); ++i)
+    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), qsizetype(marks.size())); ++i)
         marks[size_t(i)] = text[i] == u'1';
     return marks;
 }
@@ -75,6 +75,17 @@ bool exec(QSqlDatabase& db, const QString& sql, QSqlError& error)
         return true;
     error = query.lastError();
     return false;
+}
+
+// Prepares `sql`, binds `values` in order and runs it; on failure the
+// query's lastError() says why.
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
 }
 
 GameSummary summaryFrom(const QSqlQuery& query)
@@ -110,8 +121,10 @@ void GameStore::open(const QString& path)
     pending_.clear();
     writeFailing_ = false;
     file_ = std::make_unique<DatabaseFile>(path);
+    problem_.clear();
     for (const QString& message : file_->problems())
         report(message);
+    openingProblem_ = problem_;
 }
 
 QString GameStore::path() const
@@ -213,6 +226,8 @@ void GameStore::flush()
     }
     cursor_ = cursor;
     pending_.clear();
+    if (writeFailing_)
+        problem_ = openingProblem_;
     writeFailing_ = false;
 }
 
@@ -220,9 +235,7 @@ bool GameStore::apply(const PendingWrite& write, Cursor& cursor)
 {
     QSqlDatabase db = file_->database();
     const JournalEntry& e = write.entry;
-    const auto run = [this](QSqlQuery& query) {
-        if (query.exec())
-            return true;
+    const auto failed = [this](const QSqlQuery& query) {
         reportFailedWrite(query.lastError());
         return false;
     };
@@ -230,55 +243,39 @@ bool GameStore::apply(const PendingWrite& write, Cursor& cursor)
         if (cursor.gameId != 0 && !cursor.ended) {
             // A new game without an Abandon first: the old one was left for it.
             QSqlQuery end(db);
-            end.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                                       " final_sheet = ?, owner = NULL WHERE id = ?"));
-            end.addBindValue(int(GameEnding::AbandonedForNewGame));
-            end.addBindValue(qint64(e.atMs));
-            end.addBindValue(write.finalScore);
-            end.addBindValue(write.finalSheet);
-            end.addBindValue(cursor.gameId);
-            if (!run(end))
-                return false;
+            if (!run(end,
+                     QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                                    " final_sheet = ?, owner = NULL WHERE id = ?"),
+                     {int(GameEnding::AbandonedForNewGame), qint64(e.atMs), write.finalScore,
+                      write.finalSheet, cursor.gameId}))
+                return failed(end);
         }
         QSqlQuery start(db);
-        start.prepare(QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"));
-        start.addBindValue(qint64(e.atMs));
-        start.addBindValue(file_->ownerToken());
-        if (!run(start))
-            return false;
+        if (!run(start, QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"),
+                 {qint64(e.atMs), file_->ownerToken()}))
+            return failed(start);
         cursor = {.gameId = start.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
     }
     if (cursor.gameId == 0)
         return true; // play before any game began has nowhere to go
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO entries (game_id, seq, action, at_ms, dice, marks,"
-                                  " rolls_left, choice, category, points)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    insert.addBindValue(cursor.gameId);
-    insert.addBindValue(cursor.nextSeq);
-    insert.addBindValue(int(e.action));
-    insert.addBindValue(qint64(e.atMs));
-    insert.addBindValue(diceText(e.dice));
-    insert.addBindValue(marksText(e.marks));
-    insert.addBindValue(e.rollsLeft);
-    insert.addBindValue(QString::fromStdString(e.choice));
-    insert.addBindValue(e.category);
-    insert.addBindValue(qint64(e.points));
-    if (!run(insert))
-        return false;
+    if (!run(insert,
+             QStringLiteral("INSERT INTO entries (game_id, seq, action, at_ms, dice, marks,"
+                            " rolls_left, choice, category, points)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {cursor.gameId, cursor.nextSeq, int(e.action), qint64(e.atMs), diceText(e.dice),
+              marksText(e.marks), e.rollsLeft, QString::fromStdString(e.choice), e.category,
+              qint64(e.points)}))
+        return failed(insert);
     ++cursor.nextSeq;
     if (!write.ends || cursor.ended)
         return true;
     QSqlQuery end(db);
-    end.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                               " final_sheet = ?, owner = NULL WHERE id = ?"));
-    end.addBindValue(int(*write.ends));
-    end.addBindValue(qint64(e.atMs));
-    end.addBindValue(write.finalScore);
-    end.addBindValue(write.finalSheet);
-    end.addBindValue(cursor.gameId);
-    if (!run(end))
-        return false;
+    if (!run(end,
+             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                            " final_sheet = ?, owner = NULL WHERE id = ?"),
+             {int(*write.ends), qint64(e.atMs), write.finalScore, write.finalSheet, cursor.gameId}))
+        return failed(end);
     cursor.ended = true;
     return true;
 }
@@ -297,12 +294,11 @@ std::optional<std::vector<JournalEntry>> GameStore::claimGameInProgress()
         return std::nullopt;
     }
     QSqlQuery find(db);
-    find.prepare(QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
-                                " ORDER BY started_ms DESC, id DESC"));
-    find.addBindValue(int(GameEnding::InProgress));
-    find.addBindValue(int(GameEnding::Left));
     qint64 claimed = 0;
-    if (find.exec()) {
+    if (run(find,
+            QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
+                           " ORDER BY started_ms DESC, id DESC"),
+            {int(GameEnding::InProgress), int(GameEnding::Left)})) {
         while (claimed == 0 && find.next()) {
             const qint64 id = find.value(0).toLongLong();
             const QString owner = find.value(1).toString();
@@ -313,12 +309,10 @@ std::optional<std::vector<JournalEntry>> GameStore::claimGameInProgress()
     find.finish();
     if (claimed != 0) {
         QSqlQuery take(db);
-        take.prepare(QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
-                                    " WHERE id = ?"));
-        take.addBindValue(file_->ownerToken());
-        take.addBindValue(int(GameEnding::InProgress));
-        take.addBindValue(claimed);
-        if (!take.exec()) {
+        if (!run(take,
+                 QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
+                                " WHERE id = ?"),
+                 {file_->ownerToken(), int(GameEnding::InProgress), claimed})) {
             error = take.lastError();
             claimed = 0;
         }
@@ -345,14 +339,13 @@ void GameStore::programEnding()
         return;
     const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
     QSqlQuery leave(file_->database());
-    leave.prepare(QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                                 " owner = NULL WHERE id = ? AND ending = ?"));
-    leave.addBindValue(int(GameEnding::Left));
-    leave.addBindValue(qint64(currentEntries_.empty() ? 0 : currentEntries_.back().atMs));
-    leave.addBindValue(qint64(pentaro::cellValue(game.sheet.gt)));
-    leave.addBindValue(cursor_.gameId);
-    leave.addBindValue(int(GameEnding::InProgress));
-    if (!leave.exec()) {
+    if (!run(leave,
+             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                            " owner = NULL WHERE id = ? AND ending = ?"),
+             {int(GameEnding::Left),
+              qint64(currentEntries_.empty() ? 0 : currentEntries_.back().atMs),
+              qint64(pentaro::cellValue(game.sheet.gt)), cursor_.gameId,
+              int(GameEnding::InProgress)})) {
         reportFailedWrite(leave.lastError());
         return;
     }
@@ -370,11 +363,11 @@ GameStatistics GameStore::statistics() const
         stats.gamesPlayed = count.value(0).toInt();
     QSqlQuery finished(db);
     finished.setForwardOnly(true);
-    finished.prepare(QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms, id")
-                         .arg(summaryColumns));
-    finished.addBindValue(int(GameEnding::Finished));
     std::vector<GameSummary> games;
-    if (finished.exec()) {
+    if (run(finished,
+            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms, id")
+                .arg(summaryColumns),
+            {int(GameEnding::Finished)})) {
         while (finished.next())
             games.push_back(summaryFrom(finished));
     }
@@ -416,11 +409,10 @@ std::vector<GameSummary> GameStore::finishedGames() const
         return games;
     QSqlQuery query(file_->database());
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms DESC, id DESC")
-            .arg(summaryColumns));
-    query.addBindValue(int(GameEnding::Finished));
-    if (query.exec()) {
+    if (run(query,
+            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms DESC, id DESC")
+                .arg(summaryColumns),
+            {int(GameEnding::Finished)})) {
         while (query.next())
             games.push_back(summaryFrom(query));
     }
@@ -434,10 +426,10 @@ std::vector<JournalEntry> GameStore::journalOf(qint64 gameId) const
         return journal;
     QSqlQuery query(file_->database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice, category,"
-                                 " points FROM entries WHERE game_id = ? ORDER BY seq"));
-    query.addBindValue(gameId);
-    if (!query.exec())
+    if (!run(query,
+             QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice, category,"
+                            " points FROM entries WHERE game_id = ? ORDER BY seq"),
+             {gameId}))
         return journal;
     while (query.next()) {
         journal.push_back({.action = static_cast<PlayAction>(query.value(0).toInt()),

@@ -64,7 +64,10 @@ public:
 
     // Writes each journal entry in its own transaction as it happens (NewGame starts a new
     // stored game; Abandon ends the current one as AbandonedForNewGame; a Score that
-    // completes the sheet ends it as Finished with the final sheet and score).
+    // completes the sheet ends it as Finished with the final sheet and score). A NewGame while
+    // the current game is still open (a claimed game the player chose not to go on with) ends
+    // that one as AbandonedForNewGame. When a write fails, the entry waits and goes in with the
+    // next one that can be written; until then isSaving() is false.
     void recorded(const pentaro::JournalEntry& entry) override;
 
     // The game this program left unfinished last time (or that another program left and no
@@ -79,8 +82,9 @@ public:
     std::vector<GameSummary> finishedGames() const; // newest first
     std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const;
 
-    bool isSaving() const;   // false when nothing is being written (no file, read-only...)
-    QString problem() const; // empty when all is well
+    bool isSaving() const; // false when nothing is being written (no file, read-only...)
+    // Empty when all is well; a failed write's problem is gone once writing works again.
+    QString problem() const;
 
     // The stored game that entries now go to; 0 when none.
     qint64 currentGameId() const;
@@ -115,6 +119,7 @@ private:
 
     std::unique_ptr<DatabaseFile> file_;
     QString problem_;
+    QString openingProblem_; // what problem() falls back to once writes work again
     QStringList reported_;
     Cursor cursor_;
     // The current game's entries from its NewGame on, as the journal has them.

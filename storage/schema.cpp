@@ -66,12 +66,14 @@ int currentSchemaVersion()
     return static_cast<int>(steps().size());
 }
 
-int userVersion(QSqlDatabase& db)
+int userVersion(QSqlDatabase& db, QSqlError* error)
 {
     QSqlQuery query(db);
-    return query.exec(QStringLiteral("PRAGMA user_version")) && query.next()
-               ? query.value(0).toInt()
-               : -1;
+    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+        return query.value(0).toInt();
+    if (error)
+        *error = query.lastError();
+    return -1;
 }
 
 MigrationResult migrate(QSqlDatabase& db, int fromVersion)

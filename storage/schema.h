@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 namespace storage {
@@ -12,8 +13,9 @@ namespace storage {
 // newer program and is never altered.
 int currentSchemaVersion();
 
-// The file's `PRAGMA user_version`; -1 when it cannot be read.
-int userVersion(QSqlDatabase& db);
+// The file's `PRAGMA user_version`; -1 when it cannot be read, and then
+// `error` (if given) says why.
+int userVersion(QSqlDatabase& db, QSqlError* error = nullptr);
 
 struct MigrationResult {
     bool ok = false;

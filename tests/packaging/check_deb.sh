@@ -1,27 +1,27 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its name, its files and
-# its control fields, and that every library the binary and the history
-# module link against comes from a package it depends on.
+# their checksums, its control fields, and that every library the binary and
+# the history module link against comes from a package it depends on.
 # Usage: check_deb.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 src=$1 build=$2 version=$3
 out=$build/packaging-test/deb
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-rm -rf "$out"
-mkdir -p "$out"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log" >&2; fail "cpack -G DEB failed"; }
+# shellcheck source=build_deb.sh
+source "$src/tests/packaging/build_deb.sh"
+deb=$(build_deb "$build" "$out" "$version")
 arch=$(dpkg --print-architecture)
-deb=$out/pentaro_${version}_${arch}.deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(cd "$out" && ls ./*.deb 2>/dev/null)"
 
 listing=$(dpkg-deb -c "$deb")
 diff -u "$src/tests/packaging/installed_files.txt" \
     <(awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' <<<"$listing" | LC_ALL=C sort) ||
     fail "packaged files differ from tests/packaging/installed_files.txt"
 if awk '$2 != "root/root"' <<<"$listing" | grep .; then fail "entries not owned by root"; fi
-grep -Eq '^-rwxr-xr-x .* \./usr/bin/pentaro$' <<<"$listing" || fail "usr/bin/pentaro is not mode 755"
+grep -Eq '^-rwxr-xr-x .* \./usr/games/pentaro$' <<<"$listing" || fail "usr/games/pentaro is not mode 755"
+if awk '$1 ~ /^-/ && $6 != "./usr/games/pentaro" && $1 != "-rw-r--r--"' <<<"$listing" | grep .; then
+    fail "data files not mode 644"
+fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 while read -r name want; do
@@ -31,10 +31,16 @@ done <<EOF_FIELDS
 Package pentaro
 Version $version
 Architecture $arch
-Maintainer Pentaro Team
 Section games
+Priority optional
 EOF_FIELDS
-[ -n "$(field Description)" ] || fail "no Description"
+# "Name <address>", as Debian wants a contact.
+[[ "$(field Maintainer)" =~ ^Pentaro\ Team\ \<[^@\ ]+@[^@\ ]+\>$ ]] ||
+    fail "Maintainer '$(field Maintainer)' is not 'Pentaro Team <address>'"
+# A synopsis on the first line, and a longer text below it.
+description=$(field Description)
+[ -n "$(head -n1 <<<"$description")" ] || fail "no synopsis in Description"
+[ "$(wc -l <<<"$description")" -ge 2 ] || fail "Description has no long part"
 
 # Depends, as bare package names.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' | grep . | sort -u)
@@ -47,7 +53,7 @@ done
 # declared dependency, and neither carries debug information.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/pentaro usr/lib/pentaro/libpentaro_history.so; do
+for file in usr/games/pentaro usr/lib/pentaro/libpentaro_history.so; do
     if objdump -h "$root/$file" | grep -q '\.debug_info'; then fail "$file is not stripped"; fi
     objdump -p "$root/$file" | awk '$1 == "NEEDED" {print $2}' | while read -r soname; do
         owner=$(dpkg -S "*/$soname" 2>/dev/null | head -n1 | cut -d: -f1) ||
@@ -57,4 +63,11 @@ for file in usr/bin/pentaro usr/lib/pentaro/libpentaro_history.so; do
             fail "$soname (needed by $file) comes from $owner, which Depends does not name"
     done
 done
+
+# The checksums dpkg verifies: one per file, each right.
+dpkg-deb -e "$deb" "$out/control"
+[ -f "$out/control/md5sums" ] || fail "no md5sums in the control archive"
+[ "$(wc -l <"$out/control/md5sums")" -eq "$(wc -l <"$src/tests/packaging/installed_files.txt")" ] ||
+    fail "md5sums does not list every file"
+(cd "$root" && md5sum --quiet -c "$out/control/md5sums") || fail "md5sums does not match the files"
 echo "debian package $(basename "$deb"): ok"

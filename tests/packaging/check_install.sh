@@ -2,13 +2,14 @@
 # Installs the game into a staging folder (DESTDIR) in the build tree and
 # checks what a desktop needs of it: the exact files, a valid desktop entry
 # and AppStream metainfo, and names that agree with one another and with the
-# program (its desktop file name, its binary, its icon).
+# program (its desktop file name, its binary, its icon); and its documents:
+# the copyright file, the changelog and the manual page.
 # Usage: check_install.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 src=$1 build=$2 version=$3
 stage=$build/packaging-test/stage
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli dpkg-parsechangelog man; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
 done
 
@@ -19,7 +20,8 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 diff -u "$src/tests/packaging/installed_files.txt" \
     <(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ||
     fail "installed files differ from tests/packaging/installed_files.txt"
-[ -x "$stage/usr/bin/pentaro" ] || fail "usr/bin/pentaro is not executable"
+game=$stage/usr/games/pentaro
+[ -x "$game" ] || fail "usr/games/pentaro is not executable"
 
 desktop=$stage/usr/share/applications/pentaro.desktop
 metainfo=$(echo "$stage"/usr/share/metainfo/*.metainfo.xml)
@@ -53,4 +55,55 @@ grep -q '<binary>pentaro</binary>' "$metainfo" || fail "metainfo does not provid
 id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
 [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file is not named after its id $id"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "metainfo does not name the licence GPL-3.0-or-later"
+
+# The copyright file: Debian's machine-readable format, every file under the
+# GPL version 3 or later, pointing at the full text Debian ships.
+doc=$stage/usr/share/doc/pentaro
+copyright=$doc/copyright
+[ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "copyright is not in the machine-readable format"
+for line in 'Files: *' 'License: GPL-3+' ' License version 3 can be found in "/usr/share/common-licenses/GPL-3".'; do
+    grep -qxF "$line" "$copyright" || fail "copyright lacks the line '$line'"
+done
+cmp -s "$src/COPYING" /usr/share/common-licenses/GPL-3 || fail "COPYING is not the text of the GPL version 3"
+
+# Compressed documents: gzip -9n of their source, so the same bytes on every
+# build (no name, no time stamp in the header).
+gz_of() { gzip -9nc "$1"; }
+cmp -s "$doc/changelog.gz" <(gz_of "$src/packaging/changelog") ||
+    fail "changelog.gz is not gzip -9n of packaging/changelog"
+man_page=$stage/usr/share/man/man6/pentaro.6.gz
+cmp -s "$man_page" <(gz_of "$build/packaging/pentaro.6") ||
+    fail "pentaro.6.gz is not gzip -9n of the configured manual page"
+
+# The changelog's latest entry is this version, of the metainfo's release date.
+changelog=$build/packaging-test/changelog
+zcat "$doc/changelog.gz" >"$changelog"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's latest entry is not version $version"
+released=$(sed -n 's|.*<release version="[^"]*" date="\([^"]*\)".*|\1|p' "$metainfo" | head -n1)
+[ "$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)" = "$released" ] ||
+    fail "the changelog's latest entry is not dated $released, as the metainfo's release"
+
+# The manual page: no warnings from man, this version, and every option that
+# --help lists (which works without a display).
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$man_page" 2>&1 >/dev/null) ||
+    fail "man cannot format pentaro.6: $warnings"
+[ -z "$warnings" ] || fail "man warns about pentaro.6: $warnings"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man_page" 2>/dev/null)
+grep -q "Pentaro $version" <<<"$page" || fail "the manual page does not name version $version"
+help=$(env -u DISPLAY -u QT_QPA_PLATFORM "$game" --help) || fail "pentaro --help fails"
+# Qt's options may be written with one dash.
+for name in $(grep -oE -- '--[a-z]+' <<<"$help" | sed 's/^--//' | sort -u); do
+    grep -qE -- "(^|[ ,])--?${name}([ ,;]|$)" <<<"$page" || fail "the manual page does not name --$name"
+done
+# ...and the program knows every option the page names.
+for name in $(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$build/packaging/pentaro.6" |
+    grep -oE '\\-(\\-)?[a-z]+' | sed 's/^\(\\-\)*//' | sort -u); do
+    if env -u DISPLAY -u QT_QPA_PLATFORM "$game" "--$name=x" --version 2>&1 | grep -q 'Unknown option'; then
+        fail "the manual page names -$name, which pentaro does not know"
+    fi
+done
 echo "installed files: ok"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks in the top-level .clang-tidy, over the
-# game's own sources (core, toolkit, screens, app) as the build compiles them.
+# game's own sources (core, storage, toolkit, screens, app) as the build compiles them.
 # Any finding fails.
 # Usage: clang_tidy.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail

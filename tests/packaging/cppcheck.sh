@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs cppcheck over the game's own sources (core, toolkit, screens, app) as
+# Runs cppcheck over the game's own sources (core, storage, toolkit, screens, app) as
 # the build compiles them. Any finding not suppressed in
 # cppcheck-suppressions.txt (or inline, with its reason) fails.
 # Usage: cppcheck.sh SOURCE_DIR BUILD_DIR

@@ -1,7 +1,7 @@
 // The About box from the first-roll screen: how it opens, what it says,
 // how Ok (or its close box) gives the turn back without a new roll, and
 // that it stays one window that About... brings to the front again.
-#include "tests/screens/ending_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -14,7 +14,7 @@ using namespace pentaro::testing;
 class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<EndingFixture>(); }
+    void init() { f = std::make_unique<ProgramFixture>(); }
     void cleanup() { f.reset(); }
 
     void opensInFrontOfTheFirstRoll();
@@ -35,7 +35,7 @@ private:
         QCOMPARE(f->active(), &f->forms.about());
     }
 
-    std::unique_ptr<EndingFixture> f;
+    std::unique_ptr<ProgramFixture> f;
 };
 
 void TestAboutBox::opensInFrontOfTheFirstRoll()
@@ -47,7 +47,7 @@ void TestAboutBox::opensInFrontOfTheFirstRoll()
 
     screens::AboutBox& about = f->forms.about();
     QCOMPARE(f->active(), &about);
-    QCOMPARE(visibleForms(), QStringList({"about", "back", "dice"}));
+    QCOMPARE(formsOnScreen(), QStringList({"about", "back", "dice"}));
     QCOMPARE(about.windowTitle(), QString("About..."));
     QCOMPARE(about.state(), tk::WindowState::Normal);
     QVERIFY(!about.isMaximized());
@@ -114,9 +114,9 @@ void TestAboutBox::closingReturnsToTheRoll()
 {
     QFETCH(bool, closeBox);
     STEP(f->startGame("35126"));
-    f->click(f->dice().Check5);
-    f->click(f->dice().Check3);
-    QVERIFY(f->dice().Check3->isChecked());
+    f->click(control<QCheckBox>(f->dice(), "Check5"));
+    f->click(control<QCheckBox>(f->dice(), "Check3"));
+    QVERIFY(control<QCheckBox>(f->dice(), "Check3")->isChecked());
     STEP(f->clickBarItem(f->dice(), "abt"));
     QCOMPARE(f->active(), &f->forms.about());
     const int draws = f->random.draws;
@@ -138,9 +138,11 @@ void TestAboutBox::closingReturnsToTheRoll()
     QCOMPARE(diceDigits(f->state), QString("35126"));
     QCOMPARE(shownDigits(f->dice().dieFaces()), QString("35126"));
     for (QCheckBox* mark :
-         {f->dice().Check1, f->dice().Check2, f->dice().Check3, f->dice().Check4, f->dice().Check5})
+         {control<QCheckBox>(f->dice(), "Check1"), control<QCheckBox>(f->dice(), "Check2"),
+          control<QCheckBox>(f->dice(), "Check3"), control<QCheckBox>(f->dice(), "Check4"),
+          control<QCheckBox>(f->dice(), "Check5")})
         QVERIFY2(!mark->isChecked(), qPrintable(mark->objectName()));
-    QCOMPARE(visibleForms(), QStringList({"back", "dice"}));
+    QCOMPARE(formsOnScreen(), QStringList({"back", "dice"}));
 }
 
 void TestAboutBox::aboutAgainBringsItToTheFront()
@@ -157,7 +159,7 @@ void TestAboutBox::aboutAgainBringsItToTheFront()
     QCOMPARE(&f->forms.about(), box.data());
     QCOMPARE(f->active(), box.data());
     QTRY_COMPARE(QApplication::activeWindow(), box.data());
-    QCOMPARE(visibleForms(), QStringList({"about", "back", "dice"}));
+    QCOMPARE(formsOnScreen(), QStringList({"about", "back", "dice"}));
     QCOMPARE(f->random.draws, draws);
 
     // Hidden by Ok, the same box comes back by the next About...
@@ -175,11 +177,11 @@ void TestAboutBox::newGameLeavesItOpen()
     STEP(f->chooseMenuItem(f->dice(), "fl", "ng"));
 
     QCOMPARE(f->active(), &f->forms.Form1());
-    QCOMPARE(visibleForms(), QStringList({"Form1", "about", "back"}));
+    QCOMPARE(formsOnScreen(), QStringList({"Form1", "about", "back"}));
     // Its Ok still only hides it, and hands back to the title screen.
     STEP(f->press(f->forms.about(), "Command1"));
     QCOMPARE(f->active(), &f->forms.Form1());
-    QCOMPARE(visibleForms(), QStringList({"Form1", "back"}));
+    QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
 }
 
 QTEST_MAIN(TestAboutBox)

@@ -1,7 +1,8 @@
 // The coach on the play screens: F1 ticks best play's dice or names its
 // category and says what it expects, never rolls or scores by itself, and
 // once asked for, points out a costly choice once.
-#include "tests/support/game_fixture.h"
+#include "tests/support/core_fixtures.h"
+#include "tests/support/program_fixture.h"
 
 #include "core/strategy.h"
 #include "screens/coach.h"
@@ -10,6 +11,7 @@
 #include "screens/title.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 using namespace pentaro;
@@ -24,11 +26,14 @@ QString expectation(double points)
 
 DiceMarks shownMarks(const screens::RollScreen& screen)
 {
-    return {screen.Check5->isChecked(), screen.Check1->isChecked(), screen.Check2->isChecked(),
-            screen.Check3->isChecked(), screen.Check4->isChecked()};
+    return {control<QCheckBox>(screen, "Check5")->isChecked(),
+            control<QCheckBox>(screen, "Check1")->isChecked(),
+            control<QCheckBox>(screen, "Check2")->isChecked(),
+            control<QCheckBox>(screen, "Check3")->isChecked(),
+            control<QCheckBox>(screen, "Check4")->isChecked()};
 }
 
-struct CoachGame : GameFixture {
+struct CoachGame : ProgramFixture {
     explicit CoachGame(std::shared_ptr<const Strategy> strategy)
     {
         if (strategy)
@@ -40,12 +45,84 @@ struct CoachGame : GameFixture {
     {
         forms.start();
         random.queueFaces(faces);
-        click(forms.Form1().Command1);
+        click(control<QPushButton>(forms.Form1(), "Command1"));
         return forms.dice();
     }
 
     void tick(screens::RollScreen& screen, const DiceMarks& marks) { screen.setMarks(marks); }
 };
+
+// Every first roll, as faces in ascending order: the 252 different ones.
+std::vector<std::array<int, 5>> everyRoll()
+{
+    std::vector<std::array<int, 5>> rolls;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b)
+            for (int c = b; c <= 6; ++c)
+                for (int d = c; d <= 6; ++d)
+                    for (int e = d; e <= 6; ++e)
+                        rolls.push_back({a, b, c, d, e});
+    return rolls;
+}
+
+// Clicks the mark boxes whose tick differs from the marks wanted.
+void markAs(QWidget& screen, const DiceMarks& wanted)
+{
+    for (int die = 1; die <= 5; ++die) {
+        auto* box = control<QCheckBox>(screen, markBoxes.at(die - 1));
+        if (box->isChecked() != wanted[static_cast<std::size_t>(die - 1)])
+            ProgramFixture::click(box);
+    }
+}
+
+// A first roll on an empty sheet and a choice on it that best play rates
+// below itself, but by less than the coach's one point: a set of dice to
+// roll again, or a category to score.
+struct CheapChoice {
+    std::array<int, 5> roll{};
+    DiceMarks marks{};
+    int category = 0;
+    double cost = 0.0;
+};
+
+bool isCheap(const std::optional<double>& cost)
+{
+    return cost && *cost > 0.0 && *cost < 1.0;
+}
+
+std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scoring)
+{
+    ScriptedRandom random;
+    ScriptedClock clock;
+    GameState state{random, clock};
+    const ScoreSheet sheet;
+    for (const auto& roll : everyRoll()) {
+        setDice(state, QStringLiteral("%1%2%3%4%5")
+                           .arg(roll[0])
+                           .arg(roll[1])
+                           .arg(roll[2])
+                           .arg(roll[3])
+                           .arg(roll[4]));
+        state.firstRollCount = 1;
+        if (scoring) {
+            const CategoryHint hint = strategy.adviseCategory(sheet, state);
+            for (int n = 1; n <= categoryCount; ++n) {
+                if (isCheap(hint.cost(n)))
+                    return CheapChoice{roll, {}, n, *hint.cost(n)};
+            }
+            continue;
+        }
+        const RerollHint hint = strategy.adviseReroll(sheet, state, 2);
+        for (unsigned mask = 1; mask < 32; ++mask) {
+            DiceMarks marks{};
+            for (std::size_t k = 0; k < 5; ++k)
+                marks[k] = (mask >> k & 1u) != 0;
+            if (isCheap(hint.cost(marks)))
+                return CheapChoice{roll, marks, 0, *hint.cost(marks)};
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -64,6 +141,8 @@ private slots:
     void hintAskedBeforeReady();
     void costlyChoicePointedOutOnce();
     void noRemarkUnlessAsked();
+    void cheapChoiceNotRemarkedOn_data();
+    void cheapChoiceNotRemarkedOn();
 
 private:
     std::shared_ptr<const Strategy> strategy_;
@@ -75,17 +154,21 @@ void TestCoach::silentWithoutF1()
     screens::FirstRollScreen& dice = game.firstRoll({2, 3, 5, 5, 6});
     game.tick(dice, {true, true, false, false, false});
     game.random.queueFaces({5, 1});
-    GameFixture::click(dice.Command1);
-    GameFixture::click(game.forms.dice1().Command3);
+    ProgramFixture::click(control<QPushButton>(dice, "Command1"));
+    ProgramFixture::click(control<QPushButton>(game.forms.dice1(), "Command3"));
     for (QWidget* form : {static_cast<QWidget*>(&dice), static_cast<QWidget*>(&game.forms.dice1()),
                           static_cast<QWidget*>(&game.forms.dice2())}) {
         auto* line = form->findChild<QLabel*>(QStringLiteral("coachLine"));
         QVERIFY(line);
         QVERIFY2(line->isHidden(), qPrintable(form->objectName()));
     }
-    QVERIFY(dice.Command1->toolTip().contains(QLatin1String("F1")));
-    QVERIFY(game.forms.dice1().Command1->toolTip().contains(QLatin1String("F1")));
-    QVERIFY(game.forms.dice2().Command1->toolTip().contains(QLatin1String("F1")));
+    QVERIFY(control<QPushButton>(dice, "Command1")->toolTip().contains(QLatin1String("F1")));
+    QVERIFY(control<QPushButton>(game.forms.dice1(), "Command1")
+                ->toolTip()
+                .contains(QLatin1String("F1")));
+    QVERIFY(control<QPushButton>(game.forms.dice2(), "Command1")
+                ->toolTip()
+                .contains(QLatin1String("F1")));
 }
 
 void TestCoach::firstRollHint_data()
@@ -103,7 +186,7 @@ void TestCoach::firstRollHint()
     game.forms.start();
     for (const int face : roll)
         game.random.queueFaces({face});
-    GameFixture::click(game.forms.Form1().Command1);
+    ProgramFixture::click(control<QPushButton>(game.forms.Form1(), "Command1"));
     screens::FirstRollScreen& dice = game.forms.dice();
     const auto before = game.state.dice();
     const int draws = game.random.draws;
@@ -112,8 +195,8 @@ void TestCoach::firstRollHint()
 
     const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 2);
     QCOMPARE(shownMarks(dice), hint.best);
-    QCOMPARE(dice.coachLine->text(), expectation(hint.bestValue));
-    QVERIFY(!dice.coachLine->isHidden());
+    QCOMPARE(control<QLabel>(dice, "coachLine")->text(), expectation(hint.bestValue));
+    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
     // Advice only: nothing rolled, nothing left the screen.
     QCOMPARE(game.state.dice(), before);
     QCOMPARE(game.random.draws, draws);
@@ -124,10 +207,10 @@ void TestCoach::stopClearsTheMarks()
 {
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
-    dice.Check1->setChecked(true);
+    control<QCheckBox>(dice, "Check1")->setChecked(true);
     QTest::keyClick(&dice, Qt::Key_F1);
     QCOMPARE(shownMarks(dice), DiceMarks{});
-    QCOMPARE(dice.focusWidget(), dice.Command3);
+    QCOMPARE(dice.focusWidget(), control<QPushButton>(dice, "Command3"));
 }
 
 void TestCoach::secondRollHint()
@@ -136,12 +219,12 @@ void TestCoach::secondRollHint()
     screens::FirstRollScreen& dice = game.firstRoll({1, 2, 3, 6, 6});
     game.tick(dice, {true, true, true, false, false});
     game.random.queueFaces({6, 2, 6});
-    GameFixture::click(dice.Command1);
+    ProgramFixture::click(control<QPushButton>(dice, "Command1"));
     screens::SecondRollScreen& dice1 = game.forms.dice1();
     QTest::keyClick(&dice1, Qt::Key_F1);
     const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 1);
     QCOMPARE(shownMarks(dice1), hint.best);
-    QCOMPARE(dice1.coachLine->text(), expectation(hint.bestValue));
+    QCOMPARE(control<QLabel>(dice1, "coachLine")->text(), expectation(hint.bestValue));
 }
 
 void TestCoach::sheetHint()
@@ -150,13 +233,13 @@ void TestCoach::sheetHint()
     game.sheet.chance = "20";
     game.sheet.recomputeTotals();
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
-    GameFixture::click(dice.Command3);
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
     screens::ScoreSheetScreen& sheet = game.forms.dice2();
-    QTest::keyClick(sheet.Combo1, Qt::Key_F1);
+    QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
     const CategoryHint hint = strategy_->adviseCategory(game.sheet, game.state);
     QVERIFY(hint.best != 0);
-    QCOMPARE(sheet.Combo1->currentText(), QString::number(hint.best));
-    QCOMPARE(sheet.coachLine->text(), expectation(hint.bestValue));
+    QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QString::number(hint.best));
+    QCOMPARE(control<QLabel>(sheet, "coachLine")->text(), expectation(hint.bestValue));
     // The player still presses OK: nothing is scored yet.
     QCOMPARE(game.sheet.category(hint.best), std::string());
     QCOMPARE(game.state.firstRollCount, 1);
@@ -166,11 +249,11 @@ void TestCoach::noSheetHintWhileViewing()
 {
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
-    GameFixture::click(dice.Command2);
+    ProgramFixture::click(control<QPushButton>(dice, "Command2"));
     screens::ScoreSheetScreen& sheet = game.forms.dice2();
-    QTest::keyClick(sheet.Combo1, Qt::Key_F1);
-    QCOMPARE(sheet.Combo1->currentText(), QString());
-    QVERIFY(sheet.coachLine->isHidden());
+    QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
+    QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QString());
+    QVERIFY(control<QLabel>(sheet, "coachLine")->isHidden());
 }
 
 void TestCoach::hintAskedBeforeReady()
@@ -178,13 +261,14 @@ void TestCoach::hintAskedBeforeReady()
     CoachGame game(nullptr);
     screens::FirstRollScreen& dice = game.firstRoll({5, 1, 1, 5, 3});
     QTest::keyClick(&dice, Qt::Key_F1);
-    QCOMPARE(dice.coachLine->text(), QStringLiteral("Working out best play..."));
+    QCOMPARE(control<QLabel>(dice, "coachLine")->text(),
+             QStringLiteral("Working out best play..."));
     QCOMPARE(shownMarks(dice), DiceMarks{});
     QSignalSpy ready(&game.forms.coach(), &screens::Coach::ready);
     QVERIFY(ready.wait(60000));
     const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 2);
     QCOMPARE(shownMarks(dice), hint.best);
-    QCOMPARE(dice.coachLine->text(), expectation(hint.bestValue));
+    QCOMPARE(control<QLabel>(dice, "coachLine")->text(), expectation(hint.bestValue));
 }
 
 void TestCoach::costlyChoicePointedOutOnce()
@@ -198,23 +282,23 @@ void TestCoach::costlyChoicePointedOutOnce()
     QVERIFY(cost > 1.0);
     game.tick(dice, all);
     game.random.queueFaces({1, 2, 3, 5, 6});
-    GameFixture::click(dice.Command1);
+    ProgramFixture::click(control<QPushButton>(dice, "Command1"));
     screens::SecondRollScreen& dice1 = game.forms.dice1();
-    QCOMPARE(dice1.coachLine->text(),
+    QCOMPARE(control<QLabel>(dice1, "coachLine")->text(),
              QStringLiteral("That choice cost about %1 points").arg(cost, 0, 'f', 1));
-    QVERIFY(!dice1.coachLine->isHidden());
+    QVERIFY(!control<QLabel>(dice1, "coachLine")->isHidden());
 
     // Score it. The next turn opens on five sixes; following best play
     // there (stop and score) draws no remark anywhere.
-    GameFixture::click(dice1.Command3);
-    game.forms.dice2().Combo1->setEditText(QStringLiteral("13"));
+    ProgramFixture::click(control<QPushButton>(dice1, "Command3"));
+    control<QComboBox>(game.forms.dice2(), "Combo1")->setEditText(QStringLiteral("13"));
     game.random.queueFaces({6, 6, 6, 6, 6});
-    GameFixture::click(game.forms.dice2().Command1);
-    GameFixture::click(game.forms.dice2().Command2);
+    ProgramFixture::click(control<QPushButton>(game.forms.dice2(), "Command1"));
+    ProgramFixture::click(control<QPushButton>(game.forms.dice2(), "Command2"));
     QTest::keyClick(&dice, Qt::Key_F1);
     QCOMPARE(shownMarks(dice), DiceMarks{});
-    GameFixture::click(dice.Command3);
-    QVERIFY(game.forms.dice2().coachLine->isHidden());
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+    QVERIFY(control<QLabel>(game.forms.dice2(), "coachLine")->isHidden());
 }
 
 void TestCoach::noRemarkUnlessAsked()
@@ -223,8 +307,56 @@ void TestCoach::noRemarkUnlessAsked()
     screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
     game.tick(dice, {true, true, true, true, true});
     game.random.queueFaces({1, 2, 3, 5, 6});
-    GameFixture::click(dice.Command1);
-    QVERIFY(game.forms.dice1().coachLine->isHidden());
+    ProgramFixture::click(control<QPushButton>(dice, "Command1"));
+    QVERIFY(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden());
+}
+
+void TestCoach::cheapChoiceNotRemarkedOn_data()
+{
+    QTest::addColumn<bool>("scoring");
+    QTest::newRow("dice rolled again") << false;
+    QTest::newRow("category scored") << true;
+}
+
+// Once the player has asked, a choice that cost less than a point still
+// draws no remark: the line stays hidden on the screen that follows.
+void TestCoach::cheapChoiceNotRemarkedOn()
+{
+    QFETCH(bool, scoring);
+    const std::optional<CheapChoice> choice = findCheapChoice(*strategy_, scoring);
+    QVERIFY2(choice, "no choice on a first roll costs between 0 and 1 point");
+    qInfo("first roll %d%d%d%d%d, choice costs %.3f points", choice->roll[0], choice->roll[1],
+          choice->roll[2], choice->roll[3], choice->roll[4], choice->cost);
+    CoachGame game(strategy_);
+    const auto& r = choice->roll;
+    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
+    QTest::keyClick(&dice, Qt::Key_F1);
+    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
+
+    if (!scoring) {
+        markAs(dice, choice->marks);
+        QCOMPARE(shownMarks(dice), choice->marks);
+        game.random.queueFaces({1, 1, 1, 1, 1});
+        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
+        QCOMPARE(game.program.activeForm(), &game.forms.dice1());
+        QVERIFY2(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden(),
+                 qPrintable(control<QLabel>(game.forms.dice1(), "coachLine")->text()));
+        return;
+    }
+    markAs(dice, {});
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    auto* combo = control<QComboBox>(sheet, "Combo1");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QString::number(choice->category));
+    game.random.queueFaces({2, 3, 4, 5, 6});
+    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
+    QCOMPARE(game.sheet.category(choice->category).empty(), false);
+    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
+    QCOMPARE(game.program.activeForm(), &dice);
+    QCOMPARE(game.state.firstRollCount, 2);
+    QVERIFY2(control<QLabel>(dice, "coachLine")->isHidden(),
+             qPrintable(control<QLabel>(dice, "coachLine")->text()));
 }
 
 QTEST_MAIN(TestCoach)

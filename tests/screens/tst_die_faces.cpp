@@ -2,8 +2,9 @@
 // nothing of the value before, and where every face and pip stands on every
 // screen that shows dice, the game-over screen's two mirrored sets included.
 // A pip counts as shown when it is not hidden: its screen may be hidden.
-#include "tests/support/game_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/quiet_platform.h"
+#include "tests/support/screen_reader.h"
 
 #include "screens/die_faces.h"
 #include "screens/game_over.h"
@@ -15,49 +16,19 @@
 #include <array>
 #include <set>
 
-using pentaro::testing::GameFixture;
+using pentaro::testing::control;
+using pentaro::testing::ProgramFixture;
+using pentaro::testing::shownSlots;
+using pentaro::testing::standardPips;
 using Slots = QList<int>;
 
 namespace {
-
-// The slots of die k that are shown, in slot order.
-Slots shownSlots(const screens::DieFaceSet& set, int k)
-{
-    Slots shown;
-    for (int s = 1; s <= 7; ++s) {
-        if (!set.pip(k, s)->isHidden())
-            shown << s;
-    }
-    return shown;
-}
 
 void showAllPips(const screens::DieFaceSet& set)
 {
     for (int k = 1; k <= 5; ++k) {
         for (int s = 1; s <= 7; ++s)
             set.pip(k, s)->show();
-    }
-}
-
-// The slots each value shows: 1 the centre, 2 and 3 a diagonal each, 4 the
-// corners, 5 the corners and centre, 6 both side columns.
-Slots slotsOf(int value)
-{
-    switch (value) {
-    case 1:
-        return {7};
-    case 2:
-        return {1, 6};
-    case 3:
-        return {3, 4, 7};
-    case 4:
-        return {1, 3, 4, 6};
-    case 5:
-        return {1, 3, 4, 6, 7};
-    case 6:
-        return {1, 2, 3, 4, 5, 6};
-    default:
-        return {};
     }
 }
 
@@ -85,7 +56,7 @@ void setDice(pentaro::GameState& state, const std::array<std::int16_t, 5>& value
 enum class Screen { Dice, Dice1, Dice2, Ending0, Ending1 };
 
 // The screen's form and its face set, both loaded on first use.
-std::pair<tk::Form*, const screens::DieFaceSet*> screenOf(GameFixture& game, Screen screen)
+std::pair<tk::Form*, const screens::DieFaceSet*> screenOf(ProgramFixture& game, Screen screen)
 {
     screens::Forms& f = game.forms;
     switch (screen) {
@@ -188,13 +159,13 @@ void TestDieFaces::redrawLeavesNothingOfTheValueBefore()
 {
     QFETCH(int, before);
     QFETCH(int, after);
-    GameFixture game;
+    ProgramFixture game;
     for (int k = 1; k <= 5; ++k) {
         LooseSet loose;
         screens::drawDie(loose.set, k, static_cast<std::int16_t>(before));
-        QCOMPARE(shownSlots(loose.set, k), slotsOf(before));
+        QCOMPARE(shownSlots(loose.set, k), standardPips(before));
         screens::drawDie(loose.set, k, static_cast<std::int16_t>(after));
-        QCOMPARE(shownSlots(loose.set, k), slotsOf(after));
+        QCOMPARE(shownSlots(loose.set, k), standardPips(after));
     }
     // The same through drawAllDice, every die at once.
     LooseSet loose;
@@ -207,12 +178,12 @@ void TestDieFaces::redrawLeavesNothingOfTheValueBefore()
     setDice(game.state, all(after));
     screens::drawAllDice(loose.set, game.state);
     for (int k = 1; k <= 5; ++k)
-        QCOMPARE(shownSlots(loose.set, k), slotsOf(after));
+        QCOMPARE(shownSlots(loose.set, k), standardPips(after));
 }
 
 void TestDieFaces::drawAllDiceShowsEachDieOnItsFace()
 {
-    GameFixture game;
+    ProgramFixture game;
     LooseSet loose;
     showAllPips(loose.set);
     for (const std::array<std::int16_t, 5>& dice :
@@ -220,7 +191,7 @@ void TestDieFaces::drawAllDiceShowsEachDieOnItsFace()
         setDice(game.state, dice);
         screens::drawAllDice(loose.set, game.state);
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(shownSlots(loose.set, k), slotsOf(dice[std::size_t(k - 1)]));
+            QCOMPARE(shownSlots(loose.set, k), standardPips(dice[std::size_t(k - 1)]));
     }
     QCOMPARE(game.random.draws, 0); // drawing never rolls
 }
@@ -263,7 +234,7 @@ void TestDieFaces::facesAndPipsOnEveryScreen()
     QFETCH(QString, index);
     QFETCH(QSize, faceSize);
     QFETCH(int, pipSize);
-    GameFixture game;
+    ProgramFixture game;
     auto [form, set] = screenOf(game, screen);
     const QString letters = QStringLiteral("abcde");
     for (int k = 1; k <= 5; ++k) {
@@ -300,7 +271,7 @@ void TestDieFaces::drawnDiceStandAtTheirPlaces()
     QFETCH(std::vector<QPoint>, faceAt);
     QFETCH(QSize, faceSize);
     QFETCH(int, pipSize);
-    GameFixture game;
+    ProgramFixture game;
     auto [form, set] = screenOf(game, screen);
     // What the player sees: the shown pips of each die, wherever they are
     // on the screen, make that die's value on the face at its place.
@@ -318,7 +289,7 @@ void TestDieFaces::drawnDiceStandAtTheirPlaces()
                 pixelsOf(at, faceSize.width(), faceSize.height()).contains(pip->geometry()))
                 seen.insert({pip->x(), pip->y()});
         }
-        for (const int s : slotsOf(k + 1)) {
+        for (const int s : standardPips(k + 1)) {
             const QRect r = pixelsOf(at + slotOffset[std::size_t(s - 1)], pipSize, pipSize);
             expected.insert({r.x(), r.y()});
         }
@@ -328,7 +299,7 @@ void TestDieFaces::drawnDiceStandAtTheirPlaces()
 
 void TestDieFaces::facesAreOutlinesAndPipsAreBlack()
 {
-    GameFixture game;
+    ProgramFixture game;
     // The first roll as the player gets it: five ones.
     game.random.queueFaces({1, 1, 1, 1, 1});
     screens::FirstRollScreen& dice = game.forms.dice();

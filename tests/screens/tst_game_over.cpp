@@ -2,7 +2,7 @@
 // rolled on every activation and on every tick of its timer, the timer
 // stopped by Play Again, the same screen coming back at the next game's
 // end, and its captions as they are drawn.
-#include "tests/screens/ending_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <QPointer>
 #include <QStyleOptionButton>
@@ -15,7 +15,7 @@ using namespace pentaro::testing;
 class TestGameOver : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<EndingFixture>(); }
+    void init() { f = std::make_unique<ProgramFixture>(); }
     void cleanup() { f.reset(); }
 
     void bothSetsDrawnOnShowing_data();
@@ -39,7 +39,7 @@ private:
         QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout"));
     }
 
-    std::unique_ptr<EndingFixture> f;
+    std::unique_ptr<ProgramFixture> f;
 };
 
 void TestGameOver::bothSetsDrawnOnShowing_data()
@@ -61,7 +61,7 @@ void TestGameOver::bothSetsDrawnOnShowing()
     STEP(f->startGame("65432"));
     f->fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
     STEP(f->scoreAs(f->dice(), "13"));
-    QVERIFY(f->dice2().Command3->isVisible());
+    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isVisible());
 
     const std::size_t seeds = f->random.seeds.size();
     const int draws = f->random.draws;
@@ -77,9 +77,9 @@ void TestGameOver::bothSetsDrawnOnShowing()
     QCOMPARE(diceDigits(f->state), set1);
 
     QCOMPARE(f->active(), &f->ending());
-    QCOMPARE(visibleForms(), QStringList({"back", "ending"}));
+    QCOMPARE(formsOnScreen(), QStringList({"back", "ending"}));
     QCOMPARE(f->ending().state(), tk::WindowState::Maximised);
-    QTRY_COMPARE(QApplication::focusWidget(), f->ending().Command1);
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(f->ending(), "Command1"));
     // Just switched on: the first tick is a whole second away.
     QVERIFY(f->timer()->isActive());
     QCOMPARE(f->timer()->interval(), 1000);
@@ -189,7 +189,7 @@ void TestGameOver::reactivationRollsBothSets()
     QCOMPARE(f->active(), &f->dice());
     f->fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
     STEP(f->finishGame(13, "12345", "65432"));
-    QCOMPARE(visibleForms(), QStringList({"about", "back", "ending"}));
+    QCOMPARE(formsOnScreen(), QStringList({"about", "back", "ending"}));
 
     f->click(f->control(f->forms.about(), "Label1"));
     QCOMPARE(f->active(), &f->forms.about());
@@ -218,7 +218,7 @@ void TestGameOver::playAgainStopsTheAnimation()
     QVERIFY(!f->timer()->isActive());
     QVERIFY(f->ending().isHidden());
     QCOMPARE(f->active(), &f->forms.Form1());
-    QCOMPARE(visibleForms(), QStringList({"Form1", "back"}));
+    QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
     QCOMPARE(cellsOf(f->sheet), QStringList(19, QString()));
     QCOMPARE(diceDigits(f->state), QString("65432"));
 
@@ -252,7 +252,7 @@ void TestGameOver::sameScreenAtTheNextGameEnd()
     QCOMPARE(shownDigits(f->ending().dieFaces(0)), QString("55555"));
     QCOMPARE(shownDigits(f->ending().dieFaces(1)), QString("34343"));
     QCOMPARE(f->ending().state(), tk::WindowState::Maximised);
-    QCOMPARE(visibleForms(), QStringList({"back", "ending"}));
+    QCOMPARE(formsOnScreen(), QStringList({"back", "ending"}));
 }
 
 void TestGameOver::gameOverWrapsOntoTwoLines()

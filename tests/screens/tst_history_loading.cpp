@@ -3,14 +3,15 @@
 // work against the program's own forms and store; and when there is no
 // module, one that does not load, or no store, each request says so in one
 // message box and the game goes on.
+#include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
-#include "tests/support/store_fixture.h"
 
 #include "screens/forms.h"
 #include "screens/history_loader.h"
 #include "screens/title.h"
 
 #include <QFile>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace pentaro;
@@ -83,6 +84,19 @@ void TestHistoryLoading::loadedWhenFirstOpened()
     QCOMPARE(finished->text(), QStringLiteral("2"));
     qInfo("Qt Charts and %s are mapped once the statistics window is opened",
           qPrintable(screens::historyModuleFile()));
+
+    // Review of the best game opens the module's review window on it.
+    auto* topTen = window->findChild<QTableWidget*>(QStringLiteral("topTen"));
+    QVERIFY(topTen);
+    topTen->selectRow(0);
+    click(window->findChild<QPushButton*>(QStringLiteral("review")));
+    QWidget* review = shownWindow(QStringLiteral("review"));
+    QVERIFY(review);
+    QCOMPARE(static_cast<QWidget*>(game.program.activeForm()), review);
+    auto* decisions = review->findChild<QTableWidget*>();
+    QVERIFY(decisions);
+    game.forms.coach().waitUntilReady();
+    QTRY_COMPARE(decisions->rowCount(), 26); // a roll and a scoring in each of 13 turns
 }
 
 void TestHistoryLoading::unavailable_data()
@@ -117,15 +131,15 @@ void TestHistoryLoading::unavailable()
     game.forms.start();
     game.forms.useHistoryWindows(screens::loadHistoryWindows(game.forms, {folder.path()}));
 
-    MessageBoxAnswerer answers;
     game.forms.history().openStatistics();
-    QCOMPARE(answers.count, 1);
-    QVERIFY2(answers.text.startsWith(QStringLiteral("The scores and reviews cannot be shown: ")),
-             qPrintable(answers.text));
-    QVERIFY2(answers.text.contains(says), qPrintable(answers.text));
-    QCOMPARE(answers.title, QStringLiteral("PENTARO"));
+    QCOMPARE(game.boxes.count(), 1);
+    QVERIFY2(game.boxes.last().text.startsWith(
+                 QStringLiteral("The scores and reviews cannot be shown: ")),
+             qPrintable(game.boxes.last().text));
+    QVERIFY2(game.boxes.last().text.contains(says), qPrintable(game.boxes.last().text));
+    QCOMPARE(game.boxes.last().title, QStringLiteral("PENTARO"));
     game.forms.history().openReview({});
-    QCOMPARE(answers.count, 2);
+    QCOMPARE(game.boxes.count(), 2);
 
     // The game goes on where it was.
     QVERIFY(!game.program.ended());
@@ -140,13 +154,12 @@ void TestHistoryLoading::lookedForOnce()
     // its folders the first time only, and says why each time it is asked.
     StoreFixture game;
     game.forms.start();
-    MessageBoxAnswerer answers;
     screens::HistoryWindows& first = game.forms.history();
     QCOMPARE(&game.forms.history(), &first);
     first.openStatistics();
-    QCOMPARE(answers.count, 1);
+    QCOMPARE(game.boxes.count(), 1);
     for (const QString& folder : screens::historyModuleFolders())
-        QVERIFY2(answers.text.contains(folder), qPrintable(answers.text));
+        QVERIFY2(game.boxes.last().text.contains(folder), qPrintable(game.boxes.last().text));
 }
 
 void TestHistoryLoading::installedWindowsAreUsed()

@@ -1,6 +1,6 @@
 // The menu bars: which screens have one, their captions and item names
 // exactly, no shortcut keys, and the access keys the captions give.
-#include "tests/screens/ending_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ using namespace pentaro::testing;
 class TestMenuBars : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<EndingFixture>(); }
+    void init() { f = std::make_unique<ProgramFixture>(); }
     void cleanup() { f.reset(); }
 
     void playScreenBars_data();
@@ -22,7 +22,7 @@ private slots:
 private:
     tk::Form& form(const QString& name);
 
-    std::unique_ptr<EndingFixture> f;
+    std::unique_ptr<ProgramFixture> f;
 };
 
 tk::Form& TestMenuBars::form(const QString& name)
@@ -103,7 +103,7 @@ void TestMenuBars::altKeyOpensFile()
     QFETCH(bool, opens);
     STEP(f->startGame("12345"));
     if (screen == "dice1") {
-        f->click(f->dice().Check5);
+        f->click(control<QCheckBox>(f->dice(), "Check5"));
         STEP(f->press(f->dice(), "Command1"));
     } else if (screen == "dice2") {
         STEP(f->press(f->dice(), "Command3"));

@@ -1,7 +1,7 @@
 // New Game from the File menu of the three play screens: the game in play
 // is dropped wherever the turn stands, a fresh title screen comes up alone,
 // and the next game starts from an empty sheet with a fresh first roll.
-#include "tests/screens/ending_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ const QStringList allCategories = {"1", "2", "3",  "4",  "5",  "6", "7",
 class TestNewGame : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<EndingFixture>(); }
+    void init() { f = std::make_unique<ProgramFixture>(); }
     void cleanup() { f.reset(); }
 
     void fromThePlayScreens_data();
@@ -35,7 +35,7 @@ private:
     // records are back at a game's start.
     void checkBackAtTitle(const QString& dice);
 
-    std::unique_ptr<EndingFixture> f;
+    std::unique_ptr<ProgramFixture> f;
 };
 
 void TestNewGame::playFirstTurn()
@@ -53,9 +53,9 @@ void TestNewGame::playFirstTurn()
 void TestNewGame::goTo(const QString& where)
 {
     if (where == "dice") {
-        f->click(f->dice().Check5);
-        f->click(f->dice().Check2);
-        QVERIFY(f->dice().Check2->isChecked());
+        f->click(control<QCheckBox>(f->dice(), "Check5"));
+        f->click(control<QCheckBox>(f->dice(), "Check2"));
+        QVERIFY(control<QCheckBox>(f->dice(), "Check2")->isChecked());
         return;
     }
     if (where == "dice2 viewing") {
@@ -68,15 +68,15 @@ void TestNewGame::goTo(const QString& where)
         QCOMPARE(f->dice2().state(), tk::WindowState::Maximised);
         return;
     }
-    f->click(f->dice().Check4);
+    f->click(control<QCheckBox>(f->dice(), "Check4"));
     f->random.queueFaceDigits("6");
     STEP(f->press(f->dice(), "Command1"));
     QCOMPARE(f->active(), &f->dice1());
     if (where == "dice1") {
-        f->click(f->dice1().Check1);
+        f->click(control<QCheckBox>(f->dice1(), "Check1"));
         return;
     }
-    f->click(f->dice1().Check5);
+    f->click(control<QCheckBox>(f->dice1(), "Check5"));
     f->random.queueFaceDigits("2");
     STEP(f->press(f->dice1(), "Command1")); // the third roll
     QCOMPARE(f->dice2().state(), tk::WindowState::Maximised);
@@ -86,15 +86,15 @@ void TestNewGame::checkBackAtTitle(const QString& dice)
 {
     QVERIFY(f->forms.Form1.isLoaded());
     QCOMPARE(f->active(), &f->forms.Form1());
-    QCOMPARE(visibleForms(), QStringList({"Form1", "back"}));
+    QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
     // The counters, mode and PENTARO marker start again; the dice keep
     // their values until the next first roll.
     QCOMPARE(fieldsOf(f->state),
              QList<int>({dice[0].digitValue(), dice[1].digitValue(), dice[2].digitValue(),
                          dice[3].digitValue(), dice[4].digitValue(), 0, 0, 0, 0}));
     QCOMPARE(cellsOf(f->sheet), QStringList(19, QString()));
-    QCOMPARE(f->valueLabels(), QStringList(19, QString()));
-    QVERIFY(f->dice2().Command3->isHidden());
+    QCOMPARE(f->shownCells(), QStringList(19, QString()));
+    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isHidden());
     QVERIFY(!f->timer()->isActive());
 }
 
@@ -132,11 +132,13 @@ void TestNewGame::fromThePlayScreens()
     QCOMPARE(f->state.firstRollCount, 1);
     QCOMPARE(shownDigits(f->dice().dieFaces()), QString("52525"));
     for (QCheckBox* mark :
-         {f->dice().Check1, f->dice().Check2, f->dice().Check3, f->dice().Check4, f->dice().Check5})
+         {control<QCheckBox>(f->dice(), "Check1"), control<QCheckBox>(f->dice(), "Check2"),
+          control<QCheckBox>(f->dice(), "Check3"), control<QCheckBox>(f->dice(), "Check4"),
+          control<QCheckBox>(f->dice(), "Check5")})
         QVERIFY(!mark->isChecked());
     STEP(f->press(f->dice(), "Command3"));
     QCOMPARE(f->offered(), allCategories);
-    QCOMPARE(f->valueLabels(), QStringList(19, QString()));
+    QCOMPARE(f->shownCells(), QStringList(19, QString()));
     QCOMPARE(shownDigits(f->dice2().dieFaces()), QString("52525"));
 }
 
@@ -145,7 +147,7 @@ void TestNewGame::fromTheFinishedSheet()
     STEP(f->startGame("65432"));
     f->fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
     STEP(f->scoreAs(f->dice(), "13"));
-    QVERIFY(f->dice2().Command3->isVisible());
+    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isVisible());
 
     STEP(f->chooseMenuItem(f->dice2(), "fl", "ng"));
     STEP(checkBackAtTitle("65432"));
@@ -156,11 +158,11 @@ void TestNewGame::fromTheFinishedSheet()
     f->random.queueFaceDigits("12345");
     STEP(f->scoreAs(f->dice(), "12"));
     QCOMPARE(f->active(), &f->dice2());
-    QVERIFY(f->dice2().Command2->isVisible());
-    QVERIFY(f->dice2().Command3->isHidden());
+    QVERIFY(control<QPushButton>(f->dice2(), "Command2")->isVisible());
+    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isHidden());
     STEP(f->press(f->dice2(), "Command2"));
     STEP(f->press(f->dice(), "Command2"));
-    QVERIFY(f->dice2().Command3->isHidden());
+    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isHidden());
     STEP(f->press(f->dice2(), "Command2"));
 
     f->fillAllBut(13, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "50", ""});
@@ -180,7 +182,7 @@ void TestNewGame::beforeTheLaterScreensExist()
     QVERIFY(f->forms.ending.isLoaded());
     QVERIFY(f->dice1().isHidden());
     QVERIFY(f->ending().isHidden());
-    QCOMPARE(visibleForms(), QStringList({"Form1", "back"}));
+    QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
     QCOMPARE(f->active(), &f->forms.Form1());
     // Created hidden, never shown: no roll drawn, no animation.
     QVERIFY(!f->timer()->isActive());

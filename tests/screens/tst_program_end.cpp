@@ -2,7 +2,7 @@
 // game-over screen end it at once, wherever the game stands. The event
 // loop returns, every form is gone from the screen, and nothing that comes
 // afterwards (a timer tick, a click, a menu item) runs a handler.
-#include "tests/screens/ending_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ using namespace pentaro::testing;
 class TestProgramEnd : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<EndingFixture>(); }
+    void init() { f = std::make_unique<ProgramFixture>(); }
     void cleanup() { f.reset(); }
 
     void endsAtOnce_data();
@@ -23,7 +23,7 @@ private:
     // Pokes every handler that could still change something.
     void tryEverything();
 
-    std::unique_ptr<EndingFixture> f;
+    std::unique_ptr<ProgramFixture> f;
 };
 
 void TestProgramEnd::goTo(const QString& where)
@@ -33,7 +33,7 @@ void TestProgramEnd::goTo(const QString& where)
         return;
     }
     STEP(f->startGame("12345"));
-    f->click(f->dice().Check5);
+    f->click(control<QCheckBox>(f->dice(), "Check5"));
     if (where == "dice")
         return;
     if (where == "dice2 viewing") {
@@ -46,21 +46,21 @@ void TestProgramEnd::goTo(const QString& where)
     }
     f->random.queueFaceDigits("6");
     STEP(f->press(f->dice(), "Command1"));
-    f->click(f->dice1().Check4);
+    f->click(control<QCheckBox>(f->dice1(), "Check4"));
 }
 
 void TestProgramEnd::tryEverything()
 {
     QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout"));
     QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout", Qt::QueuedConnection));
-    f->dice().Check1->setChecked(true);
-    f->click(f->dice().Command1);
-    f->click(f->dice().Command3);
-    f->click(f->dice().Command2);
-    f->dice2().Combo1->setEditText(QStringLiteral("6"));
-    f->click(f->dice2().Command1);
-    f->click(f->dice2().Command3);
-    f->click(f->ending().Command2);
+    control<QCheckBox>(f->dice(), "Check1")->setChecked(true);
+    f->click(control<QPushButton>(f->dice(), "Command1"));
+    f->click(control<QPushButton>(f->dice(), "Command3"));
+    f->click(control<QPushButton>(f->dice(), "Command2"));
+    control<QComboBox>(f->dice2(), "Combo1")->setEditText(QStringLiteral("6"));
+    f->click(control<QPushButton>(f->dice2(), "Command1"));
+    f->click(control<QPushButton>(f->dice2(), "Command3"));
+    f->click(control<QPushButton>(f->ending(), "Command2"));
     for (auto* action : f->dice().findChildren<QAction*>())
         action->trigger();
     f->ending().show();
@@ -104,7 +104,7 @@ void TestProgramEnd::endsAtOnce()
     QCOMPARE(QApplication::exec(), 0);
 
     QVERIFY(f->program.ended());
-    QCOMPARE(visibleForms(), QStringList());
+    QCOMPARE(formsOnScreen(), QStringList());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f->active(), nullptr);
 
@@ -117,7 +117,7 @@ void TestProgramEnd::endsAtOnce()
     QCOMPARE(cellsOf(f->sheet), cells);
     QCOMPARE(f->random.draws, draws);
     QCOMPARE(f->random.seeds.size(), seeds);
-    QCOMPARE(visibleForms(), QStringList());
+    QCOMPARE(formsOnScreen(), QStringList());
     QVERIFY(!f->forms.Form1.isLoaded());
     QCOMPARE(f->active(), nullptr);
 }

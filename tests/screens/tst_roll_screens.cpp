@@ -2,7 +2,7 @@
 // within a turn, which box marks which die, why coming back to a roll screen
 // never rolls again, the score sheet opened for viewing, and the refusal of
 // a Roll Again with nothing ticked.
-#include "tests/screens/play_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <QTest>
 
@@ -88,7 +88,7 @@ void TestRollScreens::turnRoads()
     QFETCH(QStringList, pips);
     QFETCH(QStringList, lastActivations);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.random.queueFaceDigits(faces.toStdString());
     f.forms.start();
     f.steps(path.mid(0, path.size() - 1));
@@ -113,8 +113,8 @@ void TestRollScreens::turnRoads()
     QCOMPARE(shown, pips);
     if (sheet != "hidden") {
         QCOMPARE(f.sheetMaximised(), sheet == "scoring");
-        QCOMPARE(f.shows(f.sheetScreen().Command2), sheet == "viewing");
-        QVERIFY(!f.shows(f.sheetScreen().Command3));
+        QCOMPARE(f.shows(control<QPushButton>(f.dice2(), "Command2")), sheet == "viewing");
+        QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command3")));
     }
 }
 
@@ -161,7 +161,7 @@ void TestRollScreens::marksPickDice()
     QFETCH(QString, faces);
     QFETCH(QString, dice);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.goToTheGame("11111");
     if (screen == "dice1") {
         f.random.queueFaceDigits("1");
@@ -224,7 +224,7 @@ void TestRollScreens::comingBackNeverRollsAgain()
     QFETCH(bool, sheetShown);
     QFETCH(bool, aboutShown);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.goToTheGame("31452");
     if (screen == "dice1") {
         f.random.queueFaceDigits("6");
@@ -261,7 +261,7 @@ void TestRollScreens::clickBackAfterViewScorecard()
     QFETCH(QString, screen);
     QFETCH(bool, sheetStaysOpen);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.goToTheGame("31452");
     if (screen == "dice1") {
         f.random.queueFaceDigits("6");
@@ -281,14 +281,14 @@ void TestRollScreens::clickBackAfterViewScorecard()
         f.step("dice2/Label10");
         QCOMPARE(f.activeForm(), "dice2");
         QVERIFY(!f.sheetMaximised());
-        QVERIFY(f.shows(f.sheetScreen().Command2));
+        QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command2")));
     }
     // The turn goes on as if the sheet had never been looked at.
     f.step(screen + "/Command3");
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(f.sheetMaximised());
-    QVERIFY(!f.shows(f.sheetScreen().Command2));
+    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
     QCOMPARE(f.state.sheetMode, 1);
     QCOMPARE(diceDigits(f.state), dice);
     QCOMPARE(f.pips("dice2"), dice);
@@ -317,7 +317,7 @@ void TestRollScreens::rollAgainWithNothingTickedIsRefused()
     QFETCH(QString, screen);
     QFETCH(QStringList, before);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.goToTheGame("31452");
     if (screen == "dice1") {
         f.random.queueFaceDigits("6");
@@ -333,11 +333,11 @@ void TestRollScreens::rollAgainWithNothingTickedIsRefused()
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step(screen + "/Command1");
 
-    QCOMPARE(answerer.count, 1);
-    QCOMPARE(answerer.title, "PENTARO");
-    QCOMPARE(answerer.text, "Either change one or more dice or Score your Roll.");
-    QCOMPARE(answerer.buttons, 1);
-    QCOMPARE(answerer.icon, QMessageBox::NoIcon);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.last().title, "PENTARO");
+    QCOMPARE(answerer.last().text, "Either change one or more dice or Score your Roll.");
+    QCOMPARE(answerer.last().buttons, 1);
+    QCOMPARE(answerer.last().icon, QMessageBox::NoIcon);
     QCOMPARE(fieldsOf(f.state), fields);
     QCOMPARE(f.random.draws, draws);
     QCOMPARE(f.visibleForms(), visible);
@@ -351,7 +351,7 @@ void TestRollScreens::rollAgainWithNothingTickedIsRefused()
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.state.sheetMode, 0);
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(f.shows(f.sheetScreen().Command2));
+    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command2")));
 }
 
 QTEST_MAIN(TestRollScreens)

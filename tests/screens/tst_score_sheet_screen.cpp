@@ -2,7 +2,7 @@
 // the captions and die-number labels that fill the choice box, what the
 // choice box lists, the totals the value labels show, where a scoring
 // leaves the program, the finished sheet, and the sheet's close box.
-#include "tests/screens/play_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <QTest>
 
@@ -40,7 +40,7 @@ QStringList cells(const char* texts)
 // What a refused OK must leave as it was: the cells, the state, the
 // generator, and the sheet maximised alone in front.
 struct Before {
-    explicit Before(PlayFixture& f)
+    explicit Before(ProgramFixture& f)
         : cells(cellsOf(f.sheet))
         , fields(fieldsOf(f.state))
         , draws(f.random.draws)
@@ -52,7 +52,7 @@ struct Before {
     int draws;
 };
 
-void expectScoringSheetAsBefore(PlayFixture& f, const Before& before)
+void expectScoringSheetAsBefore(ProgramFixture& f, const Before& before)
 {
     QCOMPARE(cellsOf(f.sheet), before.cells);
     QCOMPARE(fieldsOf(f.state), before.fields);
@@ -61,7 +61,7 @@ void expectScoringSheetAsBefore(PlayFixture& f, const Before& before)
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(f.sheetMaximised());
-    QVERIFY(!f.shows(f.sheetScreen().Command2));
+    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
 }
 
 } // namespace
@@ -116,25 +116,25 @@ void TestScoreSheetScreen::okWithEmptyTextAsksForAScore()
     QFETCH(QString, faces);
     QFETCH(QStringList, path);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.sheet.kind3 = "20";
     f.goToTheGame(faces.toStdString());
     f.steps(path);
-    const QStringList items = f.comboItems();
+    const QStringList items = f.offered();
     const Before before(f);
 
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
-    QCOMPARE(answerer.count, 1);
-    QCOMPARE(answerer.title, "PENTARO");
-    QCOMPARE(answerer.text, "Please score your roll.");
-    QCOMPARE(answerer.buttons, 1);
-    QCOMPARE(answerer.icon, QMessageBox::NoIcon);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.last().title, "PENTARO");
+    QCOMPARE(answerer.last().text, "Please score your roll.");
+    QCOMPARE(answerer.last().buttons, 1);
+    QCOMPARE(answerer.last().icon, QMessageBox::NoIcon);
     expectScoringSheetAsBefore(f, before);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(f.comboItems(), items);
+    QCOMPARE(f.offered(), items);
     QCOMPARE(f.combo()->currentText(), QString());
 }
 
@@ -165,16 +165,16 @@ void TestScoreSheetScreen::okIgnoresTextNamingNoCategory()
 {
     QFETCH(QString, text);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.scoreFirstRoll("66666");
-    PlayFixture::type(f.combo(), text);
+    ProgramFixture::type(f.combo(), text);
     QCOMPARE(f.combo()->currentText(), text);
     const Before before(f);
 
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
-    QCOMPARE(answerer.count, 0);
+    QCOMPARE(answerer.count(), 0);
     expectScoringSheetAsBefore(f, before);
     if (QTest::currentTestFailed())
         return;
@@ -210,7 +210,7 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing()
     QFETCH(QString, dice);
     QFETCH(QString, text);
 
-    PlayFixture f;
+    ProgramFixture f;
     fillCategories(f.sheet, sheet);
     f.state.closed12 = closed12;
     f.scoreFirstRoll(dice.toStdString());
@@ -220,7 +220,7 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing()
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
-    QCOMPARE(answerer.count, 0);
+    QCOMPARE(answerer.count(), 0);
     expectScoringSheetAsBefore(f, before);
 }
 
@@ -256,10 +256,10 @@ void TestScoreSheetScreen::fiveOfAKindBonus()
     QFETCH(QString, choose);
     QFETCH(QString, after);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.sheet.pentaro = pentaro.toStdString();
     f.scoreFirstRoll(dice.toStdString());
-    QVERIFY(f.comboItems().contains("12"));
+    QVERIFY(f.offered().contains("12"));
     f.random.queueFaceDigits("12345");
     f.step(choose);
     QCOMPARE(f.combo()->currentText(), "12");
@@ -328,17 +328,17 @@ void TestScoreSheetScreen::captionsChooseCategories()
     QFETCH(bool, viewing);
     QFETCH(QString, text);
 
-    PlayFixture f;
+    ProgramFixture f;
     fillCategories(f.sheet, sheet);
     f.goToTheGame("31452");
     f.step(viewing ? "dice/Command2" : "dice/Command3");
     f.step("dice2/Combo1=x");
-    const QStringList items = f.comboItems();
+    const QStringList items = f.offered();
     const QList<int> fields = fieldsOf(f.state);
     f.step("dice2/" + label);
 
     QCOMPARE(f.combo()->currentText(), text);
-    QCOMPARE(f.comboItems(), items);
+    QCOMPARE(f.offered(), items);
     QCOMPARE(fieldsOf(f.state), fields);
     QCOMPARE(f.activeForm(), "dice2");
 }
@@ -380,7 +380,7 @@ void TestScoreSheetScreen::choiceBoxListsOpenChoices()
     QFETCH(int, closed12);
     QFETCH(QStringList, items);
 
-    PlayFixture f;
+    ProgramFixture f;
     fillCategories(f.sheet, sheet);
     f.state.closed12 = closed12;
     f.goToTheGame("31452");
@@ -389,7 +389,7 @@ void TestScoreSheetScreen::choiceBoxListsOpenChoices()
     // the text: viewing, viewing again after a typed text, then scoring.
     for (const QString& open : QStringList{"dice/Command2", "dice/Command2", "dice/Command3"}) {
         f.step(open);
-        QCOMPARE(f.comboItems(), items);
+        QCOMPARE(f.offered(), items);
         QCOMPARE(f.combo()->currentText(), QString());
         QCOMPARE(f.combo()->currentIndex(), -1);
         if (open != "dice/Command3")
@@ -421,20 +421,20 @@ void TestScoreSheetScreen::typingNeverAddsItems()
     QFETCH(QString, keys);
     QFETCH(QString, text);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.sheet.two = "4";
     f.goToTheGame("31452");
     for (const QString& open : QStringList{"dice/Command2", "dice/Command3"}) {
         f.step(open);
-        const QStringList items = f.comboItems();
+        const QStringList items = f.offered();
         f.step("dice2/Combo1=" + keys);
         QCOMPARE(f.combo()->currentText(), text);
-        QCOMPARE(f.comboItems(), items);
+        QCOMPARE(f.offered(), items);
         if (open == "dice/Command2") {
             // The next activation empties the text and lists the same.
             f.steps({"dice2/Command2", "dice/Command2"});
             QCOMPARE(f.combo()->currentText(), QString());
-            QCOMPARE(f.comboItems(), items);
+            QCOMPARE(f.offered(), items);
         }
     }
     QCOMPARE(f.state.sheetMode, 1);
@@ -480,7 +480,7 @@ void TestScoreSheetScreen::valueLabelsShowTheCells()
     QFETCH(QString, text);
     QFETCH(QStringList, cells);
 
-    PlayFixture f;
+    ProgramFixture f;
     fillCategories(f.sheet, sheet);
     f.scoreFirstRoll(dice.toStdString());
     f.steps({"dice2/Combo1=" + text, "dice2/Command1"});
@@ -524,7 +524,7 @@ void TestScoreSheetScreen::scoringHandsBackToFirstRoll()
     QFETCH(QStringList, back);
     QFETCH(bool, sheetStaysOpen);
 
-    PlayFixture f;
+    ProgramFixture f;
     f.goToTheGame(faces.toStdString());
     f.steps(path);
     f.random.queueFaceDigits("66216");
@@ -545,8 +545,8 @@ void TestScoreSheetScreen::scoringHandsBackToFirstRoll()
     QCOMPARE(f.state.secondRollCount, 0);
     QCOMPARE(f.state.sheetMode, 0);
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(f.shows(f.sheetScreen().Command2));
-    QVERIFY(!f.shows(f.sheetScreen().Command3));
+    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command2")));
+    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command3")));
 
     const int draws = f.random.draws;
     f.steps(back);
@@ -597,7 +597,7 @@ void TestScoreSheetScreen::lastScoringFinishesTheSheet()
     QFETCH(QStringList, path);
     QFETCH(QStringList, cells);
 
-    PlayFixture f;
+    ProgramFixture f;
     fillCategories(f.sheet, sheet);
     f.goToTheGame(faces.toStdString());
     f.steps(path.mid(0, path.size() - 1));
@@ -611,10 +611,11 @@ void TestScoreSheetScreen::lastScoringFinishesTheSheet()
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(!f.shows(f.sheetScreen().Command2));
-    QVERIFY(f.shows(f.sheetScreen().Command3));
-    QCOMPARE(f.sheetScreen().Command3->geometry(), (tk::TwipsRect{120, 1560, 852, 492}.toPixels()));
-    QCOMPARE(f.sheetScreen().Command3->text(), "Close");
+    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
+    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command3")));
+    QCOMPARE(control<QPushButton>(f.dice2(), "Command3")->geometry(),
+             (tk::TwipsRect{120, 1560, 852, 492}.toPixels()));
+    QCOMPARE(control<QPushButton>(f.dice2(), "Command3")->text(), "Close");
     // No roll: the counters are back at 0 and the mode stays as it was.
     QCOMPARE(f.random.draws, int(faces.size()));
     QCOMPARE(f.state.firstRollCount, 0);
@@ -638,17 +639,17 @@ void TestScoreSheetScreen::finishedSheetTakesNoMoreScores()
     QFETCH(QString, keys);
     QFETCH(bool, pick);
 
-    PlayFixture f;
+    ProgramFixture f;
     fillCategories(f.sheet, fullSheetBut(13));
     f.scoreFirstRoll("44444");
     f.steps({"dice2/Combo1=13", "dice2/Command1"});
-    QVERIFY(f.shows(f.sheetScreen().Command3));
-    QCOMPARE(f.comboItems(), (QStringList{"12", "13"})); // as listed on the last activation
+    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command3")));
+    QCOMPARE(f.offered(), (QStringList{"12", "13"})); // as listed on the last activation
     const QStringList cellsBefore = cellsOf(f.sheet);
     const QList<int> fields = fieldsOf(f.state);
     const int draws = f.random.draws;
 
-    PlayFixture::erase(f.combo());
+    ProgramFixture::erase(f.combo());
     if (pick)
         f.step("dice2/Combo1#" + keys);
     else
@@ -657,15 +658,15 @@ void TestScoreSheetScreen::finishedSheetTakesNoMoreScores()
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
-    QCOMPARE(answerer.count, 0);
+    QCOMPARE(answerer.count(), 0);
     QCOMPARE(cellsOf(f.sheet), cellsBefore);
     QCOMPARE(f.sheet.pentaro, "50");
     QCOMPARE(fieldsOf(f.state), fields);
     QCOMPARE(f.random.draws, draws);
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(f.shows(f.sheetScreen().Command3));
-    QVERIFY(!f.shows(f.sheetScreen().Command2));
+    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command3")));
+    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
 }
 
 void TestScoreSheetScreen::closeBox_data()
@@ -702,7 +703,7 @@ void TestScoreSheetScreen::closeBox()
     QFETCH(QString, active);
     QFETCH(QStringList, visible);
 
-    PlayFixture f;
+    ProgramFixture f;
     fillCategories(f.sheet, sheet);
     f.goToTheGame("44444"); // and every later roll
     f.steps(path);
@@ -717,7 +718,7 @@ void TestScoreSheetScreen::closeBox()
     if (active == "ending") {
         QCOMPARE(f.forms.ending().gt->text(), gt);
         QCOMPARE(gt, "304"); // 98 + 20 + 21 + 25 + 30 + 40 + 50 + 20 (five fours)
-        QVERIFY(!f.shows(f.sheetScreen().Command3));
+        QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command3")));
     }
 }
 

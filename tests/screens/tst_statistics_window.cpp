@@ -2,8 +2,8 @@
 // games, one point a finished game on the scores chart and the spread of
 // scores, "No games yet" instead of empty charts, Review for the selected
 // game, and best play's average as soon as it is worked out.
+#include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
-#include "tests/support/store_fixture.h"
 
 #include "core/strategy.h"
 #include "screens/coach.h"
@@ -229,7 +229,7 @@ void TestStatisticsWindow::reopeningReadsTheStoreAfresh()
     StatisticsGame game;
     screens::StatisticsWindow& window = game.open();
     QCOMPARE(window.pages->currentWidget(), window.noGames);
-    GameFixture::click(window.closeButton);
+    click(window.closeButton);
 
     game.finish({170, 210});
     game.open();
@@ -250,12 +250,12 @@ void TestStatisticsWindow::reviewOpensTheSelectedGame()
 
     window.topTen->selectRow(1); // 200, the third game played
     QVERIFY(window.review->isEnabled());
-    GameFixture::click(window.review);
+    click(window.review);
     QCOMPARE(game.reviews.games.size(), std::size_t(1));
     QCOMPARE(game.reviews.games.front(), games[2]);
 
     window.topTen->selectRow(0);
-    GameFixture::click(window.review);
+    click(window.review);
     QCOMPARE(game.reviews.games.size(), std::size_t(2));
     QCOMPARE(game.reviews.games.back(), games[1]);
 }
@@ -309,7 +309,7 @@ void TestStatisticsWindow::closingHidesTheWindow()
     if (closeBox)
         window.close();
     else
-        GameFixture::click(window.closeButton);
+        click(window.closeButton);
     QVERIFY(!window.isVisible());
     QVERIFY2(windows.statistics.isLoaded(), "the window hides, it is not unloaded");
     QVERIFY(game.program.activeForm() != &window);

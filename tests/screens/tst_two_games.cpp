@@ -2,7 +2,7 @@
 // re-rolls of ticked dice, categories chosen by typing and by clicking
 // their captions, the sheet closed after each turn, the game-over screen,
 // and Play Again leading into the second game.
-#include "tests/screens/ending_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <memory>
 
@@ -64,14 +64,6 @@ const Turn gameTwo[] = {
     {.roll = "12456", .ticks = "12", .reroll = "66", .category = 13, .score = "27"},
 };
 
-// The caption that selects category n on the score sheet.
-const char* const captionOf[] = {"",          "Label1(1)", "Label2(1)", "Label3(1)", "Label4(1)",
-                                 "Label5(1)", "Label6",    "Label11",   "Label12",   "Label14",
-                                 "Label15",   "Label16",   "Label17",   "Label18"};
-
-// The mark box of die k: Check5 for die 1, Check1 .. Check4 for dice 2..5.
-const char* const markOf[] = {"", "Check5", "Check1", "Check2", "Check3", "Check4"};
-
 // The dice after the ticked ones took their new faces.
 QString rerolled(QString dice, const char* ticks, const char* faces)
 {
@@ -85,7 +77,7 @@ QString rerolled(QString dice, const char* ticks, const char* faces)
 class TestTwoGames : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<EndingFixture>(); }
+    void init() { f = std::make_unique<ProgramFixture>(); }
     void cleanup() { f.reset(); }
 
     void twoGamesBackToBack();
@@ -98,13 +90,13 @@ private:
     // The categories the sheet should offer once `done` turns are scored.
     template <std::size_t n> QStringList stillOpen(const Turn (&turns)[n], std::size_t done);
 
-    std::unique_ptr<EndingFixture> f;
+    std::unique_ptr<ProgramFixture> f;
 };
 
 void TestTwoGames::tick(QWidget& screen, const char* ticks)
 {
     for (std::size_t i = 0; ticks[i]; ++i)
-        f->click(f->control(screen, markOf[ticks[i] - '0']));
+        f->click(f->control(screen, markBoxes.at(ticks[i] - '1')));
 }
 
 void TestTwoGames::rollUpToTheSheet(const Turn& turn)
@@ -161,12 +153,14 @@ template <std::size_t n> void TestTwoGames::playGame(const Turn (&turns)[n], con
         QCOMPARE(f->offered(), stillOpen(turns, t));
 
         if (turn.byCaption) {
-            f->click(f->control(f->dice2(), captionOf[turn.category]));
+            f->click(f->control(f->dice2(), categoryCaptionNames().at(turn.category - 1)));
         } else {
-            f->dice2().Combo1->lineEdit()->clear();
-            QTest::keyClicks(f->dice2().Combo1->lineEdit(), QString::number(turn.category));
+            control<QComboBox>(f->dice2(), "Combo1")->lineEdit()->clear();
+            QTest::keyClicks(control<QComboBox>(f->dice2(), "Combo1")->lineEdit(),
+                             QString::number(turn.category));
         }
-        QCOMPARE(f->dice2().Combo1->currentText(), QString::number(turn.category));
+        QCOMPARE(control<QComboBox>(f->dice2(), "Combo1")->currentText(),
+                 QString::number(turn.category));
         // The next turn's first roll comes as soon as the score is in; after
         // the last, the game-over screen's two sets.
         if (t + 1 < n)
@@ -178,12 +172,12 @@ template <std::size_t n> void TestTwoGames::playGame(const Turn (&turns)[n], con
                  QString::fromLatin1(turn.score));
         if (t + 1 == n)
             break;
-        QVERIFY2(f->dice2().Command2->isVisible(), where);
+        QVERIFY2(control<QPushButton>(f->dice2(), "Command2")->isVisible(), where);
         STEP(f->press(f->dice2(), "Command2"));
     }
 
     QVERIFY(f->sheet.isComplete());
-    QCOMPARE(f->valueLabels().last(), total);
+    QCOMPARE(f->shownCells().last(), total);
     STEP(f->press(f->dice2(), "Command3"));
     QCOMPARE(f->active(), &f->ending());
     QCOMPARE(f->ending().gt->text(), total);

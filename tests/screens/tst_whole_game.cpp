@@ -2,7 +2,7 @@
 // roll scripted: re-rolls on both roll screens, a look at the sheet, the
 // About box and a refused Roll Again along the way, every way of choosing a
 // category, and the game-end Close to the game-over screen.
-#include "tests/screens/play_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <QTest>
 
@@ -68,7 +68,7 @@ private slots:
 
 void TestWholeGame::thirteenTurnsToTheGameOverScreen()
 {
-    PlayFixture f;
+    ProgramFixture f;
     int faces = 0;
     for (const Turn& turn : turns) {
         f.random.queueFaceDigits(turn.firstRoll);
@@ -89,21 +89,21 @@ void TestWholeGame::thirteenTurnsToTheGameOverScreen()
         QCOMPARE(f.activeForm(), "dice2");
         QVERIFY(f.sheetMaximised());
         QCOMPARE(f.pips("dice2"), diceDigits(f.state));
-        QCOMPARE(f.comboItems(), toQStrings(f.sheet.openChoices(f.state)));
+        QCOMPARE(f.offered(), toQStrings(f.sheet.openChoices(f.state)));
         f.step("dice2/Command1");
 
         QCOMPARE(f.sheet.category(turn.category), turn.score);
         QCOMPARE(f.shownCells(), cellsOf(f.sheet));
         QCOMPARE(f.activeForm(), "dice2");
         QVERIFY(!f.sheetMaximised());
-        QCOMPARE(f.shows(f.sheetScreen().Command3), last);
-        QCOMPARE(f.shows(f.sheetScreen().Command2), !last);
+        QCOMPARE(f.shows(control<QPushButton>(f.dice2(), "Command3")), last);
+        QCOMPARE(f.shows(control<QPushButton>(f.dice2(), "Command2")), !last);
         QCOMPARE(f.form("dice")->isVisible(), !last);
         if (!last)
             f.step("dice2/Command2");
     }
 
-    QCOMPARE(answerer.count, 1);
+    QCOMPARE(answerer.count(), 1);
     QCOMPARE(f.random.draws, faces);
     QCOMPARE(f.shownCells(),
              QString("4,6,9,16,15,24,17,18,25,30,40,50,26,74,35,109,109,206,315").split(u','));

@@ -1,7 +1,426 @@
-// placeholder
+// The faults a player's history file can have, each on a real file: garbage,
+// cut off, empty, a folder, held by another program, from a newer Pentaro,
+// on a read-only disk, on a full disk. In every case the store goes on, says
+// once what is wrong and where, keeps a damaged file aside, and never counts
+// a save that did not happen.
+#include "storage/database_file.h"
+#include "storage/game_store.h"
+#include "tests/storage/store_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+using namespace storage;
+using pentaro::testing::JournalPlayer;
+using storage::testing::FileLook;
+using storage::testing::play;
+using storage::testing::TickingClock;
+
+namespace {
+
+// A small tmpfs mounted on a folder for the life of the object (tests run as
+// root; without the right to mount, ok() is false and says why).
+class TmpfsMount {
+public:
+    TmpfsMount(const QString& folder, const QString& options)
+        : folder_(folder)
+    {
+        QDir().mkpath(folder);
+        mounted_ = run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                        options, QStringLiteral("tmpfs"), folder});
+    }
+    ~TmpfsMount()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), folder_});
+    }
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+    bool ok() const { return mounted_; }
+    const QString& why() const { return why_; }
+    bool remount(const QString& options)
+    {
+        return run({QStringLiteral("-o"), QStringLiteral("remount,") + options, folder_});
+    }
+
+private:
+    bool run(const QStringList& args)
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), args);
+        const bool done = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit &&
+                          mount.exitCode() == 0;
+        why_ = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+        return done;
+    }
+    QString folder_;
+    QString why_;
+    bool mounted_ = false;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A history with `games` finished games, closed (its log folded in).
+void makeHistory(const QString& path, int games)
+{
+    GameStore store;
+    store.open(path);
+    TickingClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    JournalPlayer player(journal, 5);
+    for (int i = 0; i < games; ++i) {
+        player.startGame();
+        play(player);
+    }
+}
+
+QStringList damagedFilesIn(const QString& folder)
+{
+    return QDir(folder)
+        .entryList({QStringLiteral("*.damaged-*")}, QDir::Files, QDir::Name)
+        .filter(QRegularExpression(QStringLiteral("damaged-[0-9-]+$")));
+}
+
+} // namespace
+
 class TestStoreFaults : public QObject {
     Q_OBJECT
+private slots:
+    void init();
+    void damagedFileIsSetAside_data();
+    void damagedFileIsSetAside();
+    void setAsideNeverOverwrites();
+    void emptyFileIsUsed();
+    void folderInsteadOfFile();
+    void heldByAnotherProgram();
+    void failedWriteIsRetried();
+    void ownersFolderBlocked();
+    void newerHistoryIsLeftAlone();
+    void readOnlyDisk();
+    void fullDisk();
+
+private:
+    QString path() const { return dir_->filePath(QStringLiteral("pentaro.sqlite")); }
+    // Plays a whole game into the store; the file holds it all.
+    void playsAndKeeps(GameStore& store);
+    std::unique_ptr<QTemporaryDir> dir_;
 };
+
+void TestStoreFaults::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestStoreFaults::playsAndKeeps(GameStore& store)
+{
+    TickingClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    JournalPlayer player(journal, 9);
+    player.startGame();
+    play(player);
+    QVERIFY(store.isSaving());
+    GameStore reader;
+    reader.open(store.path());
+    QCOMPARE(reader.journalOf(store.currentGameId()), journal.currentGame());
+}
+
+void TestStoreFaults::damagedFileIsSetAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("garbage bytes") << "garbage";
+    QTest::newRow("cut off in the middle") << "truncated";
+    QTest::newRow("a database header, then garbage") << "header";
+}
+
+void TestStoreFaults::damagedFileIsSetAside()
+{
+    QFETCH(QString, damage);
+    if (damage == u"garbage") {
+        QByteArray bytes(8192, '\0');
+        QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+        write(path(), bytes);
+    } else if (damage == u"truncated") {
+        makeHistory(path(), 20);
+        const QByteArray whole = contents(path());
+        QVERIFY(whole.size() > 4 * 4096);
+        write(path(), whole.left(whole.size() / 2));
+    } else {
+        QByteArray bytes("SQLite format 3\0", 16);
+        bytes += QByteArray(4096, '\x07');
+        write(path(), bytes);
+    }
+    const QByteArray before = contents(path());
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    const QStringList aside = damagedFilesIn(dir_->path());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(contents(dir_->filePath(aside[0])), before);
+    QCOMPARE(problems.count(), 1);
+    const QString message = problems[0][0].toString();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path())) && message.contains(aside[0]),
+             qPrintable(message));
+    QCOMPARE(store.problem(), message);
+    playsAndKeeps(store);
+    FileLook look(path());
+    QCOMPARE(look.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+void TestStoreFaults::setAsideNeverOverwrites()
+{
+    const QByteArray first(5000, 'a');
+    const QByteArray second(5000, 'b');
+    write(path(), first);
+    {
+        GameStore store;
+        store.open(path());
+    }
+    {
+        GameStore store;
+        store.open(path());
+    } // a sound file now: nothing set aside
+    write(path(), second);
+    {
+        GameStore store;
+        store.open(path());
+    }
+    const QStringList aside = damagedFilesIn(dir_->path());
+    QCOMPARE(aside.size(), 2);
+    // Within one second the name takes a number.
+    const QString taken = DatabaseFile::damagedName(path());
+    write(taken, first);
+    const QString next = DatabaseFile::damagedName(path());
+    QVERIFY2(next != taken && !QFileInfo::exists(next), qPrintable(next));
+    QCOMPARE(
+        QSet<QByteArray>({contents(dir_->filePath(aside[0])), contents(dir_->filePath(aside[1]))}),
+        QSet<QByteArray>({first, second}));
+}
+
+void TestStoreFaults::emptyFileIsUsed()
+{
+    write(path(), {});
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QCOMPARE(problems.count(), 0);
+    QVERIFY(damagedFilesIn(dir_->path()).isEmpty());
+    playsAndKeeps(store);
+}
+
+void TestStoreFaults::folderInsteadOfFile()
+{
+    QVERIFY(QDir().mkpath(path()));
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                 store.problem().contains(QStringLiteral("folder")),
+             qPrintable(store.problem()));
+    QVERIFY(!store.isSaving());
+    // The game goes on; the folder is left as it was.
+    TickingClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    JournalPlayer player(journal, 2);
+    player.startGame();
+    play(player);
+    QVERIFY(!store.isSaving());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY(QFileInfo(path()).isDir());
+    QVERIFY(QDir(path()).isEmpty());
+}
+
+void TestStoreFaults::heldByAnotherProgram()
+{
+    makeHistory(path(), 1);
+    FileLook other(path());
+    QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                 store.problem().contains(QStringLiteral("another program")),
+             qPrintable(store.problem()));
+    QVERIFY(!store.isSaving());
+    // The past games are still there to see, and nothing is set aside.
+    QCOMPARE(store.statistics().gamesFinished, 1);
+    QVERIFY(damagedFilesIn(dir_->path()).isEmpty());
+    QVERIFY(!store.claimGameInProgress());
+    other.exec(QStringLiteral("ROLLBACK"));
+}
+
+void TestStoreFaults::failedWriteIsRetried()
+{
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    TickingClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    JournalPlayer player(journal, 6);
+    player.startGame();
+    play(player, 5);
+    FileLook other(path());
+    QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    play(player, 2);
+    QVERIFY(!store.isSaving());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())),
+             qPrintable(store.problem()));
+    QCOMPARE(store.journalOf(store.currentGameId()).size(), size_t(6));
+    other.exec(QStringLiteral("ROLLBACK"));
+    // The next entry takes the ones that waited with it: nothing is lost.
+    play(player, 1);
+    QVERIFY(store.isSaving());
+    QVERIFY(store.problem().isEmpty());
+    QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
+}
+
+void TestStoreFaults::ownersFolderBlocked()
+{
+    // Where the running programs' locks go, a file stands: the store cannot
+    // show that it holds a game, so it holds none.
+    makeHistory(path(), 1);
+    const QString owners = path() + QStringLiteral(".owners");
+    QVERIFY(QDir(owners).removeRecursively());
+    write(owners, "not a folder");
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                 store.problem().contains(QDir::toNativeSeparators(owners)),
+             qPrintable(store.problem()));
+    QVERIFY(!store.isSaving());
+    QCOMPARE(store.statistics().gamesFinished, 1);
+    QVERIFY(!store.claimGameInProgress());
+}
+
+void TestStoreFaults::newerHistoryIsLeftAlone()
+{
+    makeHistory(path(), 2);
+    {
+        FileLook look(path());
+        QVERIFY(look.exec(QStringLiteral("PRAGMA user_version = 99")));
+    }
+    const QByteArray before = contents(path());
+    {
+        GameStore store;
+        QSignalSpy problems(&store, &GameStore::problemFound);
+        store.open(path());
+        QCOMPARE(problems.count(), 1);
+        QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                     store.problem().contains(QStringLiteral("newer")),
+                 qPrintable(store.problem()));
+        QVERIFY(!store.isSaving());
+        QCOMPARE(store.statistics().gamesFinished, 2);
+        TickingClock clock;
+        pentaro::GameJournal journal(clock);
+        journal.setListener(&store);
+        JournalPlayer player(journal, 8);
+        player.startGame();
+        play(player);
+        store.programEnding();
+        QCOMPARE(problems.count(), 1);
+    }
+    QCOMPARE(contents(path()), before);
+    QVERIFY(damagedFilesIn(dir_->path()).isEmpty());
+}
+
+void TestStoreFaults::readOnlyDisk()
+{
+    const QString folder = dir_->filePath(QStringLiteral("disk"));
+    TmpfsMount disk(folder, QStringLiteral("size=4m"));
+    if (!disk.ok())
+        QSKIP(qPrintable(QStringLiteral("mounting a tmpfs needs root: ") + disk.why()));
+    const QString file = folder + QStringLiteral("/pentaro.sqlite");
+    makeHistory(file, 3);
+    QVERIFY2(disk.remount(QStringLiteral("ro")), qPrintable(disk.why()));
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(file);
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(file)) &&
+                 store.problem().contains(QStringLiteral("read-only")),
+             qPrintable(store.problem()));
+    QVERIFY(!store.isSaving());
+    QCOMPARE(store.statistics().gamesFinished, 3);
+    QCOMPARE(store.finishedGames().size(), size_t(3));
+    TickingClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    JournalPlayer player(journal, 8);
+    player.startGame();
+    play(player, 30);
+    QVERIFY(!store.isSaving());
+    QCOMPARE(problems.count(), 1);
+}
+
+void TestStoreFaults::fullDisk()
+{
+    const QString folder = dir_->filePath(QStringLiteral("disk"));
+    TmpfsMount disk(folder, QStringLiteral("size=128k"));
+    if (!disk.ok())
+        QSKIP(qPrintable(QStringLiteral("mounting a tmpfs needs root: ") + disk.why()));
+    const QString file = folder + QStringLiteral("/pentaro.sqlite");
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(file);
+    QVERIFY2(store.isSaving(), qPrintable(store.problem()));
+    TickingClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    JournalPlayer player(journal, 10);
+    // Every entry is in the file for as long as the store says it is saving.
+    std::vector<pentaro::JournalEntry> saved;
+    for (int move = 0; move < 100'000 && store.isSaving(); ++move) {
+        saved = journal.currentGame();
+        if (player.finished() || journal.entries().empty())
+            player.startGame();
+        else
+            player.step();
+    }
+    QVERIFY(!store.isSaving());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(file)) &&
+                 store.problem().contains(QStringLiteral("full")),
+             qPrintable(store.problem()));
+    if (journal.currentGame().size() > 1)
+        QCOMPARE(store.journalOf(store.currentGameId()), saved);
+    // The game goes on; once there is room, what waited is written.
+    play(player, 3);
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(disk.remount(QStringLiteral("size=8m")), qPrintable(disk.why()));
+    if (player.finished())
+        player.startGame();
+    else
+        player.step();
+    QVERIFY(store.isSaving());
+    QVERIFY(store.problem().isEmpty());
+    QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
+}
+
 QTEST_GUILESS_MAIN(TestStoreFaults)
 #include "tst_store_faults.moc"

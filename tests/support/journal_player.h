@@ -79,6 +79,8 @@ public:
     }
 
     bool finished() const { return sheet_.isComplete(); }
+    const GameState& state() const { return state_; }
+    TurnStage stage() const { return stage_; }
     const ScoreSheet& sheet() const { return sheet_; }
     std::int64_t grandTotal() const { return cellValue(sheet_.gt); }
     int percent() { return int(choices_() % 100); }

@@ -1,35 +1,22 @@
 // A whole program for the exerciser and the timing tests: the forms over the
 // game's own Mersenne generator, seeded, and nudged now and then into a run
 // of equal values so that five of a kind (and its bonus) really comes up; a
-// clock that moves on with every action; an answerer for the modal message
-// boxes; and the bits of housekeeping that let one test process start the
+// clock that moves on with every action, over the one whole-program
+// fixture; and the bits of housekeeping that let one test process start the
 // program again and again after it has ended.
 #pragma once
 
-#include "tests/support/quiet_platform.h"
+#include "tests/support/message_box_answerer.h"
+#include "tests/support/program_fixture.h"
 
 #include "core/random_sources.h"
 #include "core/strategy.h"
-#include "screens/about.h"
-#include "screens/backdrop.h"
-#include "screens/coach.h"
-#include "screens/forms.h"
-#include "screens/game_over.h"
-#include "screens/roll_screens.h"
-#include "screens/score_sheet_screen.h"
-#include "screens/title.h"
-#include "toolkit/program.h"
-#include "toolkit/style.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,23 +86,13 @@ inline std::shared_ptr<const Strategy> sharedStrategy()
 // test that presses F1 can hand the coach best play ready-made, so that F1
 // answers at once and every run replays alike; otherwise the coach works it
 // out on demand, as in the game.
-struct SeededGame {
+struct SeededGame : testing::ProgramOver<StreakyRandom, SteppingClock> {
     explicit SeededGame(std::uint64_t seed, bool coachReady = false)
-        : random(seed)
+        : ProgramOver(seed)
     {
-        tk::installFontSubstitutes();
         if (coachReady)
             forms.coach().useStrategy(sharedStrategy());
     }
-    SeededGame(const SeededGame&) = delete;
-    SeededGame& operator=(const SeededGame&) = delete;
-
-    StreakyRandom random;
-    SteppingClock clock;
-    GameState state{random, clock};
-    ScoreSheet sheet;
-    tk::Program program;
-    screens::Forms forms{program, state, sheet};
 };
 
 // Every form of the program, null where it does not exist now: Form1, back,
@@ -137,50 +114,8 @@ inline std::vector<tk::Form*> shownForms(const screens::Forms& f)
     return shown;
 }
 
-// Answers the game's modal message boxes with OK from a zero-interval timer
-// that runs inside the box's own event loop, noting what each one said.
-class BoxAnswerer : public QObject {
-public:
-    struct Box {
-        QString title;
-        QString text;
-        qsizetype buttons = 0;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QString parentForm;
-    };
-
-    BoxAnswerer()
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
-    }
-    // While armed, every box that opens is answered at once.
-    void arm() { timer_.start(); }
-    void disarm() { timer_.stop(); }
-
-    std::vector<Box> boxes;
-    // Runs while the box is still open, just before it is answered.
-    std::function<void(const Box&)> onBox;
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        QWidget* parent = box->parentWidget();
-        boxes.push_back({box->windowTitle(), box->text(), box->buttons().size(), box->icon(),
-                         parent ? parent->window()->objectName() : QString()});
-        if (onBox)
-            onBox(boxes.back());
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->done(0);
-    }
-
-    QTimer timer_;
-};
+using testing::control;
+using testing::MessageBoxAnswerer;
 
 // Ending the program calls QCoreApplication::exit(), which outside a running
 // event loop only marks the thread as quitting; every later modal loop would

@@ -3,6 +3,7 @@
 #include "tests/system/game_watch.h"
 
 #include "tests/support/open_cell_scores.h"
+#include "tests/support/screen_reader.h"
 
 #include <algorithm>
 
@@ -14,9 +15,10 @@ const QString rollRefusal = QStringLiteral("Either change one or more dice or Sc
 const QString scoreRefusal = QStringLiteral("Please score your roll.");
 
 // The value labels of the sheet, in the order of Cells.
-constexpr std::array<const char*, 19> valueLabelNames = {
-    "one", "two",     "three",  "four", "five",  "six",    "kind3",  "kind4", "full", "sst",
-    "lst", "pentaro", "chance", "Tot",  "bonus", "upp(0)", "upp(1)", "lt",    "gt"};
+QString valueLabelName(std::size_t i)
+{
+    return testing::valueLabelNames().at(static_cast<qsizetype>(i));
+}
 
 constexpr int totTotal = 13, bonusTotal = 14, upp0 = 15, upp1 = 16, ltTotal = 17, gtTotal = 18;
 
@@ -85,32 +87,12 @@ bool sheetEmpty(const Cells& cells)
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-// The value a face shows by its visible pips: 0 blank, -1 no value's pattern.
-int faceValue(const screens::DieFaceSet& set, int k)
-{
-    static const std::array<unsigned, 7> patterns = {
-        0u,                                                                    // blank
-        1u << 7,                                                               // 1: centre
-        (1u << 1) | (1u << 6),                                                 // 2
-        (1u << 3) | (1u << 7) | (1u << 4),                                     // 3
-        (1u << 1) | (1u << 3) | (1u << 4) | (1u << 6),                         // 4
-        (1u << 1) | (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7),             // 5
-        (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6), // 6
-    };
-    unsigned shownSlots = 0;
-    for (int s = 1; s <= 7; ++s) {
-        if (!set.pip(k, s)->isHidden())
-            shownSlots |= 1u << s;
-    }
-    const auto it = std::find(patterns.begin(), patterns.end(), shownSlots);
-    return it == patterns.end() ? -1 : static_cast<int>(it - patterns.begin());
-}
-
 DiceValues drawn(const screens::DieFaceSet& set)
 {
     DiceValues values{};
     for (int k = 1; k <= 5; ++k)
-        values[static_cast<std::size_t>(k - 1)] = static_cast<std::int16_t>(faceValue(set, k));
+        values[static_cast<std::size_t>(k - 1)] =
+            static_cast<std::int16_t>(testing::shownValue(set, k));
     return values;
 }
 
@@ -178,15 +160,15 @@ Snapshot GameWatch::take() const
     for (const tk::Form* form : shownForms(forms))
         s.visible << form->objectName();
     if (const auto* sheet = forms.dice2.ifLoaded())
-        s.comboText = sheet->Combo1->currentText();
+        s.comboText = control<QComboBox>(*sheet, "Combo1")->currentText();
     s.titleShown = shown(forms.Form1) != nullptr;
     s.ended = game_.program.ended();
     return s;
 }
 
 QStringList GameWatch::check(const Snapshot& before, const Snapshot& after,
-                             const std::optional<Snapshot>& atBox, const BoxAnswerer::Box* box,
-                             Coverage& coverage)
+                             const std::optional<Snapshot>& atBox,
+                             const MessageBoxAnswerer::Box* box, Coverage& coverage)
 {
     QStringList faults;
     checkDice(after, faults);
@@ -227,7 +209,7 @@ void GameWatch::checkCells(const Snapshot& s, QStringList& faults) const
 {
     for (std::size_t i = 0; i < s.cells.size(); ++i) {
         if (!canonical(s.cells[i]))
-            faults << QStringLiteral("cell %1 holds \"%2\"").arg(valueLabelNames[i], q(s.cells[i]));
+            faults << QStringLiteral("cell %1 holds \"%2\"").arg(valueLabelName(i), q(s.cells[i]));
     }
     if (!faults.isEmpty())
         return;
@@ -250,7 +232,7 @@ void GameWatch::checkCells(const Snapshot& s, QStringList& faults) const
     for (std::size_t i = totTotal; i < s.cells.size(); ++i) {
         if (s.cells[i] != totals[i])
             faults << QStringLiteral("total %1 is \"%2\", the cells give \"%3\"")
-                          .arg(valueLabelNames[i], q(s.cells[i]), q(totals[i]));
+                          .arg(valueLabelName(i), q(s.cells[i]), q(totals[i]));
     }
     const int closed = cat(s.cells, 12) == "0" ? 10 : 0;
     if (s.closed12 != closed)
@@ -274,9 +256,9 @@ void GameWatch::checkForms(const Snapshot& s, QStringList& faults) const
         }
     }
     if (const auto* ending = forms.ending.ifLoaded()) {
-        if (ending->Timer1->isActive() != ending->isVisible())
+        if (control<QTimer>(*ending, "Timer1")->isActive() != ending->isVisible())
             faults << QStringLiteral("the game-over timer is %1 while the screen is %2")
-                          .arg(ending->Timer1->isActive() ? "on" : "off",
+                          .arg(control<QTimer>(*ending, "Timer1")->isActive() ? "on" : "off",
                                ending->isVisible() ? "shown" : "hidden");
     }
     if (QApplication::activeModalWidget())
@@ -290,7 +272,7 @@ const std::array<QPointer<QLabel>, 19>& GameWatch::valueLabels() const
     if (!labels_[0]) {
         if (auto* sheet = game_.forms.dice2.ifLoaded()) {
             for (std::size_t i = 0; i < labels_.size(); ++i)
-                labels_[i] = sheet->findChild<QLabel*>(QLatin1String(valueLabelNames[i]));
+                labels_[i] = sheet->findChild<QLabel*>(valueLabelName(i));
         }
     }
     return labels_;
@@ -304,10 +286,10 @@ void GameWatch::checkLabels(QStringList& faults) const
     const auto& labels = valueLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (!labels[i]) {
-            faults << QStringLiteral("the sheet has no value label %1").arg(valueLabelNames[i]);
+            faults << QStringLiteral("the sheet has no value label %1").arg(valueLabelName(i));
         } else if (labels[i]->text() != q(cells[i])) {
             faults << QStringLiteral("label %1 shows \"%2\", its cell holds \"%3\"")
-                          .arg(valueLabelNames[i], labels[i]->text(), q(cells[i]));
+                          .arg(valueLabelName(i), labels[i]->text(), q(cells[i]));
         }
     }
 }
@@ -352,10 +334,10 @@ void GameWatch::checkNewGame(const Snapshot& s, QStringList& faults) const
     if (s.active != u"Form1")
         faults << QStringLiteral("New Game left %1 active, not the title screen").arg(s.active);
     const auto* ending = forms.ending.ifLoaded();
-    if (!ending || ending->Timer1->isActive())
+    if (!ending || control<QTimer>(*ending, "Timer1")->isActive())
         faults << QStringLiteral("New Game left the game-over timer on");
     const auto* sheet = forms.dice2.ifLoaded();
-    if (!sheet || !sheet->Command3->isHidden())
+    if (!sheet || !control<QPushButton>(*sheet, "Command3")->isHidden())
         faults << QStringLiteral("New Game left the sheet's game-end Close shown");
     for (const tk::Form* form :
          {static_cast<const tk::Form*>(forms.dice.ifLoaded()),
@@ -427,7 +409,8 @@ void GameWatch::checkScoring(const Snapshot& before, const Snapshot& after, int 
     if (sheetComplete(after.cells)) {
         ++coverage.gamesFinished;
         if (after.firstRollCount != 0 || after.secondRollCount != 0 || after.active != u"dice2" ||
-            sheet->Command3->isHidden() || sheet->state() != tk::WindowState::Normal)
+            control<QPushButton>(*sheet, "Command3")->isHidden() ||
+            sheet->state() != tk::WindowState::Normal)
             faults << QStringLiteral("the last scoring did not leave the finished sheet up");
     } else if (after.sheetMode != 0 || after.firstRollCount != 1 || after.secondRollCount != 0 ||
                !after.visible.contains(u"dice") || !after.visible.contains(u"dice2")) {
@@ -439,8 +422,9 @@ void GameWatch::checkScoring(const Snapshot& before, const Snapshot& after, int 
     }
 }
 
-void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox, const BoxAnswerer::Box& box,
-                         QStringList& faults, Coverage& coverage) const
+void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox,
+                         const MessageBoxAnswerer::Box& box, QStringList& faults,
+                         Coverage& coverage) const
 {
     if (box.title != u"PENTARO" || box.buttons != 1 || box.icon != QMessageBox::NoIcon)
         faults << QStringLiteral("a message box titled \"%1\" with %2 buttons and icon %3")

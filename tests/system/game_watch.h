@@ -61,7 +61,7 @@ public:
     // `after`; `atBox` is the program as a message box found it, if one
     // opened. Returns the faults found, none when all is well.
     QStringList check(const Snapshot& before, const Snapshot& after,
-                      const std::optional<Snapshot>& atBox, const BoxAnswerer::Box* box,
+                      const std::optional<Snapshot>& atBox, const MessageBoxAnswerer::Box* box,
                       Coverage& coverage);
     // A program that has ended shows nothing and has no active form.
     QStringList checkEnded() const;
@@ -77,7 +77,7 @@ private:
                           Coverage& coverage) const;
     void checkScoring(const Snapshot& before, const Snapshot& after, int category,
                       QStringList& faults, Coverage& coverage) const;
-    void checkBox(const Snapshot& after, const Snapshot& atBox, const BoxAnswerer::Box& box,
+    void checkBox(const Snapshot& after, const Snapshot& atBox, const MessageBoxAnswerer::Box& box,
                   QStringList& faults, Coverage& coverage) const;
     const std::array<QPointer<QLabel>, 19>& valueLabels() const;
 

@@ -279,8 +279,9 @@ QString RandomPlayer::chooseText(const SeededGame& game)
     if (fiveOfAKind(game.state.dice()) && below(10) < 7)
         return QStringLiteral("12");
     const int kind = below(20);
-    if (kind < 14 && sheet->Combo1->count() > 0)
-        return sheet->Combo1->itemText(below(sheet->Combo1->count()));
+    const QComboBox* combo = control<QComboBox>(*sheet, "Combo1");
+    if (kind < 14 && combo->count() > 0)
+        return combo->itemText(below(combo->count()));
     if (kind < 16)
         return QString::number(1 + below(categoryCount));
     return oddTexts[below(std::size(oddTexts))];
@@ -297,9 +298,10 @@ void RandomPlayer::addTyping(SeededGame& game, std::vector<Choice>& choices)
                        QStringLiteral("%1 in the choice box").arg(pickFromList ? "pick" : "type"),
                        [this, &game, sheet, pickFromList](QString& label) {
                            focusChoiceBox(game, *sheet);
-                           if (pickFromList && sheet->Combo1->count() > 0) {
-                               sheet->Combo1->setCurrentIndex(below(sheet->Combo1->count()));
-                               label += QStringLiteral(" \"%1\"").arg(sheet->Combo1->currentText());
+                           auto* combo = control<QComboBox>(*sheet, "Combo1");
+                           if (pickFromList && combo->count() > 0) {
+                               combo->setCurrentIndex(below(combo->count()));
+                               label += QStringLiteral(" \"%1\"").arg(combo->currentText());
                                return QString();
                            }
                            const QString text = chooseText(game);
@@ -313,7 +315,7 @@ void RandomPlayer::focusChoiceBox(SeededGame& game, screens::ScoreSheetScreen& s
     // Clicking into the box brings the sheet forward, which refills the
     // list, before the text is chosen. Beyond the window's edge the box is
     // reached with Tab once the sheet is in front.
-    QComboBox* combo = sheet.Combo1;
+    QComboBox* combo = control<QComboBox>(sheet, "Combo1");
     if (combo->geometry().intersects(sheet.client()->rect())) {
         QTest::mouseClick(sheet.windowHandle(), Qt::LeftButton, {},
                           centreIn(sheet, *combo->lineEdit()));
@@ -328,7 +330,8 @@ void RandomPlayer::focusChoiceBox(SeededGame& game, screens::ScoreSheetScreen& s
 QString RandomPlayer::typeChoice(SeededGame& game, const QString& text)
 {
     auto* sheet = game.forms.dice2.ifLoaded();
-    QLineEdit* edit = sheet->Combo1->lineEdit();
+    const QComboBox* combo = control<QComboBox>(*sheet, "Combo1");
+    QLineEdit* edit = combo->lineEdit();
     edit->selectAll();
     QWindow* window = sheet->windowHandle();
     if (text.isEmpty())
@@ -337,9 +340,9 @@ QString RandomPlayer::typeChoice(SeededGame& game, const QString& text)
         edit->insert(text); // pasted
     else
         typeInto(window, text);
-    if (sheet->Combo1->currentText() != text)
+    if (combo->currentText() != text)
         return QStringLiteral("typed \"%1\", the choice box shows \"%2\"")
-            .arg(shortText(text), shortText(sheet->Combo1->currentText()));
+            .arg(shortText(text), shortText(combo->currentText()));
     return {};
 }
 
@@ -379,9 +382,9 @@ void RandomPlayer::addCloses(const SeededGame& game, std::vector<Choice>& choice
 void RandomPlayer::addTick(SeededGame& game, std::vector<Choice>& choices)
 {
     auto* ending = game.forms.ending.ifLoaded();
-    if (!ending || !ending->Timer1->isActive())
+    if (!ending || !control<QTimer>(*ending, "Timer1")->isActive())
         return;
-    QTimer* timer = ending->Timer1;
+    QTimer* timer = control<QTimer>(*ending, "Timer1");
     choices.push_back({6, QStringLiteral("tick of ending/Timer1"), [timer](QString&) {
                            // What the event loop delivers once the interval is up.
                            QTimerEvent tick(timer->timerId());

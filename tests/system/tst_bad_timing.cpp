@@ -88,13 +88,13 @@ private:
     void toGameOver();
     int boxes() const { return static_cast<int>(answerer_->boxes.size()); }
 
-    std::unique_ptr<BoxAnswerer> answerer_;
+    std::unique_ptr<MessageBoxAnswerer> answerer_;
     std::unique_ptr<SeededGame> game_;
 };
 
 void BadTiming::init()
 {
-    answerer_ = std::make_unique<BoxAnswerer>();
+    answerer_ = std::make_unique<MessageBoxAnswerer>();
     answerer_->arm();
 }
 
@@ -112,7 +112,7 @@ void BadTiming::start()
     game_->forms.start();
     QCoreApplication::processEvents();
     screens::TitleScreen& title = game_->forms.Form1();
-    click(title, *title.Command1);
+    click(title, *control<QPushButton>(title, "Command1"));
     QCoreApplication::processEvents();
 }
 
@@ -127,24 +127,24 @@ void BadTiming::toGameOver()
     game_->state.closed12 = 10;
     sheet.recomputeTotals();
     screens::FirstRollScreen& dice = game_->forms.dice();
-    click(dice, *dice.Command3);
+    click(dice, *control<QPushButton>(dice, "Command3"));
     screens::ScoreSheetScreen& dice2 = game_->forms.dice2();
-    dice2.Combo1->setEditText(QStringLiteral("13"));
-    click(dice2, *dice2.Command1);
-    click(dice2, *dice2.Command3);
+    control<QComboBox>(dice2, "Combo1")->setEditText(QStringLiteral("13"));
+    click(dice2, *control<QPushButton>(dice2, "Command1"));
+    click(dice2, *control<QPushButton>(dice2, "Command3"));
     QVERIFY(game_->forms.ending().isActiveForm());
-    QVERIFY(game_->forms.ending().Timer1->isActive());
+    QVERIFY(control<QTimer>(game_->forms.ending(), "Timer1")->isActive());
 }
 
 void BadTiming::quickDoubleClickOnFirstRollAgain()
 {
     start();
     screens::FirstRollScreen& dice = game_->forms.dice();
-    click(dice, *dice.Check5);
+    click(dice, *control<QCheckBox>(dice, "Check5"));
     const DiceValues before = game_->state.dice();
     const long draws = game_->random.draws;
-    postClick(dice, *dice.Command1);
-    postClick(dice, *dice.Command1);
+    postClick(dice, *control<QPushButton>(dice, "Command1"));
+    postClick(dice, *control<QPushButton>(dice, "Command1"));
     QCoreApplication::processEvents();
     // The second click was queued for a window that the first one hid.
     QCOMPARE(game_->random.draws - draws, 1L);
@@ -160,14 +160,14 @@ void BadTiming::quickDoubleClickOnSecondRollAgain()
 {
     start();
     screens::FirstRollScreen& dice = game_->forms.dice();
-    click(dice, *dice.Check5);
-    click(dice, *dice.Command1);
+    click(dice, *control<QCheckBox>(dice, "Check5"));
+    click(dice, *control<QPushButton>(dice, "Command1"));
     screens::SecondRollScreen& dice1 = game_->forms.dice1();
     QVERIFY(dice1.isActiveForm());
-    click(dice1, *dice1.Check1);
+    click(dice1, *control<QCheckBox>(dice1, "Check1"));
     const long draws = game_->random.draws;
-    postClick(dice1, *dice1.Command1);
-    postClick(dice1, *dice1.Command1);
+    postClick(dice1, *control<QPushButton>(dice1, "Command1"));
+    postClick(dice1, *control<QPushButton>(dice1, "Command1"));
     QCoreApplication::processEvents();
     QCOMPARE(game_->random.draws - draws, 1L);
     QCOMPARE(boxes(), 0);
@@ -183,8 +183,8 @@ void BadTiming::quickDoubleClickOnGoToTheGame()
     QCoreApplication::processEvents();
     screens::TitleScreen& title = game_->forms.Form1();
     const long draws = game_->random.draws;
-    postClick(title, *title.Command1);
-    postClick(title, *title.Command1);
+    postClick(title, *control<QPushButton>(title, "Command1"));
+    postClick(title, *control<QPushButton>(title, "Command1"));
     QCoreApplication::processEvents();
     QCOMPARE(game_->random.draws - draws, 5L);
     QCOMPARE(game_->state.firstRollCount, 1);
@@ -232,12 +232,12 @@ void BadTiming::quickDoubleClickOnOk()
 {
     start();
     screens::FirstRollScreen& dice = game_->forms.dice();
-    click(dice, *dice.Command3);
+    click(dice, *control<QPushButton>(dice, "Command3"));
     screens::ScoreSheetScreen& sheet = game_->forms.dice2();
-    sheet.Combo1->setEditText(QStringLiteral("13"));
+    control<QComboBox>(sheet, "Combo1")->setEditText(QStringLiteral("13"));
     const DiceValues rolled = game_->state.dice();
-    postClick(sheet, *sheet.Command1);
-    postClick(sheet, *sheet.Command1);
+    postClick(sheet, *control<QPushButton>(sheet, "Command1"));
+    postClick(sheet, *control<QPushButton>(sheet, "Command1"));
     QCoreApplication::processEvents();
     int filled = 0;
     for (int n = 1; n <= categoryCount; ++n)
@@ -254,15 +254,16 @@ void BadTiming::tickQueuedBehindPlayAgain()
 {
     toGameOver();
     screens::GameOverScreen& ending = game_->forms.ending();
-    postClick(ending, *ending.Command2);
+    postClick(ending, *control<QPushButton>(ending, "Command2"));
     // A tick that was already on its way when Play Again stopped the timer.
-    QCoreApplication::postEvent(ending.Timer1, new QTimerEvent(ending.Timer1->timerId()));
+    QCoreApplication::postEvent(control<QTimer>(ending, "Timer1"),
+                                new QTimerEvent(control<QTimer>(ending, "Timer1")->timerId()));
     QCoreApplication::processEvents();
     QVERIFY(game_->forms.Form1().isActiveForm());
     const DiceValues dice = game_->state.dice();
     QCoreApplication::processEvents();
     QCOMPARE(game_->state.dice(), dice);
-    QVERIFY(!ending.Timer1->isActive());
+    QVERIFY(!control<QTimer>(ending, "Timer1")->isActive());
 }
 
 void BadTiming::realTicksStopWithPlayAgain()
@@ -270,10 +271,10 @@ void BadTiming::realTicksStopWithPlayAgain()
     toGameOver();
     screens::GameOverScreen& ending = game_->forms.ending();
     int ticks = 0;
-    connect(ending.Timer1, &QTimer::timeout, this, [&ticks] { ++ticks; });
-    ending.Timer1->setInterval(1);
+    connect(control<QTimer>(ending, "Timer1"), &QTimer::timeout, this, [&ticks] { ++ticks; });
+    control<QTimer>(ending, "Timer1")->setInterval(1);
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 2000);
-    click(ending, *ending.Command2);
+    click(ending, *control<QPushButton>(ending, "Command2"));
     const int ticksAtPlayAgain = ticks;
     const DiceValues dice = game_->state.dice();
     QTest::qWait(30);
@@ -287,12 +288,12 @@ void BadTiming::endWhileTimerOn()
     toGameOver();
     screens::GameOverScreen& ending = game_->forms.ending();
     int ticks = 0;
-    connect(ending.Timer1, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    connect(control<QTimer>(ending, "Timer1"), &QTimer::timeout, this, [&ticks] { ++ticks; });
     int activations = 0;
     connect(&game_->program, &tk::Program::activated, this, [&activations] { ++activations; });
-    ending.Timer1->setInterval(1);
+    control<QTimer>(ending, "Timer1")->setInterval(1);
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 2000);
-    click(ending, *ending.Command1);
+    click(ending, *control<QPushButton>(ending, "Command1"));
     QVERIFY(game_->program.ended());
     const DiceValues dice = game_->state.dice();
     const int ticksAtEnd = ticks;
@@ -309,19 +310,19 @@ void BadTiming::lateSheetHintAfterTyping()
 {
     start();
     screens::FirstRollScreen& dice = game_->forms.dice();
-    click(dice, *dice.Command3);
+    click(dice, *control<QPushButton>(dice, "Command3"));
     screens::ScoreSheetScreen& sheet = game_->forms.dice2();
     QVERIFY(sheet.isActiveForm());
     // F1 while best play is still being worked out, then the player types
     // a choice of his own before the answer is back.
     QTest::sendKeyEvent(QTest::Click, sheet.windowHandle(), Qt::Key_F1, QString(), {});
     QVERIFY(!game_->forms.coach().isReady());
-    sheet.Combo1->lineEdit()->selectAll();
-    typeDirectly(sheet.Combo1->lineEdit(), QStringLiteral("13"));
-    QCOMPARE(sheet.Combo1->currentText(), QStringLiteral("13"));
+    control<QComboBox>(sheet, "Combo1")->lineEdit()->selectAll();
+    typeDirectly(control<QComboBox>(sheet, "Combo1")->lineEdit(), QStringLiteral("13"));
+    QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QStringLiteral("13"));
     game_->forms.coach().waitUntilReady();
     QCoreApplication::processEvents();
-    QCOMPARE(sheet.Combo1->currentText(), QStringLiteral("13"));
+    QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QStringLiteral("13"));
 }
 
 void BadTiming::lateRollHintAfterTicking()
@@ -331,12 +332,14 @@ void BadTiming::lateRollHintAfterTicking()
     QTest::sendKeyEvent(QTest::Click, dice.windowHandle(), Qt::Key_F1, QString(), {});
     QVERIFY(!game_->forms.coach().isReady());
     // The player ticks die 1 himself while the hint is on its way.
-    QTest::mouseClick(dice.Check5, Qt::LeftButton);
-    QVERIFY(dice.Check5->isChecked());
+    QTest::mouseClick(control<QCheckBox>(dice, "Check5"), Qt::LeftButton);
+    QVERIFY(control<QCheckBox>(dice, "Check5")->isChecked());
     game_->forms.coach().waitUntilReady();
     QCoreApplication::processEvents();
-    QVERIFY(dice.Check5->isChecked());
-    for (QCheckBox* other : {dice.Check1, dice.Check2, dice.Check3, dice.Check4})
+    QVERIFY(control<QCheckBox>(dice, "Check5")->isChecked());
+    for (QCheckBox* other :
+         {control<QCheckBox>(dice, "Check1"), control<QCheckBox>(dice, "Check2"),
+          control<QCheckBox>(dice, "Check3"), control<QCheckBox>(dice, "Check4")})
         QVERIFY(!other->isChecked());
 }
 

@@ -47,7 +47,7 @@ private:
 
     std::uint64_t seed_;
     RandomPlayer player_;
-    BoxAnswerer answerer_;
+    MessageBoxAnswerer answerer_;
     std::unique_ptr<SeededGame> game_;
     std::unique_ptr<GameWatch> watch_;
     std::deque<QString> history_;
@@ -62,8 +62,9 @@ void Run::prepareForms()
     const screens::Forms& forms = game_->forms;
     // The game-over timer ticks only when the player lets it: real ticks
     // would come after however long the run happened to take.
-    if (auto* ending = forms.ending.ifLoaded(); ending && ending->Timer1->interval() != holdTimer)
-        ending->Timer1->setInterval(holdTimer);
+    if (auto* ending = forms.ending.ifLoaded();
+        ending && control<QTimer>(*ending, "Timer1")->interval() != holdTimer)
+        control<QTimer>(*ending, "Timer1")->setInterval(holdTimer);
     // Painting is most of an action's cost and nothing here looks at the
     // pixels, so only every fourth program paints its windows.
     if (programs_ % 4 == 0)
@@ -120,7 +121,7 @@ QStringList Run::step()
     const Snapshot before = watch_->take();
     std::optional<Snapshot> atBox;
     const std::size_t boxesBefore = answerer_.boxes.size();
-    answerer_.onBox = [this, &atBox](const BoxAnswerer::Box&) { atBox = watch_->take(); };
+    answerer_.onBox = [this, &atBox](const MessageBoxAnswerer::Box&) { atBox = watch_->take(); };
     answerer_.arm();
     prepareForms();
     const Action action = player_.act(*game_);

@@ -50,7 +50,7 @@ private:
 void NewGameCycles::cycle(SeededGame& game, int road)
 {
     screens::Forms& forms = game.forms;
-    click(forms.Form1(), *forms.Form1().Command1);
+    click(forms.Form1(), *control<QPushButton>(forms.Form1(), "Command1"));
     screens::FirstRollScreen& dice = forms.dice();
     QVERIFY(dice.isActiveForm());
     switch (road) {
@@ -58,18 +58,18 @@ void NewGameCycles::cycle(SeededGame& game, int road)
         chooseNewGame(dice);
         break;
     case 1:
-        click(dice, *dice.Check5);
-        click(dice, *dice.Command1);
+        click(dice, *control<QCheckBox>(dice, "Check5"));
+        click(dice, *control<QPushButton>(dice, "Command1"));
         chooseNewGame(forms.dice1());
         break;
     case 2:
-        click(dice, *dice.Command3);
+        click(dice, *control<QPushButton>(dice, "Command3"));
         chooseNewGame(forms.dice2());
         break;
     case 3:
         dice.findChild<QAction*>(QStringLiteral("abt"))->trigger();
-        click(forms.about(), *forms.about().Command1);
-        click(dice, *dice.Command2);
+        click(forms.about(), *control<QPushButton>(forms.about(), "Command1"));
+        click(dice, *control<QPushButton>(dice, "Command2"));
         chooseNewGame(forms.dice2());
         break;
     default:
@@ -89,19 +89,19 @@ void NewGameCycles::playToTheEnd(SeededGame& game)
         game.sheet.category(n).assign(1, '0');
     game.state.closed12 = 10;
     screens::FirstRollScreen& dice = forms.dice();
-    click(dice, *dice.Command3);
+    click(dice, *control<QPushButton>(dice, "Command3"));
     screens::ScoreSheetScreen& sheet = forms.dice2();
-    sheet.Combo1->setEditText(QStringLiteral("13"));
-    click(sheet, *sheet.Command1);
-    click(sheet, *sheet.Command3);
+    control<QComboBox>(sheet, "Combo1")->setEditText(QStringLiteral("13"));
+    click(sheet, *control<QPushButton>(sheet, "Command1"));
+    click(sheet, *control<QPushButton>(sheet, "Command3"));
     screens::GameOverScreen& ending = forms.ending();
     QVERIFY(ending.isActiveForm());
-    click(ending, *ending.Command2);
+    click(ending, *control<QPushButton>(ending, "Command2"));
 }
 
 void NewGameCycles::liveWidgetsStayFlat()
 {
-    BoxAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.arm();
     auto game = std::make_unique<SeededGame>(0x6a3e);
     game->forms.start();

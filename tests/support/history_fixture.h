@@ -1,9 +1,9 @@
-// A whole program for GUI tests with a real store: the forms of GameFixture
-// reading a fresh SQLite file in a temporary folder, and a way to fill it
-// with finished games of chosen scores.
+// The whole program for the history windows' tests: the forms of
+// ProgramFixture over a real store, a fresh SQLite file in a temporary
+// folder, and a way to fill it with finished games of chosen scores.
 #pragma once
 
-#include "tests/support/game_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/stored_games.h"
 
 #include "storage/game_store.h"
@@ -14,7 +14,7 @@
 
 namespace pentaro::testing {
 
-struct StoreFixture : GameFixture {
+struct StoreFixture : ProgramFixture {
     StoreFixture()
     {
         store.open(folder.filePath(QStringLiteral("pentaro.sqlite")));

@@ -1,0 +1,105 @@
+// Prints what reviewing a finished game costs once best play is known: a
+// game is played through the rules engine on seeded dice (best play, with
+// every third choice of dice left to chance so the review has costs to
+// find), then reviewed 100 times; the median and the slowest are printed.
+// The goal is a review well under 50 ms, so the window fills in at once.
+//
+// Usage: review_bench [seed, default 7]
+#include "core/category_scoring.h"
+#include "core/game_journal.h"
+#include "core/game_review.h"
+#include "core/random_sources.h"
+#include "core/strategy.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace pentaro;
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+class StillClock final : public Clock {
+public:
+    float secondsSinceMidnight() const override { return 0.0f; }
+};
+
+class StillWallClock final : public WallClock {
+public:
+    std::int64_t millisecondsSinceEpoch() const override { return 0; }
+};
+
+void playTurn(const Strategy& strategy, GameState& state, ScoreSheet& sheet, GameJournal& journal,
+              int& choices)
+{
+    state.rollAllDice();
+    journal.rolled(state);
+    for (int rollsLeft = 2; rollsLeft > 0; --rollsLeft) {
+        DiceMarks marks = strategy.adviseReroll(sheet, state, rollsLeft).best;
+        if (++choices % 3 == 0)
+            marks = rerollMarks(choices % 32);
+        if (rerollMask(marks) == 0) {
+            journal.stopped(state, rollsLeft);
+            break;
+        }
+        state.rerollMarked(marks);
+        journal.rerolled(state, marks, rollsLeft - 1);
+    }
+    const int category = strategy.adviseCategory(sheet, state).best;
+    const std::int64_t before = cellValue(sheet.gt);
+    const std::string choice = std::to_string(category);
+    scoreCategory(choice, state, sheet);
+    sheet.recomputeTotals();
+    journal.scored(state, choice, category, cellValue(sheet.gt) - before);
+}
+
+std::vector<JournalEntry> playedGame(const Strategy& strategy, std::uint64_t seed)
+{
+    MersenneRandom random(seed);
+    StillClock clock;
+    GameState state(random, clock);
+    ScoreSheet sheet;
+    StillWallClock wallClock;
+    GameJournal journal(wallClock);
+    journal.newGame();
+    int choices = 0;
+    while (!sheet.isComplete())
+        playTurn(strategy, state, sheet, journal, choices);
+    return journal.currentGame();
+}
+
+double millisecondsSince(Stopwatch::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
+    const Strategy strategy;
+    const std::vector<JournalEntry> game = playedGame(strategy, seed);
+
+    constexpr int reviews = 100;
+    std::vector<double> times;
+    GameReview review;
+    for (int i = 0; i < reviews; ++i) {
+        const auto start = Stopwatch::now();
+        review = reviewGame(game, strategy);
+        times.push_back(millisecondsSince(start));
+    }
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "game: %zu journal entries, %zu decisions, final score %lld, cost %.1f, luck %.1f\n",
+        game.size(), review.decisions.size(), static_cast<long long>(review.finalScore),
+        review.totalCost, review.luck);
+    std::printf("review over %d runs: median %.2f ms, max %.2f ms (goal under 50 ms)\n", reviews,
+                times[times.size() / 2], times.back());
+    return 0;
+}

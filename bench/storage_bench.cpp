@@ -1,0 +1,113 @@
+// What keeping the history costs: the time each recorded action adds (40
+// games played into a fresh file, median and 99th percentile), the time to
+// open a file that holds 10,000 games, and the time the statistics take over
+// them. Goals: under 0.5 ms per action at the 99th percentile, statistics
+// under 100 ms, opening in a few ms.
+#include "core/game_journal.h"
+#include "storage/game_store.h"
+#include "tests/support/journal_player.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int timedGames = 40;
+constexpr int storedGames = 10'000;
+
+class Timer {
+public:
+    Timer() { clock_.start(); }
+    double ms() const { return double(clock_.nsecsElapsed()) / 1e6; }
+
+private:
+    QElapsedTimer clock_;
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = size_t(p * double(values.size() - 1));
+    return values[at];
+}
+
+// Times each action the store records.
+class TimedStore final : public pentaro::JournalListener {
+public:
+    explicit TimedStore(storage::GameStore& store)
+        : store_(store)
+    {
+    }
+    void recorded(const pentaro::JournalEntry& entry) override
+    {
+        const Timer timer;
+        store_.recorded(entry);
+        times.push_back(timer.ms());
+    }
+    std::vector<double> times;
+
+private:
+    storage::GameStore& store_;
+};
+
+void playGames(pentaro::JournalListener& listener, int games, std::uint64_t seed)
+{
+    pentaro::SystemWallClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&listener);
+    pentaro::testing::JournalPlayer player(journal, seed);
+    for (int i = 0; i < games; ++i) {
+        player.startGame();
+        while (!player.finished())
+            player.step();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pentaro.sqlite"));
+    {
+        storage::GameStore store;
+        store.open(path);
+        TimedStore timed(store);
+        playGames(timed, timedGames, 1);
+        std::printf("record an action (%zu actions, %d games): median %.3f ms, p99 %.3f ms, "
+                    "max %.3f ms\n",
+                    timed.times.size(), timedGames, percentile(timed.times, 0.5),
+                    percentile(timed.times, 0.99), percentile(timed.times, 1.0));
+    }
+    {
+        storage::GameStore store;
+        store.open(path);
+        const Timer timer;
+        playGames(store, storedGames - timedGames, 2);
+        std::printf("filled to %d games in %.1f s\n", storedGames, timer.ms() / 1000);
+    }
+    std::vector<double> opens;
+    std::vector<double> statistics;
+    for (int run = 0; run < 5; ++run) {
+        storage::GameStore store;
+        const Timer openTimer;
+        store.open(path);
+        opens.push_back(openTimer.ms());
+        const Timer statsTimer;
+        const storage::GameStatistics stats = store.statistics();
+        statistics.push_back(statsTimer.ms());
+        if (run == 0)
+            std::printf("%d games stored, %d finished, best %lld\n", stats.gamesPlayed,
+                        stats.gamesFinished, static_cast<long long>(stats.bestScore));
+    }
+    std::printf("open with %d games: median %.2f ms (of 5)\n", storedGames, percentile(opens, 0.5));
+    std::printf("statistics over %d games: median %.2f ms (of 5)\n", storedGames,
+                percentile(statistics, 0.5));
+    return 0;
+}

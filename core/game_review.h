@@ -1,0 +1,103 @@
+// "How did I play?": a finished game's journal read back against best play.
+// Every choice the player made (which dice to roll again, or none, on the
+// first and second roll; the category scored) is replayed through the rules
+// and valued as the coach values it, so that the game can say what each
+// choice cost, and how the final score splits into what best play expected
+// at the start, what the choices cost and what the dice gave (luck).
+#pragma once
+
+#include "core/game_journal.h"
+#include "core/strategy.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace pentaro {
+
+// How much a choice cost, by thresholds in points of expected final score.
+enum class ChoiceClass : std::uint8_t {
+    BestPlay,  // cost below bestPlayTolerance: as good as best play
+    SmallSlip, // below smallSlipLimit: too small for the coach to mention
+    Mistake,   // below seriousMistakeLimit
+    Serious,   // seriousMistakeLimit or more
+};
+inline constexpr int choiceClassCount = 4;
+
+// The best-play table is held in float: two equally good choices can differ
+// by a few hundredths, so anything closer than this is best play.
+inline constexpr double bestPlayTolerance = 0.05;
+// The coach stays silent below a point; a slip is what it lets pass.
+inline constexpr double smallSlipLimit = 1.0;
+// A twentieth or so of a typical game's score and more: it changes the game.
+inline constexpr double seriousMistakeLimit = 5.0;
+
+ChoiceClass classOfCost(double cost);
+
+enum class DecisionKind : std::uint8_t {
+    Reroll,   // which dice to roll again (none: stop and score)
+    Category, // which category to score
+};
+
+// One alternative open at a decision, with its value as the coach reckons it.
+struct Alternative {
+    // Reroll: the mask of dice rolled again (bit k-1 for die k, 0 = stop);
+    // Category: the category number.
+    int choice = 0;
+    double value = 0.0;
+    double cost = 0.0; // best value minus this one's
+};
+
+struct Decision {
+    DecisionKind kind = DecisionKind::Reroll;
+    int turn = 0; // 1..13
+    int roll = 0; // which roll of the turn the dice came from: 1, 2 or 3
+    Dice dice{};
+    // The sheet and category-12 marker as they stood before the choice.
+    ScoreSheet sheet;
+    int closed12 = 0;
+    // The player's choice and best play's, as in Alternative::choice.
+    int chosen = 0;
+    int best = 0;
+    // Category decisions: what the category scored (with any 100 bonus).
+    std::int64_t points = 0;
+    // Every open alternative, best first.
+    std::vector<Alternative> alternatives;
+    double bestValue = 0.0;   // expected points still to come under best play
+    double chosenValue = 0.0; // the same after the player's choice
+    double cost = 0.0;        // bestValue - chosenValue (0 when it was best)
+    ChoiceClass choiceClass = ChoiceClass::BestPlay;
+    // The grand total before the choice.
+    std::int64_t pointsSoFar = 0;
+    // Expected final score just before the choice (with best play from
+    // here) and just after it (the choice made, best play from then on).
+    double expectedBefore = 0.0;
+    double expectedAfter = 0.0;
+};
+
+struct GameReview {
+    std::int64_t finalScore = 0;
+    double expectedAtStart = 0.0; // Strategy::expectedFreshGame()
+    double totalCost = 0.0;       // the sum of the decisions' costs
+    // What the dice gave beyond expectation: finalScore = expectedAtStart -
+    // totalCost + luck, exactly in double arithmetic.
+    double luck = 0.0;
+    std::array<int, choiceClassCount> countOf{}; // decisions per ChoiceClass
+    std::vector<Decision> decisions;
+
+    // The expected final score along the game: expectedAtStart, then each
+    // decision's expectedAfter (the last is the final score, up to the
+    // table's float precision).
+    std::vector<double> expectationLine() const;
+    int count(ChoiceClass c) const { return countOf[static_cast<std::size_t>(c)]; }
+};
+
+// Reviews one game's journal (from its NewGame on; Refusal, Marks and
+// CoachHint entries are no choices and are passed over).
+GameReview reviewGame(const std::vector<JournalEntry>& game, const Strategy& strategy);
+
+// The alternatives of a decision worth showing: the best `top` and the
+// player's own choice whenever it is not among them, best first.
+std::vector<Alternative> shownAlternatives(const Decision& decision, std::size_t top = 5);
+
+} // namespace pentaro

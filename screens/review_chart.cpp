@@ -1,0 +1,138 @@
+#include "screens/review_chart.h"
+
+#include <QChart>
+#include <QLegendMarker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace screens {
+
+using pentaro::ChoiceClass;
+
+namespace {
+
+struct ClassLook {
+    const char* name;
+    QColor mark;
+    QColor row;
+};
+
+// By ChoiceClass.
+const std::array<ClassLook, pentaro::choiceClassCount> classLooks = {{
+    {"Best play", QColor(40, 140, 60), QColor(255, 255, 255)},
+    {"Small slip", QColor(215, 170, 0), QColor(255, 244, 190)},
+    {"Mistake", QColor(235, 120, 0), QColor(255, 215, 170)},
+    {"Serious mistake", QColor(200, 20, 20), QColor(255, 180, 180)},
+}};
+
+const ClassLook& lookOf(ChoiceClass c)
+{
+    return classLooks[static_cast<std::size_t>(c)];
+}
+
+constexpr qreal markSize = 10.0;
+constexpr int linePenWidth = 2;
+// Room above and below the line, in points of score.
+constexpr double scoreMargin = 10.0;
+constexpr double choicesPerTick = 5;
+
+} // namespace
+
+QColor classMarkColour(ChoiceClass c)
+{
+    return lookOf(c).mark;
+}
+
+QColor classRowColour(ChoiceClass c)
+{
+    return lookOf(c).row;
+}
+
+QString className(ChoiceClass c)
+{
+    return QString::fromLatin1(lookOf(c).name);
+}
+
+bool isCostly(ChoiceClass c)
+{
+    return c != ChoiceClass::BestPlay;
+}
+
+ReviewChart::ReviewChart(QWidget* parent)
+    : QChartView(parent)
+    , line_(new QLineSeries)
+    , xAxis_(new QValueAxis)
+    , yAxis_(new QValueAxis)
+{
+    setObjectName(QStringLiteral("chart"));
+    setRenderHint(QPainter::Antialiasing);
+    auto* chart = new QChart;
+    chart->setMargins({4, 4, 4, 4});
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    line_->setName(QStringLiteral("Expected final score"));
+    QPen pen(QColor(30, 70, 160));
+    pen.setWidth(linePenWidth);
+    line_->setPen(pen);
+    chart->addSeries(line_);
+    for (std::size_t c = 0; c < marks_.size(); ++c) {
+        auto* series = new QScatterSeries;
+        const auto choiceClass = static_cast<ChoiceClass>(c);
+        series->setName(className(choiceClass));
+        series->setColor(classMarkColour(choiceClass));
+        series->setBorderColor(classMarkColour(choiceClass).darker(130));
+        series->setMarkerSize(markSize);
+        chart->addSeries(series);
+        marks_[c] = series;
+        connect(series, &QScatterSeries::clicked, this,
+                [this](const QPointF& at) { emit decisionClicked(int(std::lround(at.x())) - 1); });
+    }
+    xAxis_->setTitleText(QStringLiteral("Choice"));
+    xAxis_->setLabelFormat(QStringLiteral("%d"));
+    xAxis_->setTickType(QValueAxis::TicksDynamic);
+    xAxis_->setTickAnchor(0);
+    xAxis_->setTickInterval(choicesPerTick);
+    yAxis_->setTitleText(QStringLiteral("Expected final score"));
+    yAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(xAxis_, Qt::AlignBottom);
+    chart->addAxis(yAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(xAxis_);
+        series->attachAxis(yAxis_);
+    }
+    // Best play's choices are the line itself.
+    chart->legend()->markers(marks_[0]).front()->setVisible(false);
+    setChart(chart);
+}
+
+void ReviewChart::clear()
+{
+    line_->clear();
+    for (QScatterSeries* series : marks_)
+        series->clear();
+}
+
+const QScatterSeries* ReviewChart::marks(ChoiceClass c) const
+{
+    return marks_[static_cast<std::size_t>(c)];
+}
+
+void ReviewChart::plot(const pentaro::GameReview& review)
+{
+    clear();
+    const std::vector<double> line = review.expectationLine();
+    for (std::size_t i = 0; i < line.size(); ++i)
+        line_->append(double(i), line[i]);
+    for (std::size_t i = 0; i < review.decisions.size(); ++i) {
+        const pentaro::Decision& d = review.decisions[i];
+        if (isCostly(d.choiceClass))
+            marks_[static_cast<std::size_t>(d.choiceClass)]->append(double(i + 1), d.expectedAfter);
+    }
+    const auto [low, high] = std::minmax_element(line.begin(), line.end());
+    xAxis_->setRange(0, double(line.size() - 1));
+    yAxis_->setRange(std::floor((*low - scoreMargin) / 10) * 10,
+                     std::ceil((*high + scoreMargin) / 10) * 10);
+    yAxis_->applyNiceNumbers();
+}
+
+} // namespace screens

@@ -1,0 +1,505 @@
+#include "screens/review_window.h"
+
+#include "screens/coach.h"
+#include "screens/forms.h"
+#include "screens/review_chart.h"
+
+#include "core/category_scoring.h"
+#include "core/strategy.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace screens {
+
+using pentaro::ChoiceClass;
+using pentaro::Decision;
+using pentaro::DecisionKind;
+using tk::pixels;
+
+namespace {
+
+const tk::FormDesign design{
+    .name = "review",
+    .caption = QStringLiteral("How Did I Play?"),
+    .border = tk::Border::Sizable,
+    .normal = {300, 300, 14700, 10200},
+    .background = tk::Colour::windowBackground(),
+    .state = tk::WindowState::Normal,
+};
+
+// The window's geometry, in twips.
+struct ReviewLayout {
+    int margin;
+    int spacing;
+    int positionWidth; // the panel of the selected position
+    int chartHeight;
+    int diceHeight;
+    int faceStep; // from one die's face to the next
+    int faceTop;
+    int rowPadding; // a table row's height beyond its text
+};
+constexpr ReviewLayout reviewLayout{
+    .margin = 120,
+    .spacing = 90,
+    .positionWidth = 5460,
+    .chartHeight = 4200,
+    .diceHeight = 1260,
+    .faceStep = 1020,
+    .faceTop = 60,
+    .rowPadding = 90,
+};
+
+constexpr tk::FontSpec valueFont{"MS Sans Serif", 12};
+constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
+
+const QString workingText = QStringLiteral("Working out best play...");
+
+// The categories as the sheet's captions name them, by number (0 unused).
+const std::array<const char*, pentaro::categoryCount + 1> categoryNames = {
+    "",        "Ones",        "Twos",        "Threes",     "Fours",          "Fives",
+    "Sixes",   "3 of a kind", "4 of a kind", "Full House", "Small Straight", "Large Straight",
+    "PENTARO", "Chance",
+};
+
+const QString helpText =
+    QStringLiteral(
+        "Each choice is measured against best play by what it costs in expected final score.\n"
+        "Best play: under %1 points (two equally good choices differ by the table's rounding).\n"
+        "Small slip: under %2 point (the coach lets these pass).\n"
+        "Mistake: under %3 points.   Serious mistake: %3 points or more.\n"
+        "Luck: what the dice gave beyond best play's expectation, so that the final score = "
+        "expected at the start - the choices' cost + luck.")
+        .arg(pentaro::bestPlayTolerance)
+        .arg(pentaro::smallSlipLimit)
+        .arg(pentaro::seriousMistakeLimit);
+
+// Numbers as the coach gives them: one decimal.
+QString points(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString signedPoints(double value)
+{
+    return (value >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + points(std::abs(value));
+}
+
+QString rollName(int roll)
+{
+    static const std::array<QString, 4> names = {QString(), QStringLiteral("1st"),
+                                                 QStringLiteral("2nd"), QStringLiteral("3rd")};
+    return names[static_cast<std::size_t>(std::clamp(roll, 0, 3))];
+}
+
+QString diceText(const pentaro::Dice& dice)
+{
+    QStringList faces;
+    for (const std::int16_t face : dice)
+        faces << QString::number(face);
+    return faces.join(u' ');
+}
+
+QString rerollText(int mask)
+{
+    if (mask == 0)
+        return QStringLiteral("stop");
+    QStringList dice;
+    for (int k = 1; k <= 5; ++k) {
+        if (mask & (1 << (k - 1)))
+            dice << QString::number(k);
+    }
+    return QStringLiteral("roll %1 again").arg(dice.join(QStringLiteral(", ")));
+}
+
+// What the category takes for these dice: a further five of a kind into a
+// 12 that holds a score adds the bonus instead.
+int categoryPoints(int category, const Decision& d)
+{
+    if (category == pentaro::pentaroCategory && !d.sheet.pentaro.empty() &&
+        pentaro::isFiveOfAKind(d.dice))
+        return pentaro::fiveOfAKindBonus;
+    return pentaro::categoryScore(category, d.dice);
+}
+
+QString choiceText(const Decision& d, int choice)
+{
+    if (d.kind == DecisionKind::Reroll)
+        return rerollText(choice);
+    return QStringLiteral("%1: %2")
+        .arg(QString::fromLatin1(categoryNames[static_cast<std::size_t>(choice)]))
+        .arg(categoryPoints(choice, d));
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    return item;
+}
+
+QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() +
+                                                   pixels(reviewLayout.rowPadding));
+    return table;
+}
+
+QLabel* makeValue(QWidget* parent, const char* name, const tk::FontSpec& font = valueFont)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font.toFont());
+    return label;
+}
+
+// One caption and value in a row of the summary.
+QLabel* addFigure(QGridLayout* grid, int row, int column, const QString& caption, const char* name)
+{
+    auto* captionLabel = new QLabel(caption);
+    grid->addWidget(captionLabel, row, column * 2);
+    QLabel* value = makeValue(captionLabel->parentWidget(), name);
+    grid->addWidget(value, row, column * 2 + 1);
+    return value;
+}
+
+// The sheet as the position panel shows it: caption and cell, two columns.
+struct SheetLine {
+    const char* caption;
+    int category; // 0 for a total
+    const std::string pentaro::ScoreSheet::*total = nullptr;
+    bool upperTotal = false; // the upper total, held apart from the other totals
+};
+const std::array<SheetLine, 18> sheetLines = {{
+    {"Ones", 1},
+    {"Twos", 2},
+    {"Threes", 3},
+    {"Fours", 4},
+    {"Fives", 5},
+    {"Sixes", 6},
+    {"Total Score", 0, &pentaro::ScoreSheet::Tot},
+    {"Bonus", 0, &pentaro::ScoreSheet::bonus},
+    {"Upper Total", 0, nullptr, true},
+    {"3 of a kind", 7},
+    {"4 of a kind", 8},
+    {"Full House", 9},
+    {"Small Straight", 10},
+    {"Large Straight", 11},
+    {"PENTARO", 12},
+    {"Chance", 13},
+    {"Lower Total", 0, &pentaro::ScoreSheet::lt},
+    {"GRAND TOTAL", 0, &pentaro::ScoreSheet::gt},
+}};
+constexpr int sheetColumnLength = 9;
+
+const std::string& sheetText(const pentaro::ScoreSheet& sheet, const SheetLine& line)
+{
+    if (line.category != 0)
+        return sheet.category(line.category);
+    return line.upperTotal ? sheet.upp[0] : sheet.*line.total;
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(Forms& forms)
+    : tk::Form(forms.program, design)
+    , forms_(forms)
+{
+    auto* top = new QVBoxLayout(client());
+    top->setContentsMargins(pixels(reviewLayout.margin), pixels(reviewLayout.margin),
+                            pixels(reviewLayout.margin), pixels(reviewLayout.margin));
+    top->setSpacing(pixels(reviewLayout.spacing));
+    top->addWidget(buildSummary());
+
+    auto* middle = new QHBoxLayout;
+    auto* split = new QSplitter(Qt::Vertical, client());
+    chart = new ReviewChart(split);
+    chart->setMinimumHeight(pixels(reviewLayout.chartHeight));
+    decisions = makeTable(split, "decisions",
+                          {QStringLiteral("Turn"), QStringLiteral("Roll"), QStringLiteral("Dice"),
+                           QStringLiteral("Your choice"), QStringLiteral("Best play"),
+                           QStringLiteral("Cost")});
+    decisions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    decisions->horizontalHeader()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
+    decisions->horizontalHeader()->setSectionResizeMode(BestColumn, QHeaderView::Stretch);
+    split->addWidget(chart);
+    split->addWidget(decisions);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    middle->addWidget(split, 1);
+    middle->addWidget(buildPosition());
+    top->addLayout(middle, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    closeButton = new QPushButton(QStringLiteral("Close"), client());
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    bottom->addWidget(closeButton);
+    top->addLayout(bottom);
+
+    on(closeButton, &QPushButton::clicked, [this] { hide(); });
+    on(helpButton, &QPushButton::clicked, [this] { help->setVisible(help->isHidden()); });
+    on(decisions, &QTableWidget::itemSelectionChanged, [this] {
+        const QList<QTableWidgetItem*> items = decisions->selectedItems();
+        if (!items.isEmpty())
+            showPosition(items.front()->row());
+    });
+    connect(chart, &ReviewChart::decisionClicked, this, [this](int index) {
+        if (index >= 0 && index < decisions->rowCount())
+            decisions->selectRow(index);
+    });
+    connect(&forms_.coach(), &Coach::ready, this, [this] {
+        if (std::exchange(awaitingBestPlay_, false))
+            fill();
+    });
+}
+
+ReviewWindow::~ReviewWindow() = default;
+
+QWidget* ReviewWindow::buildSummary()
+{
+    auto* box = new QWidget(client());
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    finalScore = addFigure(grid, 0, 0, QStringLiteral("Final score:"), "finalScore");
+    expectedAtStart = addFigure(grid, 0, 1, QStringLiteral("Best play expected at the start:"),
+                                "expectedAtStart");
+    choicesCost = addFigure(grid, 0, 2, QStringLiteral("Your choices cost:"), "choicesCost");
+    luck = addFigure(grid, 0, 3, QStringLiteral("Luck of the dice:"), "luck");
+    const std::array<const char*, pentaro::choiceClassCount> countNames = {
+        "bestPlayCount", "smallSlipCount", "mistakeCount", "seriousCount"};
+    for (std::size_t c = 0; c < classCounts.size(); ++c) {
+        const auto choiceClass = static_cast<ChoiceClass>(c);
+        classCounts[c] =
+            addFigure(grid, 1, int(c), className(choiceClass) + QStringLiteral(":"), countNames[c]);
+        if (isCostly(choiceClass))
+            classCounts[c]->setStyleSheet(
+                QStringLiteral("QLabel { background: %1; padding: 0 6px; }")
+                    .arg(classRowColour(choiceClass).name()));
+    }
+    sum = makeValue(box, "sum", headingFont);
+    grid->addWidget(sum, 2, 0, 1, 7);
+    helpButton = new QPushButton(QStringLiteral("?"), box);
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    helpButton->setToolTip(QStringLiteral("What the classes and the luck mean"));
+    helpButton->setFixedWidth(helpButton->sizeHint().height());
+    grid->addWidget(helpButton, 2, 8, Qt::AlignRight);
+    working = makeValue(box, "working", headingFont);
+    working->setText(workingText);
+    working->setStyleSheet(QStringLiteral("QLabel { color: #000080; }"));
+    grid->addWidget(working, 3, 0, 1, 9);
+    help = new QLabel(helpText, box);
+    help->setObjectName(QStringLiteral("help"));
+    help->setWordWrap(true);
+    help->setFrameShape(QFrame::StyledPanel);
+    help->setMargin(pixels(reviewLayout.spacing));
+    help->hide();
+    grid->addWidget(help, 4, 0, 1, 9);
+    grid->setColumnStretch(8, 1);
+    return box;
+}
+
+QWidget* ReviewWindow::buildPosition()
+{
+    auto* panel = new QWidget(client());
+    panel->setFixedWidth(pixels(reviewLayout.positionWidth));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    positionHeading = makeValue(panel, "positionHeading", headingFont);
+    column->addWidget(positionHeading);
+
+    diceBox_ = new QWidget(panel);
+    diceBox_->setObjectName(QStringLiteral("positionDice"));
+    diceBox_->setFixedHeight(pixels(reviewLayout.diceHeight));
+    DieFaceGeometry geometry;
+    const int left =
+        (reviewLayout.positionWidth - 4 * reviewLayout.faceStep - geometry.faceWidth) / 2;
+    for (std::size_t k = 0; k < 5; ++k)
+        geometry.faceAt[k] = {left + int(k) * reviewLayout.faceStep, reviewLayout.faceTop};
+    faces_ = std::make_unique<DieFaceSet>(diceBox_, geometry);
+    column->addWidget(diceBox_);
+    column->addWidget(buildSheet());
+
+    bestExpects = makeValue(panel, "bestExpects", tk::formFont);
+    bestExpects->setWordWrap(true);
+    bestExpects->setStyleSheet(QStringLiteral("QLabel { color: #000080; }"));
+    column->addWidget(bestExpects);
+    alternatives = makeTable(
+        panel, "alternatives",
+        {QStringLiteral("Choice"), QStringLiteral("Points to come"), QStringLiteral("Cost")});
+    alternatives->setSelectionMode(QAbstractItemView::NoSelection);
+    alternatives->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    alternatives->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    column->addWidget(alternatives, 1);
+    return panel;
+}
+
+QWidget* ReviewWindow::buildSheet()
+{
+    auto* box = new QFrame(client());
+    box->setObjectName(QStringLiteral("positionSheet"));
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(pixels(reviewLayout.spacing), pixels(reviewLayout.spacing),
+                             pixels(reviewLayout.spacing), pixels(reviewLayout.spacing));
+    grid->setVerticalSpacing(0);
+    for (std::size_t i = 0; i < sheetLines.size(); ++i) {
+        const int row = int(i) % sheetColumnLength;
+        const int column = int(i) / sheetColumnLength * 3;
+        grid->addWidget(new QLabel(QString::fromLatin1(sheetLines[i].caption), box), row, column);
+        auto* value = new QLabel(box);
+        value->setObjectName(QStringLiteral("sheetValue%1").arg(i));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+        grid->addWidget(value, row, column + 1);
+        sheetValues.push_back(value);
+    }
+    grid->setColumnMinimumWidth(2, pixels(reviewLayout.margin * 3));
+    grid->setColumnStretch(2, 1);
+    return box;
+}
+
+QLabel* ReviewWindow::categoryCell(int category) const
+{
+    for (std::size_t i = 0; i < sheetLines.size(); ++i) {
+        if (sheetLines[i].category == category)
+            return sheetValues[i];
+    }
+    return nullptr;
+}
+
+void ReviewWindow::closeBox()
+{
+    hide();
+}
+
+void ReviewWindow::showGame(std::vector<pentaro::JournalEntry> game)
+{
+    game_ = std::move(game);
+    review_.reset();
+    show();
+    fill();
+}
+
+void ReviewWindow::fill()
+{
+    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    if (!strategy) {
+        awaitingBestPlay_ = true;
+        clearShown();
+        working->show();
+        forms_.coach().prepare();
+        return;
+    }
+    review_ = pentaro::reviewGame(game_, *strategy);
+    clearShown();
+    working->hide();
+    showSummary(*review_);
+    chart->plot(*review_);
+    showDecisions(*review_);
+}
+
+void ReviewWindow::clearShown()
+{
+    for (QLabel* label :
+         {finalScore, expectedAtStart, choicesCost, luck, sum, positionHeading, bestExpects})
+        label->clear();
+    for (QLabel* label : classCounts)
+        label->clear();
+    for (QLabel* label : sheetValues)
+        label->clear();
+    chart->clear();
+    decisions->setRowCount(0);
+    alternatives->setRowCount(0);
+    hideAllPips(*faces_);
+}
+
+void ReviewWindow::showSummary(const pentaro::GameReview& review)
+{
+    finalScore->setText(QString::number(review.finalScore));
+    expectedAtStart->setText(points(review.expectedAtStart));
+    choicesCost->setText(points(review.totalCost));
+    luck->setText(signedPoints(review.luck));
+    for (std::size_t c = 0; c < classCounts.size(); ++c)
+        classCounts[c]->setText(QString::number(review.countOf[c]));
+    sum->setText(QStringLiteral("%1 = %2 expected \u2212 %3 cost %4 luck")
+                     .arg(review.finalScore)
+                     .arg(points(review.expectedAtStart), points(review.totalCost),
+                          signedPoints(review.luck)));
+}
+
+void ReviewWindow::showDecisions(const pentaro::GameReview& review)
+{
+    decisions->setRowCount(int(review.decisions.size()));
+    for (int row = 0; row < decisions->rowCount(); ++row) {
+        const Decision& d = review.decisions[static_cast<std::size_t>(row)];
+        decisions->setItem(row, TurnColumn, cell(QString::number(d.turn), Qt::AlignRight));
+        decisions->setItem(row, RollColumn, cell(rollName(d.roll)));
+        decisions->setItem(row, DiceColumn, cell(diceText(d.dice)));
+        decisions->setItem(row, ChoiceColumn, cell(choiceText(d, d.chosen)));
+        decisions->setItem(row, BestColumn, cell(choiceText(d, d.best)));
+        decisions->setItem(row, CostColumn, cell(points(d.cost), Qt::AlignRight));
+        if (isCostly(d.choiceClass)) {
+            for (int column = 0; column < decisions->columnCount(); ++column)
+                decisions->item(row, column)->setBackground(classRowColour(d.choiceClass));
+        }
+    }
+    // The costliest choice first: the one most worth a look.
+    const auto costliest =
+        std::max_element(review.decisions.begin(), review.decisions.end(),
+                         [](const Decision& a, const Decision& b) { return a.cost < b.cost; });
+    if (costliest != review.decisions.end())
+        decisions->selectRow(int(costliest - review.decisions.begin()));
+    else
+        positionHeading->setText(QStringLiteral("No choices were made in this game."));
+}
+
+void ReviewWindow::showPosition(int row)
+{
+    if (!review_ || row < 0 || row >= int(review_->decisions.size()))
+        return;
+    const Decision& d = review_->decisions[static_cast<std::size_t>(row)];
+    positionHeading->setText(QStringLiteral("Turn %1, %2 roll: you chose %3")
+                                 .arg(d.turn)
+                                 .arg(rollName(d.roll), choiceText(d, d.chosen)));
+    for (int k = 1; k <= 5; ++k)
+        drawDie(*faces_, k, d.dice[static_cast<std::size_t>(k - 1)]);
+    for (std::size_t i = 0; i < sheetLines.size(); ++i)
+        sheetValues[i]->setText(QString::fromStdString(sheetText(d.sheet, sheetLines[i])));
+    bestExpects->setText(
+        QStringLiteral("Best play expects %1 more points from here").arg(points(d.bestValue)));
+
+    const std::vector<pentaro::Alternative> shown = pentaro::shownAlternatives(d);
+    alternatives->setRowCount(int(shown.size()));
+    for (int i = 0; i < alternatives->rowCount(); ++i) {
+        const pentaro::Alternative& a = shown[static_cast<std::size_t>(i)];
+        alternatives->setItem(i, 0, cell(choiceText(d, a.choice)));
+        alternatives->setItem(i, 1, cell(points(a.value), Qt::AlignRight));
+        alternatives->setItem(i, 2, cell(points(a.cost), Qt::AlignRight));
+        if (a.choice != d.chosen)
+            continue;
+        for (int column = 0; column < alternatives->columnCount(); ++column) {
+            QTableWidgetItem* item = alternatives->item(i, column);
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setBackground(classRowColour(d.choiceClass));
+            item->setToolTip(QStringLiteral("Your choice"));
+        }
+    }
+}
+
+} // namespace screens

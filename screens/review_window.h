@@ -1,0 +1,96 @@
+// "How did I play?": the review of a finished game against best play. A
+// summary splits the final score into what best play expected at the start,
+// what the player's choices cost and the luck of the dice; a chart follows
+// the expected final score along the game; a table lists every choice with
+// best play's and its cost; selecting a row shows that position (the dice,
+// the sheet as it stood, the alternatives ranked by value). The window reads
+// the game's journal and best play only and changes no game. Until best
+// play is worked out it says so and fills in once the coach is ready.
+#pragma once
+
+#include "core/game_journal.h"
+#include "core/game_review.h"
+#include "screens/die_faces.h"
+#include "toolkit/form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace screens {
+
+class Forms;
+class ReviewChart;
+
+class ReviewWindow : public tk::Form {
+    Q_OBJECT
+public:
+    explicit ReviewWindow(Forms& forms);
+    ~ReviewWindow() override;
+
+    // Shows the review of a game (its journal from its NewGame on), at once;
+    // asks the coach to work out best play if it has not yet.
+    void showGame(std::vector<pentaro::JournalEntry> game);
+
+    // The review shown; empty while best play is being worked out.
+    const std::optional<pentaro::GameReview>& review() const { return review_; }
+    const DieFaceSet& dieFaces() const { return *faces_; }
+
+    // The summary.
+    QLabel* working; // "Working out best play..." until the numbers come
+    QLabel* finalScore;
+    QLabel* expectedAtStart;
+    QLabel* choicesCost;
+    QLabel* luck;
+    QLabel* sum; // the final score as expectation - cost + luck
+    std::array<QLabel*, pentaro::choiceClassCount> classCounts{};
+    QPushButton* helpButton; // shows and hides `help`
+    QLabel* help;            // what the classes and the luck mean
+    ReviewChart* chart;
+    // A row per decision: turn, roll, dice, your choice, best play, cost.
+    QTableWidget* decisions;
+    // The selected position.
+    QLabel* positionHeading;
+    QLabel* bestExpects; // as the coach says it
+    // The sheet's values as the panel lists them: Ones to Sixes, Total
+    // Score, Bonus, Upper Total; 3 of a kind to Chance, Lower Total, GRAND
+    // TOTAL.
+    std::vector<QLabel*> sheetValues;
+    QLabel* categoryCell(int category) const;
+    QLabel* grandTotalCell() const { return sheetValues.back(); }
+    // Choice, points to come, cost; best first, the player's own in bold.
+    QTableWidget* alternatives;
+    QPushButton* closeButton;
+
+    // The decisions table's columns.
+    enum Column { TurnColumn, RollColumn, DiceColumn, ChoiceColumn, BestColumn, CostColumn };
+
+protected:
+    void closeBox() override;
+
+private:
+    QWidget* buildSummary();
+    QWidget* buildPosition();
+    QWidget* buildSheet();
+    void fill();
+    // Empties every number, row and die face.
+    void clearShown();
+    void showSummary(const pentaro::GameReview& review);
+    void showDecisions(const pentaro::GameReview& review);
+    void showPosition(int row);
+
+    Forms& forms_;
+    std::vector<pentaro::JournalEntry> game_;
+    std::optional<pentaro::GameReview> review_;
+    // Shown before best play was worked out: fills in on the coach's ready().
+    bool awaitingBestPlay_ = false;
+    QWidget* diceBox_ = nullptr;
+    std::unique_ptr<DieFaceSet> faces_;
+};
+
+} // namespace screens

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
+// The built program's command line, run as a user runs it: --help and
+// --version work without any display, a bad command line is refused with a
+// message, and a display that cannot be opened ends the program with one
+// line and exit status 1, not with Qt's abort.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What one run of the program left behind.
+struct Run {
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The environment without any window system, plus the variables given
+// ("NAME=value").
+QProcessEnvironment environment(const QStringList& variables)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& variable : variables)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    return env;
+}
+
+// Runs the program to its end in environment(variables), in an empty folder
+// that must stay empty (no core file).
+Run runGame(const QStringList& arguments, const QStringList& variables = {})
+{
+    const QTemporaryDir folder;
+    QProcess game;
+    game.setProcessEnvironment(environment(variables));
+    game.setWorkingDirectory(folder.path());
+    game.start(QStringLiteral(PENTARO_BINARY), arguments);
+    Run run;
+    if (!game.waitForFinished(20000)) {
+        game.kill();
+        game.waitForFinished();
+        run.err = QStringLiteral("the program did not end");
+        return run;
+    }
+    run.exitStatus = game.exitStatus();
+    run.exitCode = game.exitCode();
+    run.out = QString::fromLocal8Bit(game.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(game.readAllStandardError());
+    const QStringList leftBehind =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (!leftBehind.isEmpty())
+        run.err += QStringLiteral("\nleft behind: ") + leftBehind.join(u' ');
+    return run;
+}
+
+const QString summary = QStringLiteral("Pentaro, a five-dice game for the desktop.");
+const QString version = QStringLiteral("Pentaro " PENTARO_VERSION "\n");
+const QString desktopNeeded = QStringLiteral("); Pentaro needs a graphical desktop.\n");
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsAndEndsWithoutDisplay_data();
+    void printsAndEndsWithoutDisplay();
+    void refusesBadCommandLine_data();
+    void refusesBadCommandLine();
+    void endsWithOneLineWithoutDisplay_data();
+    void endsWithOneLineWithoutDisplay();
+    void playsWithQtOptions_data();
+    void playsWithQtOptions();
+};
+
+void TestCommandLine::printsAndEndsWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("outContains");
+    QTest::addColumn<bool>("outExact");
+
+    const QStringList help{summary, QStringLiteral("-h, -?, --help"),
+                           QStringLiteral("-v, --version"), QStringLiteral("--platform <name>"),
+                           QStringLiteral("--style <style>")};
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help << false;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help << false;
+    QTest::newRow("-?") << QStringList{QStringLiteral("-?")} << help << false;
+    QTest::newRow("help after Qt's options")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"),
+                       QStringLiteral("-reverse"), QStringLiteral("--help")}
+        << help << false;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QStringList{version}
+                               << true;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QStringList{version} << true;
+    QTest::newRow("version with -platform")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-v")}
+        << QStringList{version} << true;
+}
+
+void TestCommandLine::printsAndEndsWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, outContains);
+    QFETCH(bool, outExact);
+
+    const Run run = runGame(arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    if (outExact)
+        QCOMPARE(run.out, outContains.join(QString()));
+    for (const QString& text : outContains)
+        QVERIFY2(run.out.contains(text),
+                 qPrintable(QStringLiteral("no '%1' in:\n%2").arg(text, run.out)));
+}
+
+void TestCommandLine::refusesBadCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("-x")} << QStringLiteral("pentaro: Unknown option 'x'.");
+    QTest::newRow("unknown long option") << QStringList{QStringLiteral("--colour")}
+                                         << QStringLiteral("pentaro: Unknown option 'colour'.");
+    QTest::newRow("unknown option beside --help")
+        << QStringList{QStringLiteral("--help"), QStringLiteral("-x")}
+        << QStringLiteral("pentaro: Unknown option 'x'.");
+    QTest::newRow("a file")
+        << QStringList{QStringLiteral("game.txt")}
+        << QStringLiteral("pentaro: Unexpected argument 'game.txt'; Pentaro takes no files.");
+    QTest::newRow("Qt option with = that Qt would pass over")
+        << QStringList{QStringLiteral("--platform=offscreen")}
+        << QStringLiteral("pentaro: Qt takes '--platform offscreen', not '--platform=offscreen'.");
+    QTest::newRow("Qt option without its value")
+        << QStringList{QStringLiteral("-platform")}
+        << QStringLiteral("pentaro: Missing value after '-platform'.");
+}
+
+void TestCommandLine::refusesBadCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+
+    const Run run = runGame(arguments);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, firstLine + QStringLiteral("\nTry 'pentaro --help' for more information.\n"));
+}
+
+void TestCommandLine::endsWithOneLineWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("why");
+
+    const QString notSet = QStringLiteral("DISPLAY is not set");
+    const QString noServer = QStringLiteral("the X server at :99999 does not answer");
+    QTest::newRow("DISPLAY unset") << QStringList{} << QStringList{} << notSet;
+    QTest::newRow("DISPLAY empty")
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=")} << notSet;
+    QTest::newRow("xcb asked for, DISPLAY unset")
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << notSet;
+    QTest::newRow("no X server at DISPLAY")
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=:99999")} << noServer;
+    QTest::newRow("no X server at -display")
+        << QStringList{QStringLiteral("-display"), QStringLiteral(":99999")} << QStringList{}
+        << noServer;
+    QTest::newRow("unknown window system")
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=nosuch")}
+        << QStringLiteral("Qt's window system 'nosuch' does not start");
+    QTest::newRow("-platform over QT_QPA_PLATFORM")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("nosuch")}
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}
+        << QStringLiteral("Qt's window system 'nosuch' does not start");
+}
+
+void TestCommandLine::endsWithOneLineWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, why);
+
+    const Run run = runGame(arguments, variables);
+    QCOMPARE(run.out, QString());
+    // Qt's abort would be a crash with SIGABRT (134 in a shell).
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("pentaro: cannot open a display (") + why + desktopNeeded);
+}
+
+void TestCommandLine::playsWithQtOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("errContains");
+
+    const QString offscreen = QStringLiteral("offscreen");
+    QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), offscreen}
+                               << QStringList{} << QString();
+    QTest::newRow("--platform, -style=, -reverse")
+        << QStringList{QStringLiteral("--platform"), offscreen, QStringLiteral("-style=Fusion"),
+                       QStringLiteral("-reverse")}
+        << QStringList{} << QString();
+    // Qt's plugin loader reports while the display opens; the guard holds
+    // those messages back and must hand them on once the display is open.
+    QTest::newRow("messages while the display opens")
+        << QStringList{}
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                       QStringLiteral("QT_DEBUG_PLUGINS=1")}
+        << QStringLiteral("libqoffscreen.so");
+}
+
+// Qt's own options pass the command line and reach QApplication: the game
+// starts and keeps running until it is stopped.
+void TestCommandLine::playsWithQtOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, errContains);
+
+    QProcess game;
+    game.setProcessEnvironment(environment(variables));
+    game.start(QStringLiteral(PENTARO_BINARY), arguments);
+    const bool ended = game.waitForFinished(1500);
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    if (!ended) {
+        game.kill();
+        game.waitForFinished();
+    }
+    QVERIFY2(!ended, qPrintable(QStringLiteral("the game ended at once:\n") + err));
+    QVERIFY2(!err.contains(u"pentaro:"), qPrintable(err));
+    QVERIFY2(err.contains(errContains), qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

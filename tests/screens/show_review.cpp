@@ -1,0 +1,35 @@
+// Opens the review window on a scripted whole game, for a look in a real
+// window system (screenshots), and quits after the given seconds (default
+// 30). With --wait the window opens before best play is worked out.
+//
+// Usage: show_review [seconds] [--wait]
+#include "tests/support/program_fixture.h"
+#include "tests/support/scripted_game.h"
+
+#include "core/strategy.h"
+#include "screens/coach.h"
+#include "screens/review_window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace pentaro;
+using namespace pentaro::testing;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool wait = args.contains(QStringLiteral("--wait"));
+    const double seconds = args.size() > 1 && !args[1].startsWith(u'-') ? args[1].toDouble() : 30;
+
+    ProgramFixture fixture;
+    if (!wait)
+        fixture.forms.coach().useStrategy(std::make_shared<const Strategy>());
+    ScriptedGame game;
+    game.playGame(bonusGame);
+    screens::ReviewWindow window(fixture.forms);
+    window.showGame(game.journal.currentGame());
+    QTimer::singleShot(int(seconds * 1000), &app, &QApplication::quit);
+    return app.exec();
+}
