@@ -53,14 +53,15 @@ done
 # declared dependency, and neither carries debug information.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/games/pentaro usr/lib/pentaro/libpentaro_history.so; do
+for file in usr/games/pentaro usr/lib/games/pentaro/libpentaro_history.so; do
     if objdump -h "$root/$file" | grep -q '\.debug_info'; then fail "$file is not stripped"; fi
     objdump -p "$root/$file" | awk '$1 == "NEEDED" {print $2}' | while read -r soname; do
-        owner=$(dpkg -S "*/$soname" 2>/dev/null | head -n1 | cut -d: -f1) ||
-            true
-        [ -n "$owner" ] || fail "no installed package has $soname (needed by $file)"
-        grep -qx "$owner" <<<"$depends" ||
-            fail "$soname (needed by $file) comes from $owner, which Depends does not name"
+        # Any of the packages that have a file of that name will do (libm.so.6
+        # is in libc6 and, for 32-bit programs, in libc6-i386).
+        owners=$(dpkg -S "*/$soname" 2>/dev/null | sed 's/:.*//; s/, /\n/g' | sort -u) || true
+        [ -n "$owners" ] || fail "no installed package has $soname (needed by $file)"
+        grep -qxF "$owners" <<<"$depends" ||
+            fail "$soname (needed by $file) comes from $(echo $owners), which Depends does not name"
     done
 done
 
