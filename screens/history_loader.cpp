@@ -78,7 +78,7 @@ std::unique_ptr<HistoryWindows> loadHistoryWindows(Forms& forms, const QStringLi
     QLibrary library(path);
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     const auto make = reinterpret_cast<HistoryWindowsFactory>( // NOLINT: the C entry point
-        library.resolve(pentaroHistoryFactoryName));
+        library.resolve(historyFactoryName));
     if (!make)
         return unavailable(forms, library.errorString() + u'.');
     return std::unique_ptr<HistoryWindows>(make(forms, *forms.store));

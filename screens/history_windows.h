@@ -34,9 +34,9 @@ public:
 // forms and the store outlive it.
 using HistoryWindowsFactory = HistoryWindows* (*)(Forms& forms, storage::GameStore& store);
 
-} // namespace screens
-
-// The factory's name, written once: the module defines it, the loader looks
-// it up by its text.
+// The factory's name, written once (PENTARO_HISTORY_FACTORY below): the
+// module defines the function by it, the loader looks it up by its text.
 #define PENTARO_HISTORY_FACTORY pentaro_create_history_windows
-inline constexpr char pentaroHistoryFactoryName[] = QT_STRINGIFY(PENTARO_HISTORY_FACTORY);
+inline constexpr char historyFactoryName[] = QT_STRINGIFY(PENTARO_HISTORY_FACTORY);
+
+} // namespace screens

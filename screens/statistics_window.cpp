@@ -152,19 +152,25 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
 
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(spacing);
-    const std::pair<QString, QLabel**> rows[] = {
-        {QStringLiteral("Games played"), &played},
-        {QStringLiteral("Games finished"), &finished},
-        {QStringLiteral("Best score"), &best},
-        {QStringLiteral("Your average"), &average},
-        {QStringLiteral("Median score"), &median},
-        {QStringLiteral("Best play averages"), &bestPlay},
+    struct FigureRow {
+        const char* name;
+        QString caption;
+        QLabel** label;
     };
-    const char* names[] = {"played", "finished", "best", "average", "median", "bestPlay"};
-    for (int row = 0; row < int(std::size(rows)); ++row) {
-        figures->addWidget(new QLabel(rows[row].first), row, 0);
-        *rows[row].second = figure(names[row]);
-        figures->addWidget(*rows[row].second, row, 1);
+    const FigureRow rows[] = {
+        {"played", QStringLiteral("Games played"), &played},
+        {"finished", QStringLiteral("Games finished"), &finished},
+        {"best", QStringLiteral("Best score"), &best},
+        {"average", QStringLiteral("Your average"), &average},
+        {"median", QStringLiteral("Median score"), &median},
+        {"bestPlay", QStringLiteral("Best play averages"), &bestPlay},
+    };
+    int row = 0;
+    for (const FigureRow& each : rows) {
+        figures->addWidget(new QLabel(each.caption), row, 0);
+        *each.label = figure(each.name);
+        figures->addWidget(*each.label, row, 1);
+        ++row;
     }
     // The two averages in the colours of their lines on the scores chart.
     for (const auto& [label, colour] :
