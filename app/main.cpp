@@ -2,8 +2,10 @@
 // forms, and the event loop.
 #include "app/command_line.h"
 #include "screens/forms.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
+#include "toolkit/translations.h"
 
 #include "core/game_state.h"
 #include "core/random_sources.h"
@@ -27,6 +29,9 @@ int main(int argc, char* argv[])
     // Forms hide rather than close; only the game itself ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tk::installFontSubstitutes();
+    tk::installAccessibility();
+    // The desktop's language (LANGUAGE, LC_MESSAGES, LANG); English as designed.
+    const tk::Translations translations(QStringLiteral("pentaro"));
 
     pentaro::MersenneRandom random;
     pentaro::SystemClock clock;

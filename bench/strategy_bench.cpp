@@ -116,8 +116,9 @@ Player greedyPlayer()
                     int points = -1;
                     if (sheet.category(n).empty())
                         points = categoryScore(n, state.dice());
-                    else if (n == 12 && state.closed12 != 10 && isFiveOfAKind(state.dice()))
-                        points = 100;
+                    else if (n == pentaroCategory && state.closed12 != closed12Marker &&
+                             isFiveOfAKind(state.dice()))
+                        points = fiveOfAKindBonus;
                     if (points > bestPoints) {
                         best = n;
                         bestPoints = points;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,14 @@ struct Situation {
     // once it holds text, and category 12 holds a score while it is filled
     // and not closed.
     static Situation of(const ScoreSheet& sheet, const GameState& state);
-    bool isFilled(int category) const;
+    // The bit of category n (1..13) in filled.
+    static constexpr unsigned categoryBit(int category) { return 1u << (category - 1); }
+    bool isFilled(int category) const
+    {
+        if (category == pentaroCategory)
+            return box != PentaroBox::Open;
+        return category >= 1 && category <= categoryCount && (filled & categoryBit(category));
+    }
     // Every category filled: no turn is left.
     bool gameOver() const;
 };
@@ -90,10 +98,13 @@ struct SolveStats {
 int rerollMask(const DiceMarks& marks);
 DiceMarks rerollMarks(int mask);
 
+class ValueTable;
+
 class Strategy {
 public:
-    // Solves the whole game, on the given number of threads (0: one per
-    // hardware thread). Takes well under a second on two cores.
+    // Solves the whole game, on the given number of threads (0: one per CPU
+    // the process may run on, see core/usable_cpus.h). Takes about a third
+    // of a second on two cores. Copies share the solved table.
     explicit Strategy(unsigned threads = 0);
 
     // Expected final score of a game not yet begun.
@@ -115,7 +126,7 @@ public:
     const SolveStats& stats() const { return stats_; }
 
 private:
-    std::vector<float> table_;
+    std::shared_ptr<const ValueTable> table_;
     SolveStats stats_;
 };
 

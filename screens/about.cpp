@@ -15,6 +15,7 @@ const tk::FormDesign design{
     .border = tk::Border::FixedDialog,
     .normal = {1470, 510, 5790, 5640},
     .background = Colour::rgb(0, 0, 64),
+    .spokenName = QStringLiteral("About Pentaro"),
 };
 
 const tk::LabelSpec labels[] = {

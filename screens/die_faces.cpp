@@ -1,5 +1,9 @@
 #include "screens/die_faces.h"
 
+#include "toolkit/accessibility.h"
+
+#include <QCoreApplication>
+
 namespace screens {
 
 std::vector<int> pipPattern(int value)
@@ -48,10 +52,33 @@ DieFaceSet::DieFaceSet(QWidget* parent, const DieFaceGeometry& g)
                 {at.x() + pipSlots[s].x(), at.y() + pipSlots[s].y(), g.pipSize, g.pipSize},
                 tk::Colour::rgb(0, 0, 0));
             shape->hide();
+            tk::hideFromScreenReaders(shape);
             pips_[die][s] = shape;
         }
+        if (g.spoken)
+            tk::setSpokenName(faces_[die], spokenDie(int(die) + 1, 0));
+        else
+            tk::hideFromScreenReaders(faces_[die]);
     }
 }
+
+QString spokenDie(int k, std::int16_t v)
+{
+    if (v < 1 || v > 6)
+        return QCoreApplication::translate("DieFaces", "Die %1: not rolled").arg(k);
+    return QCoreApplication::translate("DieFaces", "Die %1: %2").arg(k).arg(v);
+}
+
+namespace {
+
+// The face keeps the value it shows as its name, for screen readers.
+void nameFace(const DieFaceSet& set, int k, std::int16_t v)
+{
+    if (!tk::isHiddenFromScreenReaders(set.face(k)))
+        tk::setSpokenName(set.face(k), spokenDie(k, v));
+}
+
+} // namespace
 
 void drawDie(const DieFaceSet& set, int k, std::int16_t v)
 {
@@ -59,6 +86,7 @@ void drawDie(const DieFaceSet& set, int k, std::int16_t v)
         set.pip(k, s)->hide();
     for (const int s : pipPattern(v))
         set.pip(k, s)->show();
+    nameFace(set, k, v);
 }
 
 void hideAllPips(const DieFaceSet& set)
@@ -74,6 +102,7 @@ void showAllDice(const DieFaceSet& set, const pentaro::GameState& state)
     for (int k = 1; k <= 5; ++k) {
         for (const int s : pipPattern(state.die(k)))
             set.pip(k, s)->show();
+        nameFace(set, k, state.die(k));
     }
 }
 

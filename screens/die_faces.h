@@ -45,6 +45,9 @@ struct DieFaceGeometry {
     std::array<int, 5> frameNumber = {1, 2, 3, 4, 5};
     // The control-array index behind every name, for screens with two sets.
     std::optional<int> index = std::nullopt;
+    // Screen readers hear each die as one picture named by its value ("Die
+    // 1: 5"); dice that are only decoration are left out.
+    bool spoken = true;
 };
 
 class DieFaceSet {
@@ -63,6 +66,9 @@ private:
     std::array<tk::Shape*, 5> faces_{};
     std::array<std::array<tk::Shape*, 7>, 5> pips_{};
 };
+
+// What a screen reader calls die k showing v.
+QString spokenDie(int k, std::int16_t v);
 
 // Hides die k's pips, then shows the pattern of v; v outside 1..6 leaves the
 // face blank.

@@ -16,6 +16,7 @@ const tk::FormDesign design{
     .normal = {810, 435, 8430, 6465},
     .background = Colour::windowBackground(),
     .state = tk::WindowState::Maximised,
+    .spokenName = QStringLiteral("Game over"),
 };
 
 constexpr tk::FontSpec scoreFont{"MS Sans Serif", 12};
@@ -55,7 +56,8 @@ DieFaceGeometry faceSetGeometry(int set)
         .faceWidth = 855,
         .faceHeight = 1095,
         .pipSize = 135,
-        .index = set};
+        .index = set,
+        .spoken = false}; // decoration, rolled anew every second
     if (set == 1)
         g.frameNumber = {1, 2, 3, 5, 4};
     return g;

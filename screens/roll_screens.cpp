@@ -40,7 +40,8 @@ const RollScreenDesign firstRollDesign{
              .border = tk::Border::FixedDialog,
              .normal = {330, 585, 7845, 5595},
              .background = Colour::rgb(255, 255, 255),
-             .state = tk::WindowState::Maximised},
+             .state = tk::WindowState::Maximised,
+             .spokenName = QStringLiteral("First roll")},
     .fileMenu = QStringLiteral("&File"),
     .prompt = {.name = "Label6",
                .caption = promptText,
@@ -69,7 +70,8 @@ const RollScreenDesign secondRollDesign{
              .border = tk::Border::FixedSingle,
              .normal = {555, 1170, 8385, 6030},
              .background = Colour::windowBackground(),
-             .state = tk::WindowState::Maximised},
+             .state = tk::WindowState::Maximised,
+             .spokenName = QStringLiteral("Second roll")},
     .fileMenu = QStringLiteral("File"),
     .prompt = {.name = "Label6",
                .caption = promptText,
@@ -131,6 +133,7 @@ void RollScreen::buildControls(const RollScreenDesign& d)
                                                .caption = QStringLiteral("Die %1").arg(die + 1),
                                                .at = {checkLeft[die], d.checkTop, 975, 255},
                                                .font = mediumBold});
+        checks[die]->setAccessibleName(QStringLiteral("Roll die %1 again").arg(die + 1));
     }
     Check5 = checks[0];
     Check1 = checks[1];

@@ -7,6 +7,7 @@
 #include "screens/roll_screens.h"
 
 #include "core/category_scoring.h"
+#include "toolkit/accessibility.h"
 
 namespace screens {
 
@@ -22,6 +23,7 @@ const tk::FormDesign design{
     .normal = {1350, 435, 3975, 6540},
     .background = Colour::rgb(255, 255, 255),
     .state = tk::WindowState::Maximised,
+    .spokenName = QStringLiteral("Score sheet"),
 };
 
 constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
@@ -88,6 +90,16 @@ constexpr std::array<const char*, 5> numberNames = {"Label2(0)", "Label1(0)", "L
                                                     "Label4(0)", "Label5(0)"};
 constexpr int numberLeft = 7080;
 
+// A row's caption as a screen reader says it before the value: without the
+// category's number ("Fours", "Upper Total").
+QString spokenCaption(const SheetRow& row)
+{
+    QString caption = QString::fromLatin1(row.caption);
+    if (row.category != 0)
+        caption = caption.section(QLatin1Char(' '), 1);
+    return caption;
+}
+
 } // namespace
 
 ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
@@ -103,6 +115,7 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
     Command2->hide();
     Command3->hide();
     Combo1 = tk::makeCombo(client(), "Combo1", QStringLiteral("Combo1"), {4920, 2880, 615, 315});
+    Combo1->setAccessibleName(tr("Category number to score"));
     tk::makeLabel(client(), {.name = "Label22",
                              .caption = QStringLiteral("Where do you want to score your roll???"),
                              .at = {3960, 2160, 2532, 492},
@@ -112,6 +125,7 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
                              .wraps = true}); // two centred lines
     buildSheetColumn();
     buildDiceColumn();
+    showCells(); // the labels say "open" to screen readers from the start
     Command1->setToolTip(QStringLiteral("F1 puts best play's category in the box"));
     coachLine = tk::makeLabel(client(), {.name = "coachLine",
                                          .caption = {},
@@ -149,7 +163,7 @@ void ScoreSheetScreen::buildSheetColumn()
                                          .at = {valueLeft, row.top, valueWidth, rowHeight},
                                          .back = Colour::windowBackground(),
                                          .border = true});
-            values_.push_back({value, row.cell});
+            values_.push_back({value, row.cell, spokenCaption(row), row.category != 0});
         }
     }
     const std::array<const char*, 3> lineNames = {"Line1", "Line2", "Line3"};
@@ -176,8 +190,13 @@ void ScoreSheetScreen::buildDiceColumn()
 
 void ScoreSheetScreen::showCells()
 {
-    for (const ValueLabel& value : values_)
-        value.label->setText(QString::fromStdString(value.cell(forms_.sheet)));
+    for (const ValueLabel& value : values_) {
+        const QString text = QString::fromStdString(value.cell(forms_.sheet));
+        value.label->setText(text);
+        // "Fours: 12", "Fours: open", "Bonus: none".
+        const QString shown = !text.isEmpty() ? text : value.isCategory ? tr("open") : tr("none");
+        tk::setSpokenName(value.label, tr("%1: %2").arg(value.spokenCaption, shown));
+    }
 }
 
 void ScoreSheetScreen::activate()
@@ -257,6 +276,8 @@ void ScoreSheetScreen::closeAtGameEnd()
     forms_.ending().show();
     hide();
     forms_.ending().gt->setText(QString::fromStdString(forms_.sheet.gt));
+    tk::setSpokenName(forms_.ending().gt,
+                      tr("Your final score was %1").arg(QString::fromStdString(forms_.sheet.gt)));
 }
 
 void ScoreSheetScreen::closeBox()

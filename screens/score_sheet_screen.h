@@ -42,6 +42,8 @@ private:
     struct ValueLabel {
         QLabel* label;
         const std::string& (*cell)(const pentaro::ScoreSheet&);
+        QString spokenCaption;
+        bool isCategory;
     };
     void buildSheetColumn();
     void buildDiceColumn();

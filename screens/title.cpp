@@ -17,6 +17,7 @@ const tk::FormDesign design{
     .normal = {585, 315, 8160, 6030},
     .background = Colour::rgb(255, 255, 0),
     .state = tk::WindowState::Maximised,
+    .spokenName = QStringLiteral("Pentaro"),
 };
 
 const tk::LabelSpec labels[] = {

@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -83,6 +84,13 @@ void Line::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colour_.resolve(palette()));
 }
 
+QString translated(const QString& caption)
+{
+    if (caption.isEmpty())
+        return caption;
+    return QCoreApplication::translate(captionContext, caption.toUtf8().constData());
+}
+
 namespace {
 
 void place(QWidget* widget, const char* name, const QString& caption, TwipsRect at,
@@ -116,8 +124,9 @@ void fitCaption(QLabel* label, bool wraps)
 Label* makeLabel(QWidget* parent, const LabelSpec& design)
 {
     auto* label = new Label(parent);
-    place(label, design.name, design.caption, design.at, design.font);
-    label->setText(design.caption);
+    const QString caption = translated(design.caption);
+    place(label, design.name, caption, design.at, design.font);
+    label->setText(caption);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(design.align | Qt::AlignTop);
     label->setWordWrap(design.wraps);
@@ -138,8 +147,9 @@ Label* makeLabel(QWidget* parent, const LabelSpec& design)
 
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& design)
 {
-    auto* button = new QPushButton(design.caption, parent);
-    place(button, design.name, design.caption, design.at, design.font);
+    const QString caption = translated(design.caption);
+    auto* button = new QPushButton(caption, parent);
+    place(button, design.name, caption, design.at, design.font);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -147,8 +157,9 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& design)
 
 QCheckBox* makeCheck(QWidget* parent, const CheckSpec& design)
 {
-    auto* check = new QCheckBox(design.caption, parent);
-    place(check, design.name, design.caption, design.at, design.font);
+    const QString caption = translated(design.caption);
+    auto* check = new QCheckBox(caption, parent);
+    place(check, design.name, caption, design.at, design.font);
     const int needed = check->sizeHint().width();
     if (needed > check->width())
         check->resize(needed, check->height());

@@ -69,6 +69,12 @@ private:
     Colour colour_;
 };
 
+// Captions in design tables are in the program's own language, marked for
+// translation in this context (QT_TRANSLATE_NOOP("Captions", "OK")); the
+// builders show them translated for the desktop's language.
+inline constexpr char captionContext[] = "Captions";
+QString translated(const QString& caption);
+
 struct LabelSpec {
     const char* name;
     QString caption;

@@ -38,9 +38,12 @@ Form::Form(Program& program, const FormDesign& design)
     , client_(new QWidget(this))
 {
     setObjectName(QString::fromLatin1(design.name));
-    setAccessibleName(design.caption.isEmpty() ? objectName() : design.caption);
+    const QString caption = translated(design.caption);
+    setAccessibleName(!design.spokenName.isEmpty() ? translated(design.spokenName)
+                      : !caption.isEmpty()         ? caption
+                                                   : QGuiApplication::applicationDisplayName());
     // An empty title would make the window system show the program's name.
-    setWindowTitle(design.caption.isEmpty() ? QStringLiteral(" ") : design.caption);
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     setWindowFlags(flagsFor(design.border, design.staysBehind));
     setFont(formFont.toFont());
 

@@ -34,6 +34,9 @@ struct FormDesign {
     WindowState state = WindowState::Normal;
     // A form that never becomes the active form and stays behind the others.
     bool staysBehind = false;
+    // What the window is called for screen readers, where its caption does
+    // not say it (or is blank); the caption when empty.
+    QString spokenName = {};
 };
 
 class Form : public QMainWindow {

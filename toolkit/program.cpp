@@ -2,6 +2,7 @@
 
 #include "toolkit/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -138,6 +139,9 @@ void Program::messageBox(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("PENTARO"), text, QMessageBox::Ok,
                     active_.data());
     box.setObjectName(QStringLiteral("messageBox"));
+    // Screen readers announce the box by its title and read its text.
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(text);
     box.exec();
     // Back on the form that was active; the window system may have moved
     // its focus elsewhere meanwhile. The box's event loop may have ended
@@ -232,7 +236,22 @@ bool Program::keyPress(QObject* watched, QEvent* event)
         return false;
     if (!typesCharacter(key))
         return form->keyDown(key.key());
-    return form->keyPress(key.text().front());
+    if (form->keyPress(key.text().front()))
+        return true;
+    return pressFocusedButton(*form, key);
+}
+
+bool Program::pressFocusedButton(Form& form, const QKeyEvent& key)
+{
+    // Enter presses the button that has the keyboard, as Space does: the
+    // forms are windows, not dialogs, so Qt leaves Enter to the form.
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || button->window() != &form || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
 }
 
 void Program::mousePress(QObject* watched)

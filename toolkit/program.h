@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
+
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,7 @@ private:
     void activateMostRecent();
     void exposed(QObject* watched);
     bool keyPress(QObject* watched, QEvent* event);
+    bool pressFocusedButton(Form& form, const QKeyEvent& key);
     void mousePress(QObject* watched);
     Form* formOf(QObject* object) const;
     bool isForHiddenForm(QObject* watched) const;

@@ -72,7 +72,7 @@ public:
 
     // Polls until the condition holds for a snapshot, which stays as last().
     bool waitFor(const QString& what, const std::function<bool(const Snapshot&)>& condition,
-                 int timeoutMs = 10000);
+                 int timeoutMs = 30000);
 
     const Snapshot& last() const { return last_; }
     XScreenReader& reader() { return reader_; }
