@@ -4,6 +4,7 @@
 #include "screens/backdrop.h"
 #include "screens/coach.h"
 #include "screens/game_over.h"
+#include "screens/history_loader.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
@@ -50,6 +51,18 @@ tk::Form& Forms::form(PlayScreen screen)
         break;
     }
     return dice2();
+}
+
+HistoryWindows& Forms::history()
+{
+    if (!history_)
+        history_ = loadHistoryWindows(*this, historyModuleFolders());
+    return *history_;
+}
+
+void Forms::useHistoryWindows(std::unique_ptr<HistoryWindows> windows)
+{
+    history_ = std::move(windows);
 }
 
 void Forms::start()

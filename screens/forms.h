@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace storage {
+class GameStore;
+}
+
 namespace screens {
 
 class TitleScreen;
@@ -21,6 +25,7 @@ class ScoreSheetScreen;
 class GameOverScreen;
 class AboutBox;
 class Coach;
+class HistoryWindows;
 
 // The title of the game's message boxes, handed to the Program at start-up.
 inline constexpr char messageTitle[] = "PENTARO";
@@ -67,8 +72,19 @@ public:
     // Best play on demand, worked out the first time it is asked for.
     Coach& coach() { return *coach_; }
 
+    // The stored games the statistics and review windows read (nullptr: no
+    // store, and those windows say so). It must outlive the forms.
+    storage::GameStore* store = nullptr;
+    // The statistics and review windows; their module is loaded on the
+    // first call (see screens/history_loader.h).
+    HistoryWindows& history();
+    // Windows to use instead of loading the module (for tests and tools).
+    void useHistoryWindows(std::unique_ptr<HistoryWindows> windows);
+
 private:
     std::unique_ptr<Coach> coach_;
+    // Declared after the coach: the windows watch it, so they go first.
+    std::unique_ptr<HistoryWindows> history_;
 };
 
 } // namespace screens

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its name, its files and
-# their checksums, its control fields, and that every library the binary
-# links against comes from a package it depends on.
+# their checksums, its control fields, and that every library the binary and
+# the history module link against comes from a package it depends on.
 # Usage: check_deb.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 src=$1 build=$2 version=$3
@@ -44,22 +44,25 @@ description=$(field Description)
 
 # Depends, as bare package names.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' | grep . | sort -u)
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6charts6 \
     fonts-liberation fonts-dancingscript; do
     grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
 
-# Every shared library the binary needs is in a declared dependency, and the
-# binary carries no debug information.
+# Every shared library the binary and the history module need is in a
+# declared dependency, and neither carries debug information.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-bin=$root/usr/games/pentaro
-if objdump -h "$bin" | grep -q '\.debug_info'; then fail "usr/games/pentaro is not stripped"; fi
-objdump -p "$bin" | awk '$1 == "NEEDED" {print $2}' | while read -r soname; do
-    owner=$(dpkg -S "*/$soname" 2>/dev/null | head -n1 | cut -d: -f1) ||
-        true
-    [ -n "$owner" ] || fail "no installed package has $soname"
-    grep -qx "$owner" <<<"$depends" || fail "$soname comes from $owner, which Depends does not name"
+for file in usr/games/pentaro usr/lib/games/pentaro/libpentaro_history.so; do
+    if objdump -h "$root/$file" | grep -q '\.debug_info'; then fail "$file is not stripped"; fi
+    objdump -p "$root/$file" | awk '$1 == "NEEDED" {print $2}' | while read -r soname; do
+        # Any of the packages that have a file of that name will do (libm.so.6
+        # is in libc6 and, for 32-bit programs, in libc6-i386).
+        owners=$(dpkg -S "*/$soname" 2>/dev/null | sed 's/:.*//; s/, /\n/g' | sort -u) || true
+        [ -n "$owners" ] || fail "no installed package has $soname (needed by $file)"
+        grep -qxF "$owners" <<<"$depends" ||
+            fail "$soname (needed by $file) comes from $(echo $owners), which Depends does not name"
+    done
 done
 
 # The checksums dpkg verifies: one per file, each right.

@@ -1,0 +1,11 @@
+// The history module's one entry point, which the game finds by name when
+// the player first opens the statistics or a review (screens/history_loader).
+// Everything else the module uses of the game, it takes from the program.
+#include "screens/history_windows_impl.h"
+
+extern "C" Q_DECL_EXPORT screens::HistoryWindows* PENTARO_HISTORY_FACTORY(screens::Forms& forms,
+                                                                          storage::GameStore& store)
+{
+    // Owned by the caller, which wraps it in a unique_ptr at once.
+    return new screens::HistoryWindowsImpl(forms, store);
+}

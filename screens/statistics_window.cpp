@@ -1,0 +1,467 @@
+#include "screens/statistics_window.h"
+
+#include "screens/coach.h"
+#include "screens/forms.h"
+#include "screens/history_windows.h"
+#include "storage/game_store.h"
+
+#include "core/strategy.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace screens {
+
+namespace {
+
+const tk::FormDesign design{
+    .name = "statistics",
+    .caption = QStringLiteral("Pentaro Scores"),
+    .border = tk::Border::Sizable,
+    .normal = {1200, 900, 13800, 9900},
+    .background = tk::Colour::rgb(240, 240, 240),
+};
+
+// The window's measures (in twips) and colours.
+struct StatisticsLook {
+    int margin;
+    int spacing;
+    int leftColumnWidth; // the figures and the ten best games
+    int chartMinimumHeight;
+    int markerDiameter;    // a game's point on the scores chart
+    int titlePointSize;    // the "No games yet" page
+    tk::FontSpec text;     // the window's own text (the game's forms use bold)
+    int rowPadding;        // above and below a row of the ten best games
+    QColor scoreColour;    // the player's games
+    QColor averageColour;  // the player's average
+    QColor bestPlayColour; // best play's average
+    QColor histogramColour;
+};
+
+const StatisticsLook look{
+    .margin = 180,
+    .spacing = 150,
+    .leftColumnWidth = 4800,
+    .chartMinimumHeight = 3300,
+    .markerDiameter = 105,
+    .titlePointSize = 16,
+    .text = {"MS Sans Serif", 9, false},
+    .rowPadding = 60,
+    .scoreColour = QColor(32, 96, 176),
+    .averageColour = QColor(230, 140, 20),
+    .bestPlayColour = QColor(0, 150, 70),
+    .histogramColour = QColor(32, 96, 176),
+};
+
+const QString workingOut = QStringLiteral("Working out best play...");
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+// The day in the locale's short form, and the time to the minute.
+QString whenEnded(qint64 ms)
+{
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(ms);
+    const QLocale locale;
+    return locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+           locale.toString(when.time(), QStringLiteral("HH:mm"));
+}
+
+// A filled disc drawn once and stamped for every point: a chart of ten
+// thousand games stays one painted item rather than one item a game.
+QImage marker(const QColor& colour)
+{
+    const int size = tk::pixels(look.markerDiameter);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    return image;
+}
+
+QChartView* makeChartView(const char* name, const QString& title)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(tk::pixels(look.chartMinimumHeight));
+    return view;
+}
+
+QLabel* figure(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A flat line across the scores chart at `score`.
+void setLevel(QLineSeries& line, double score, int games)
+{
+    line.replace(QList<QPointF>{{0.5, score}, {games + 0.5, score}});
+}
+
+QLineSeries* makeLevel(QChart& chart, const QString& name, const QColor& colour, Qt::PenStyle style)
+{
+    auto* line = new QLineSeries;
+    line->setName(name);
+    QPen pen(colour, 2, style);
+    line->setPen(pen);
+    chart.addSeries(line);
+    return line;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, HistoryWindows& history)
+    : tk::Form(forms.program, design)
+    , forms_(forms)
+    , store_(store)
+    , history_(history)
+{
+    client()->setFont(look.text.toFont());
+    const int margin = tk::pixels(look.margin);
+    const int spacing = tk::pixels(look.spacing);
+
+    auto* figures = new QGridLayout;
+    figures->setHorizontalSpacing(spacing);
+    struct FigureRow {
+        const char* name;
+        QString caption;
+        QLabel** label;
+    };
+    const FigureRow rows[] = {
+        {"played", QStringLiteral("Games played"), &played},
+        {"finished", QStringLiteral("Games finished"), &finished},
+        {"best", QStringLiteral("Best score"), &best},
+        {"average", QStringLiteral("Your average"), &average},
+        {"median", QStringLiteral("Median score"), &median},
+        {"bestPlay", QStringLiteral("Best play averages"), &bestPlay},
+    };
+    int row = 0;
+    for (const FigureRow& each : rows) {
+        figures->addWidget(new QLabel(each.caption), row, 0);
+        *each.label = figure(each.name);
+        figures->addWidget(*each.label, row, 1);
+        ++row;
+    }
+    // The two averages in the colours of their lines on the scores chart.
+    for (const auto& [label, colour] :
+         {std::pair{average, look.averageColour}, std::pair{bestPlay, look.bestPlayColour}}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour.darker(115));
+        label->setPalette(palette);
+    }
+
+    topTen = new QTableWidget(0, 3);
+    topTen->setObjectName(QStringLiteral("topTen"));
+    topTen->setHorizontalHeaderLabels(
+        {QStringLiteral("#"), QStringLiteral("Score"), QStringLiteral("Finished")});
+    topTen->verticalHeader()->hide();
+    topTen->verticalHeader()->setMinimumSectionSize(0);
+    topTen->verticalHeader()->setDefaultSectionSize(topTen->fontMetrics().height() +
+                                                    2 * tk::pixels(look.rowPadding));
+    topTen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    topTen->setSelectionMode(QAbstractItemView::SingleSelection);
+    topTen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    topTen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    topTen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    topTen->horizontalHeader()->setStretchLastSection(true);
+    // Just tall enough for ten games.
+    topTen->setFixedHeight(topTen->horizontalHeader()->sizeHint().height() +
+                           10 * topTen->verticalHeader()->defaultSectionSize() +
+                           2 * topTen->frameWidth());
+    topTen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    review = new QPushButton(QStringLiteral("Review"));
+    review->setObjectName(QStringLiteral("review"));
+    review->setEnabled(false);
+
+    auto* topTenTitle = new QLabel(QStringLiteral("Your ten best games"));
+    QFont heading = topTenTitle->font();
+    heading.setBold(true);
+    topTenTitle->setFont(heading);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(figures);
+    left->addSpacing(spacing);
+    left->addWidget(topTenTitle);
+    left->addWidget(topTen);
+    left->addWidget(review, 0, Qt::AlignLeft);
+    auto* hint = new QLabel(
+        QStringLiteral("Choose a game and press Review to see each of its choices beside "
+                       "what best play would have done."));
+    hint->setWordWrap(true);
+    hint->setEnabled(false);
+    left->addWidget(hint);
+    left->addStretch(1);
+
+    scores = makeChartView("scores", QStringLiteral("Your final scores, game by game"));
+    histogram = makeChartView("histogram", QStringLiteral("How your final scores are spread"));
+    buildScoresChart();
+    buildHistogram();
+    auto* charts = new QVBoxLayout;
+    charts->addWidget(scores, 1);
+    charts->addWidget(histogram, 1);
+
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* leftColumn = new QWidget;
+    leftColumn->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setFixedWidth(tk::pixels(look.leftColumnWidth));
+    columns->addWidget(leftColumn);
+    columns->addLayout(charts, 1);
+
+    noGames = new QLabel;
+    noGames->setObjectName(QStringLiteral("noGames"));
+    noGames->setAlignment(Qt::AlignCenter);
+    QFont big = noGames->font();
+    big.setPointSize(look.titlePointSize);
+    noGames->setFont(big);
+
+    pages = new QStackedWidget;
+    pages->addWidget(content);
+    pages->addWidget(noGames);
+
+    closeButton = new QPushButton(QStringLiteral("Close"));
+    closeButton->setObjectName(QStringLiteral("close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+
+    auto* whole = new QVBoxLayout(client());
+    whole->setContentsMargins(margin, margin, margin, margin);
+    whole->setSpacing(spacing);
+    whole->addWidget(pages, 1);
+    whole->addLayout(buttons);
+
+    on(closeButton, &QPushButton::clicked, [this] { hide(); });
+    on(review, &QPushButton::clicked, [this] { reviewSelected(); });
+    on(topTen, &QTableWidget::itemSelectionChanged,
+       [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
+    on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
+    connect(&forms_.coach(), &Coach::ready, this, [this] {
+        if (handlerMayRun())
+            showBestPlay();
+    });
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::open()
+{
+    const storage::GameStatistics statistics = store_.statistics();
+    showSummary(statistics);
+    if (statistics.gamesFinished == 0) {
+        noGames->setText(statistics.gamesPlayed == 0 ? QStringLiteral("No games yet")
+                                                     : QStringLiteral("No finished games yet"));
+        pages->setCurrentWidget(noGames);
+    } else {
+        showTopTen(statistics);
+        showScores(statistics);
+        showHistogram(statistics);
+        pages->setCurrentIndex(0);
+    }
+    if (!forms_.coach().isReady())
+        forms_.coach().prepare();
+    showBestPlay();
+    show();
+    raise();
+}
+
+void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
+{
+    played->setNum(statistics.gamesPlayed);
+    finished->setNum(statistics.gamesFinished);
+    const bool any = statistics.gamesFinished > 0;
+    const QString none = QStringLiteral("-");
+    best->setText(any ? QString::number(statistics.bestScore) : none);
+    average->setText(any ? oneDecimal(statistics.averageScore) : none);
+    median->setText(any ? oneDecimal(statistics.medianScore) : none);
+}
+
+void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
+{
+    topTen->clearContents();
+    topTen->setRowCount(int(statistics.topTen.size()));
+    int row = 0;
+    for (const storage::GameSummary& game : statistics.topTen) {
+        auto* rank = new QTableWidgetItem(QString::number(row + 1));
+        rank->setData(Qt::UserRole, game.id);
+        auto* score = new QTableWidgetItem(QString::number(game.finalScore));
+        score->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        topTen->setItem(row, 0, rank);
+        topTen->setItem(row, 1, score);
+        topTen->setItem(row, 2, new QTableWidgetItem(whenEnded(game.endedMs)));
+        ++row;
+    }
+    review->setEnabled(false);
+}
+
+void StatisticsWindow::buildScoresChart()
+{
+    QChart& chart = *scores->chart();
+    // A line series drawn as its points only: with a light marker it paints
+    // every point with one image in one item (a scatter series keeps an item
+    // per point, far too slow for thousands of games).
+    gameScores_ = new QLineSeries;
+    gameScores_->setName(QStringLiteral("A finished game"));
+    gameScores_->setObjectName(QStringLiteral("gameScores"));
+    gameScores_->setPen(Qt::NoPen);
+    gameScores_->setMarkerSize(tk::pixels(look.markerDiameter));
+    gameScores_->setLightMarker(marker(look.scoreColour));
+    gameScores_->setPointsVisible(true);
+    gameScores_->setColor(look.scoreColour);
+    chart.addSeries(gameScores_);
+    yourAverage_ =
+        makeLevel(chart, QStringLiteral("Your average"), look.averageColour, Qt::SolidLine);
+    bestPlayLine_ =
+        makeLevel(chart, QStringLiteral("Best play's average"), look.bestPlayColour, Qt::DashLine);
+    bestPlayLine_->setObjectName(QStringLiteral("bestPlayLine"));
+
+    gameAxis_ = new QValueAxis;
+    gameAxis_->setTitleText(QStringLiteral("Game"));
+    gameAxis_->setLabelFormat(QStringLiteral("%d"));
+    scoreAxis_ = new QValueAxis;
+    scoreAxis_->setTitleText(QStringLiteral("Final score"));
+    scoreAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart.addAxis(gameAxis_, Qt::AlignBottom);
+    chart.addAxis(scoreAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* each : chart.series()) {
+        each->attachAxis(gameAxis_);
+        each->attachAxis(scoreAxis_);
+    }
+}
+
+void StatisticsWindow::buildHistogram()
+{
+    QChart& chart = *histogram->chart();
+    bands_ = new QBarSet(QStringLiteral("Games"));
+    bands_->setColor(look.histogramColour);
+    bands_->setBorderColor(look.histogramColour.darker(130));
+    auto* series = new QBarSeries;
+    series->setObjectName(QStringLiteral("scoreBands"));
+    series->setBarWidth(0.95);
+    series->append(bands_);
+    chart.addSeries(series);
+    chart.legend()->hide();
+
+    bandAxis_ = new QBarCategoryAxis;
+    countAxis_ = new QValueAxis;
+    countAxis_->setTitleText(QStringLiteral("Games"));
+    countAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart.addAxis(bandAxis_, Qt::AlignBottom);
+    chart.addAxis(countAxis_, Qt::AlignLeft);
+    series->attachAxis(bandAxis_);
+    series->attachAxis(countAxis_);
+}
+
+void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
+{
+    gamesOnChart_ = int(statistics.finishedScoresOverTime.size());
+    QList<QPointF> points;
+    points.reserve(gamesOnChart_);
+    highestOnChart_ = 0;
+    for (int game = 0; game < gamesOnChart_; ++game) {
+        const qint64 score = statistics.finishedScoresOverTime[std::size_t(game)].second;
+        points.append(QPointF(game + 1, double(score)));
+        highestOnChart_ = std::max(highestOnChart_, double(score));
+    }
+    gameScores_->replace(points);
+    setLevel(*yourAverage_, statistics.averageScore, gamesOnChart_);
+    gameAxis_->setRange(0.5, gamesOnChart_ + 0.5);
+    fitScoreAxis();
+}
+
+void StatisticsWindow::fitScoreAxis()
+{
+    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    const double top = std::max(highestOnChart_, strategy ? strategy->expectedFreshGame() : 0.0);
+    scoreAxis_->setRange(0, top * 1.1 + 10);
+    scoreAxis_->applyNiceNumbers();
+}
+
+void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
+{
+    // Only the bands from the lowest score to the highest.
+    const std::vector<int>& counts = statistics.histogram;
+    const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
+    const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; });
+    QStringList bands;
+    QList<qreal> games;
+    int most = 0;
+    if (first != counts.end()) {
+        const int width = statistics.histogramBinWidth;
+        for (auto bin = first; bin != last.base(); ++bin) {
+            bands.append(QString::number(int(bin - counts.begin()) * width));
+            games.append(*bin);
+            most = std::max(most, *bin);
+        }
+    }
+    bands_->remove(0, bands_->count());
+    bands_->append(games);
+    bandAxis_->setCategories(bands);
+    bandAxis_->setTitleText(QStringLiteral("Final score (each bar from the score shown, %1 wide)")
+                                .arg(statistics.histogramBinWidth));
+    countAxis_->setRange(0, std::max(most, 1));
+    countAxis_->applyNiceNumbers();
+}
+
+void StatisticsWindow::showBestPlay()
+{
+    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    bestPlayLine_->setVisible(strategy != nullptr);
+    if (!strategy) {
+        bestPlay->setText(workingOut);
+        return;
+    }
+    const double expected = strategy->expectedFreshGame();
+    bestPlay->setText(oneDecimal(expected));
+    setLevel(*bestPlayLine_, expected, gamesOnChart_);
+    fitScoreAxis();
+}
+
+void StatisticsWindow::reviewSelected()
+{
+    const QList<QTableWidgetItem*> selected = topTen->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const qint64 id = topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong();
+    history_.openReview(store_.journalOf(id));
+}
+
+void StatisticsWindow::closeBox()
+{
+    hide();
+}
+
+} // namespace screens

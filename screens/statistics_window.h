@@ -1,0 +1,93 @@
+// The statistics window: how the player's games have gone. It shows the
+// games played and finished, the best, average and median final scores and
+// what best play averages beside them, the ten best games (one of them can
+// be reviewed), every finished game's score in the order they were played,
+// and how the final scores are spread. It reads the store each time it is
+// opened; with no finished game it says so instead of drawing empty charts.
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+QT_BEGIN_NAMESPACE
+class QBarCategoryAxis;
+class QBarSet;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+QT_END_NAMESPACE
+
+namespace storage {
+class GameStore;
+struct GameStatistics;
+} // namespace storage
+
+namespace screens {
+
+class Forms;
+class HistoryWindows;
+
+class StatisticsWindow : public tk::Form {
+    Q_OBJECT
+public:
+    // The forms, the store and the windows outlive this one; reviews are
+    // opened through `history`.
+    StatisticsWindow(Forms& forms, storage::GameStore& store, HistoryWindows& history);
+    ~StatisticsWindow() override;
+
+    // Reads the store afresh and shows the window. Best play's average is
+    // shown at once if it is known, and otherwise as soon as it is.
+    void open();
+
+    // What the player sees, for tests and tools.
+    QStackedWidget* pages;
+    QLabel* noGames; // the page shown instead of the charts
+    QLabel* played;
+    QLabel* finished;
+    QLabel* best;
+    QLabel* average;
+    QLabel* median;
+    QLabel* bestPlay; // best play's average, or that it is being worked out
+    QTableWidget* topTen;
+    QPushButton* review;
+    QPushButton* closeButton;
+    QChartView* scores;    // each finished game's score, game by game
+    QChartView* histogram; // how many games ended in each band of scores
+
+protected:
+    void closeBox() override;
+
+private:
+    // The charts' series and axes, made once; each opening gives them data.
+    void buildScoresChart();
+    void buildHistogram();
+    void showSummary(const storage::GameStatistics& statistics);
+    void showTopTen(const storage::GameStatistics& statistics);
+    void showScores(const storage::GameStatistics& statistics);
+    void showHistogram(const storage::GameStatistics& statistics);
+    // Best play's average in its label and as a line on the scores chart.
+    void showBestPlay();
+    // The score axis from 0 to past the highest score and best play's average.
+    void fitScoreAxis();
+    void reviewSelected();
+
+    Forms& forms_;
+    storage::GameStore& store_;
+    HistoryWindows& history_;
+    QLineSeries* gameScores_ = nullptr;
+    QLineSeries* yourAverage_ = nullptr;
+    QLineSeries* bestPlayLine_ = nullptr;
+    QValueAxis* gameAxis_ = nullptr;
+    QValueAxis* scoreAxis_ = nullptr;
+    QBarSet* bands_ = nullptr;
+    QBarCategoryAxis* bandAxis_ = nullptr;
+    QValueAxis* countAxis_ = nullptr;
+    int gamesOnChart_ = 0;
+    double highestOnChart_ = 0;
+};
+
+} // namespace screens
