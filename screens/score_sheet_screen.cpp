@@ -125,6 +125,7 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
     , forms_(forms)
 {
     addFileMenu(*this, forms, QStringLiteral("&File"));
+    addScoresMenu(*this, forms);
     Command1 = tk::makeButton(client(), {"Command1", QStringLiteral("OK"), {4800, 3600, 972, 492}});
     Command2 =
         tk::makeButton(client(), {"Command2", QStringLiteral("Close"), {120, 960, 852, 492}});

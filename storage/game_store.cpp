@@ -132,6 +132,11 @@ QString GameStore::path() const
     return file_ ? file_->path() : QString();
 }
 
+bool GameStore::isOpen() const
+{
+    return file_ != nullptr;
+}
+
 qint64 GameStore::currentGameId() const
 {
     return cursor_.gameId;

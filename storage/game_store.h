@@ -90,6 +90,8 @@ public:
     qint64 currentGameId() const;
     // The file in use (empty before open()).
     QString path() const;
+    // open() has been called.
+    bool isOpen() const;
 
 signals:
     // Raised once per distinct problem, the first time it happens (opening or a failed write).

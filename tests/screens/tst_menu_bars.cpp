@@ -48,9 +48,9 @@ void TestMenuBars::playScreenBars_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("bar");
 
-    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About..."};
-    QTest::newRow("second roll") << "dice1" << QStringList{"File"};
-    QTest::newRow("score sheet") << "dice2" << QStringList{"&File"};
+    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About...", "&Scores"};
+    QTest::newRow("second roll") << "dice1" << QStringList{"File", "&Scores"};
+    QTest::newRow("score sheet") << "dice2" << QStringList{"&File", "&Scores"};
 }
 
 void TestMenuBars::playScreenBars()
@@ -78,7 +78,18 @@ void TestMenuBars::playScreenBars()
     QCOMPARE(items, QStringList({"&New Game", "E&xit"}));
     QCOMPARE(names, QStringList({"ng", "exit"}));
 
-    if (bar.size() > 1) {
+    QMenu* scores = menuBar->actions().last()->menu();
+    QVERIFY(scores);
+    QCOMPARE(scores->objectName(), QString("scores"));
+    QStringList scoreItems, scoreNames;
+    for (const QAction* item : scores->actions()) {
+        scoreItems << item->text();
+        scoreNames << item->objectName();
+    }
+    QCOMPARE(scoreItems, QStringList({"&Statistics..."}));
+    QCOMPARE(scoreNames, QStringList({"statistics"}));
+
+    if (bar.size() > 2) {
         const QAction* about = menuBar->actions().at(1);
         QCOMPARE(about->objectName(), QString("abt"));
         QVERIFY2(!about->menu(), "About... acts itself, it opens no list");
