@@ -121,8 +121,8 @@ private:
 // platform bridge (the desktop's AT-SPI bus) has switched accessibility on;
 // QAccessible::setActive only tells observers, and the offscreen platform
 // never switches it on. There the test says so and stops after its other
-// checks; the real-session test (tests/system/accessibility) hears the
-// event over the bus.
+// checks; the event itself can only be heard in a real session over the
+// AT-SPI bus.
 #define VERIFY_NAME_CHANGE_RAISED(object)                                                          \
     do {                                                                                           \
         if (!QAccessible::isActive())                                                              \
