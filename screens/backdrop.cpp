@@ -14,6 +14,7 @@ const tk::FormDesign design{
     .background = tk::Colour::rgb(0, 0, 128),
     .state = tk::WindowState::Maximised,
     .staysBehind = true,
+    .flat = true,
 };
 
 } // namespace

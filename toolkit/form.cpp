@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/program.h"
+#include "toolkit/window_fill.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ Form::Form(Program& program, const FormDesign& design)
     , design_(design)
     , state_(design.state)
     , client_(new QWidget(this))
+    , filledByWindowSystem_(design.flat && windowSystemFills())
 {
     setObjectName(QString::fromLatin1(design.name));
     setAccessibleName(design.caption.isEmpty() ? objectName() : design.caption);
@@ -47,7 +49,13 @@ Form::Form(Program& program, const FormDesign& design)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, design.background.resolve(palette));
     setPalette(palette);
-    setAutoFillBackground(true);
+    if (filledByWindowSystem_) {
+        // Painted on the screen, that is not at all: no backing store.
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    } else {
+        setAutoFillBackground(true);
+    }
 
     client_->setObjectName(objectName() + QStringLiteral("Client"));
     client_->setFixedSize(design.normal.size());
@@ -85,6 +93,19 @@ bool Form::isActiveForm() const
 bool Form::handlerMayRun() const
 {
     return !program_.ended();
+}
+
+QPaintEngine* Form::paintEngine() const
+{
+    return filledByWindowSystem_ ? nullptr : QMainWindow::paintEngine();
+}
+
+bool Form::event(QEvent* event)
+{
+    // The window system has filled the window already.
+    if (filledByWindowSystem_ && event->type() == QEvent::Paint)
+        return true;
+    return QMainWindow::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -177,6 +198,10 @@ void Form::showWindow()
 {
     if (!isVisible())
         applyState();
+    if (filledByWindowSystem_) {
+        winId(); // the native window, to give it its background
+        fillWindow(*this, palette().color(QPalette::Window));
+    }
     QMainWindow::setVisible(true);
 }
 

@@ -34,6 +34,10 @@ struct FormDesign {
     WindowState state = WindowState::Normal;
     // A form that never becomes the active form and stays behind the others.
     bool staysBehind = false;
+    // A form that shows only its background, with no controls: where the
+    // window system can, it fills the window itself and the form keeps no
+    // paint buffer (see window_fill.h).
+    bool flat = false;
 };
 
 class Form : public QMainWindow {
@@ -77,6 +81,8 @@ protected:
     // The window system's close box.
     virtual void closeBox() {}
 
+    QPaintEngine* paintEngine() const override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -99,6 +105,8 @@ private:
     FormDesign design_;
     WindowState state_;
     QWidget* client_;
+    // Filled by the window system: nothing of the form is ever painted.
+    bool filledByWindowSystem_;
 };
 
 } // namespace tk
