@@ -121,9 +121,12 @@ void Form::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     // A window manager frames the window after it is first shown; a
-    // maximised form then shrinks to keep its frame on the screen.
-    if (QWindow* window = windowHandle(); window && isVisible()) {
+    // maximised form then shrinks to keep its frame on the screen. The frame
+    // stays the same afterwards, and asking for it costs round trips to the
+    // X server on every move, so a form asks until it has seen its frame.
+    if (QWindow* window = windowHandle(); window && isVisible() && !frameSeen_) {
         const QMargins margins = window->frameMargins();
+        frameSeen_ = !margins.isNull();
         if (margins != program_.frameMargins()) {
             program_.noteFrameMargins(margins);
             if (state_ == WindowState::Maximised)

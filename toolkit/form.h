@@ -107,6 +107,8 @@ private:
     QWidget* client_;
     // Filled by the window system: nothing of the form is ever painted.
     bool filledByWindowSystem_;
+    // The window manager's frame around the window has been seen.
+    bool frameSeen_ = false;
 };
 
 } // namespace tk
