@@ -4,6 +4,7 @@
 #include "screens/forms.h"
 #include "screens/menus.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/window_icon.h"
 
 #include <QIcon>
 
@@ -207,7 +208,7 @@ void RollScreen::closeBox()
 FirstRollScreen::FirstRollScreen(Forms& forms)
     : RollScreen(forms, firstRollDesign)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pentaro.svg")));
+    setWindowIcon(dieIcon());
     addAboutItem(*this, forms);
     on(Command1, &QPushButton::clicked, [this] { rollAgain(); });
     on(Command3, &QPushButton::clicked, [this] { scoreYourRoll(); });
