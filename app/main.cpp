@@ -4,6 +4,7 @@
 #include "screens/forms.h"
 #include "storage/game_store.h"
 #include "toolkit/accessibility.h"
+#include "screens/window_icon.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
@@ -14,7 +15,6 @@
 #include "core/score_sheet.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     displayGuard.opened();
     QApplication::setDesktopFileName(QStringLiteral("pentaro"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pentaro.svg")));
+    QApplication::setWindowIcon(screens::dieIcon());
     // Forms hide rather than close; only the game itself ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tk::installFontSubstitutes();

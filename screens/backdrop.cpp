@@ -15,6 +15,7 @@ const tk::FormDesign design{
     .state = tk::WindowState::Maximised,
     .staysBehind = true,
     .spokenName = QStringLiteral("Pentaro background"),
+    .flat = true,
 };
 
 } // namespace
