@@ -31,6 +31,15 @@ void resumeScoring(Forms& forms, int rollsLeft)
     forms.dice2().show();
 }
 
+// A turn's roll straight after a scoring: the sheet is still up, looked at
+// over the new roll, as the scoring left it.
+bool rolledJustAfterScoring(const std::vector<pentaro::JournalEntry>& game)
+{
+    const auto n = game.size();
+    return n >= 2 && game[n - 1].action == pentaro::PlayAction::Roll &&
+           game[n - 2].action == pentaro::PlayAction::Score;
+}
+
 } // namespace
 
 std::optional<std::vector<pentaro::JournalEntry>> openStore(Forms& forms)
@@ -60,6 +69,7 @@ bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)
     const pentaro::ReplayedGame replayed = pentaro::replay(game);
     if (game.empty() || replayed.finished)
         return false;
+    const bool sheetLookedAt = rolledJustAfterScoring(game);
     forms.journal.restore(std::move(game));
     forms.state.resetGameState();
     setDice(forms.state, replayed.dice);
@@ -72,6 +82,10 @@ bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)
         break;
     case pentaro::TurnStage::FirstRoll:
         forms.dice().resume(replayed.marks);
+        if (sheetLookedAt) {
+            forms.state.sheetMode = pentaro::sheetViewing;
+            forms.dice2().show();
+        }
         break;
     case pentaro::TurnStage::SecondRoll:
         forms.dice1().resume(replayed.marks);
