@@ -2,6 +2,8 @@
 // exactly, no shortcut keys, and the access keys the captions give.
 #include "tests/support/program_fixture.h"
 
+#include "screens/history_windows.h"
+
 #include <memory>
 
 using namespace pentaro::testing;
@@ -16,6 +18,8 @@ private slots:
     void playScreenBars();
     void altKeyOpensFile_data();
     void altKeyOpensFile();
+    void statisticsFromEveryPlayScreen_data();
+    void statisticsFromEveryPlayScreen();
     void noBarElsewhere_data();
     void noBarElsewhere();
 
@@ -133,6 +137,47 @@ void TestMenuBars::altKeyOpensFile()
         QTest::qWait(50);
         QVERIFY(!file->isVisible());
     }
+}
+
+namespace {
+
+// Counts the statistics windows the screens ask for.
+class StatisticsRequests final : public screens::HistoryWindows {
+public:
+    explicit StatisticsRequests(int& count)
+        : count_(count)
+    {
+    }
+    void openStatistics() override { ++count_; }
+    void openReview(std::vector<pentaro::JournalEntry>) override {}
+
+private:
+    int& count_;
+};
+
+} // namespace
+
+void TestMenuBars::statisticsFromEveryPlayScreen_data()
+{
+    altKeyOpensFile_data();
+}
+
+void TestMenuBars::statisticsFromEveryPlayScreen()
+{
+    QFETCH(QString, screen);
+    int opened = 0;
+    f->forms.useHistoryWindows(std::make_unique<StatisticsRequests>(opened));
+    STEP(f->startGame("12345"));
+    if (screen == "dice1") {
+        f->click(control<QCheckBox>(f->dice(), "Check5"));
+        STEP(f->press(f->dice(), "Command1"));
+    } else if (screen == "dice2") {
+        STEP(f->press(f->dice(), "Command3"));
+    }
+    QCOMPARE(f->active(), &form(screen));
+    STEP(ProgramFixture::chooseMenuItem(form(screen), "scores", "statistics"));
+    QCOMPARE(opened, 1);
+    QCOMPARE(f->active(), &form(screen));
 }
 
 void TestMenuBars::noBarElsewhere_data()

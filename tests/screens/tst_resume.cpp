@@ -101,6 +101,10 @@ private slots:
     void newGameAfterResumeAbandonsTheOldGame();
     void damagedFileIsSaidOnceAndTheGamePlays();
     void twoProgramsResumeOnlyTheirOwnGames();
+    // Last: once a program has ended, this process's event loops return at
+    // once, and a modal box could no longer be seen.
+    void exitMidGameLeavesItToResume_data();
+    void exitMidGameLeavesItToResume();
 
 private:
     QString path() const { return folder->filePath(QStringLiteral("pentaro.sqlite")); }
@@ -191,6 +195,37 @@ void TestResume::resumesWhereTheProgramStopped()
     QCOMPARE(g.active(), &g.dice2());
     QVERIFY(g.sheetMaximised());
     QCOMPARE(g.state.sheetMode, pentaro::sheetScoring);
+}
+
+void TestResume::exitMidGameLeavesItToResume_data()
+{
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("File > Exit") << "dice/exit";
+    QTest::newRow("close box") << "dice/close box";
+}
+
+void TestResume::exitMidGameLeavesItToResume()
+{
+    QFETCH(QString, ending);
+    Seen before;
+    {
+        Run first(path());
+        STEP(first.game.startGame("12345"));
+        ProgramFixture::tick(first.game.dice(), {2});
+        before = seen(first.game);
+        if (ending == "dice/exit")
+            STEP(ProgramFixture::chooseMenuItem(first.game.dice(), "fl", "exit"));
+        else
+            STEP(first.game.step(ending));
+        QVERIFY(first.game.program.ended());
+        FileLook look(path());
+        QCOMPARE(look.value("SELECT ending FROM games").toInt(), int(storage::GameEnding::Left));
+    }
+    Run second(path());
+    second.game.forms.start();
+    STEP(second.game.press(second.game.forms.Form1(), "Command1"));
+    STEP(compareSeen(seen(second.game), before));
 }
 
 void TestResume::nothingStoredStartsAFreshGame()
