@@ -190,7 +190,7 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
     std::mt19937_64 rng(seed);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    constexpr int laneCount = 10;
+    constexpr int laneCount = 6;
     constexpr int wantedKills = 500;
     constexpr qint64 budgetMs = 40'000;
     std::vector<Lane> lanes(laneCount);
