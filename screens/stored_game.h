@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
 // The game kept in the store while it is played: the store opened the first
 // time the player leaves the title (start-up never waits for it), its
 // problems shown once each after the handler that found them, and a game

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
 // A game that waits for the player: the whole program over a real store file
 // is dropped mid-game (as a crash drops it, without New Game), and the next
 // one brings the game back at "Go to the Game" on the screen of its turn,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
 // The game played at random through the real forms over a store file, for
 // the test that kills it at random moments (tst_kill_resume). It starts the
 // program again whenever the player ends it, each start resuming what the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
 // The whole game killed at random moments: children playing at random
 // through the real forms over their own store files (resume_child) are
 // killed with SIGKILL, again and again, several at a time. After each kill
