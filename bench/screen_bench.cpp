@@ -123,10 +123,12 @@ Timings playGames(int games, storage::GameStore* store, const QString& storePath
 }
 
 // Each handler's 99th percentile with no store and with every action kept
-// in a store file; the first Go to the Game opens the store and is left out.
+// in a store file. The first Go to the Game creates the forms (and opens the
+// store) and is left out of both.
 int recording(int games)
 {
-    const Timings plain = playGames(games, nullptr, {});
+    Timings plain = playGames(games, nullptr, {});
+    plain["Go to the Game"].erase(plain["Go to the Game"].begin());
     QTemporaryDir folder;
     storage::GameStore store;
     Timings kept = playGames(games, &store, folder.filePath(QStringLiteral("bench.sqlite")));
