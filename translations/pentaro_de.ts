@@ -5,217 +5,217 @@
     <name>Captions</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>About Pentaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Pentaro</translation>
     </message>
     <message>
         <source>Created By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>Ver. 3.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ver. 3.0 </translation>
     </message>
     <message>
         <source>Created: April 12, 1997</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt: 12. April 1997</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Pentaro background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentaro-Hintergrund</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Your final score was</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Endergebnis:</translation>
     </message>
     <message>
         <source>END</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDE</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch mal</translation>
     </message>
     <message>
         <source>How Did I Play?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie habe ich gespielt?</translation>
     </message>
     <message>
         <source>What dice are you going to roll again???</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Würfel wirfst du neu???</translation>
     </message>
     <message>
         <source>First roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Wurf</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>First Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wurf</translation>
     </message>
     <message>
         <source>Roll Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu werfen</translation>
     </message>
     <message>
         <source>View Scorecard</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteblatt</translation>
     </message>
     <message>
         <source>Score Your Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintragen</translation>
     </message>
     <message>
         <source>Second roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Wurf</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Second Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Wurf</translation>
     </message>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteblatt</translation>
     </message>
     <message>
         <source>Score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteblatt</translation>
     </message>
     <message>
         <source>UPPER SECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>OBERER TEIL</translation>
     </message>
     <message>
         <source>Total Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe oben</translation>
     </message>
     <message>
         <source>LOWER SECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>UNTERER TEIL</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe unten</translation>
     </message>
     <message>
         <source>GRAND TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDSUMME</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Where do you want to score your roll???</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo willst du deinen Wurf eintragen???</translation>
     </message>
     <message>
         <source>Pentaro Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentaro-Ergebnisse</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>bei</translation>
     </message>
     <message>
         <source>Go to the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Spiel</translation>
     </message>
 </context>
 <context>
     <name>Categories</name>
     <message>
         <source>Ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Einser</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweier</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreier</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierer</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfer</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechser</translation>
     </message>
     <message>
         <source>3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreierpasch</translation>
     </message>
     <message>
         <source>4 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Viererpasch</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Straße</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Straße</translation>
     </message>
     <message>
         <source>Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
     <name>DieFaces</name>
     <message>
         <source>Die %1: not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1: nicht geworfen</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
@@ -226,95 +226,95 @@
     <name>HistoryWindows</name>
     <message>
         <source>The scores and reviews cannot be shown: %1 The game goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse und Analysen können nicht gezeigt werden: %1 Das Spiel geht weiter.</translation>
     </message>
     <message>
         <source>no games are kept in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Lauf werden keine Spiele gespeichert.</translation>
     </message>
     <message>
         <source>%1 is in none of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt in keinem von %2.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
 </context>
 <context>
     <name>screens::Coach</name>
     <message>
         <source>Best play expects %1 more points from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei bestem Spiel noch %1 Punkte zu erwarten</translation>
     </message>
     <message>
         <source>%1 cost about %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kostete etwa %2 Punkte</translation>
     </message>
     <message>
         <source>Best: %1, %2. </source>
-        <translation type="unfinished"></translation>
+        <translation>Am besten: %1, %2. </translation>
     </message>
     <message>
         <source>Working out best play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das beste Spiel wird berechnet...</translation>
     </message>
     <message>
         <source>Stopping here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier aufhören</translation>
     </message>
     <message>
         <source>Rolling those dice again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Würfel neu werfen</translation>
     </message>
     <message>
         <source>Scoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eintragen</translation>
     </message>
 </context>
 <context>
     <name>screens::GameOverScreen</name>
     <message>
         <source>Your final score was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Endergebnis: %1</translation>
     </message>
 </context>
 <context>
     <name>screens::ReviewChart</name>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Spiel</translation>
     </message>
     <message>
         <source>Small slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner Patzer</translation>
     </message>
     <message>
         <source>Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Serious mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerer Fehler</translation>
     </message>
     <message>
         <source>Expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartetes Endergebnis</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidung</translation>
     </message>
 </context>
 <context>
@@ -325,264 +325,268 @@ Best play: under %1 points (two equally good choices differ by the table&apos;s 
 Small slip: under %2 point (the coach lets these pass).
 Mistake: under %3 points.   Serious mistake: %3 points or more.
 Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Entscheidung wird am besten Spiel gemessen: daran, was sie an erwartetem Endergebnis kostet.
+Bestes Spiel: unter %1 Punkten (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).
+Kleiner Patzer: unter %2 Punkt (der Coach lässt diese durchgehen).
+Fehler: unter %3 Punkten.   Schwerer Fehler: %3 Punkte oder mehr.
+Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, sodass Endergebnis = zu Beginn erwartet - Kosten der Entscheidungen + Glück.</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>aufhören</translation>
     </message>
     <message>
         <source>roll %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neu werfen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurf</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Wahl</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Spiel</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Final score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endergebnis:</translation>
     </message>
     <message>
         <source>Best play expected at the start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Spiel erwartete zu Beginn:</translation>
     </message>
     <message>
         <source>Your choices cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Wahl kostete:</translation>
     </message>
     <message>
         <source>Luck of the dice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfelglück:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>What the classes and the luck mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Klassen und das Glück bedeuten</translation>
     </message>
     <message>
         <source>Working out best play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das beste Spiel wird berechnet...</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahl</translation>
     </message>
     <message>
         <source>Points to come</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu erwarten</translation>
     </message>
     <message>
         <source>%1 = %2 expected − %3 cost %4 luck</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 erwartet − %3 Kosten %4 Glück</translation>
     </message>
     <message>
         <source>No choices were made in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Spiel gab es keine Entscheidungen.</translation>
     </message>
     <message>
         <source>Turn %1, %2 roll: you chose %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1, %2 Wurf: du hast %3 gewählt</translation>
     </message>
     <message>
         <source>Best play expects %1 more points from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei bestem Spiel noch %1 Punkte zu erwarten</translation>
     </message>
 </context>
 <context>
     <name>screens::RollScreen</name>
     <message>
         <source>F1 ticks the dice that best play rolls again</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
     </message>
     <message>
         <source>Die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1</translation>
     </message>
     <message>
         <source>Roll die %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1 neu werfen</translation>
     </message>
     <message>
         <source>Either change one or more dice or Score your Roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle Würfel zum Neuwerfen oder trage deinen Wurf ein.</translation>
     </message>
 </context>
 <context>
     <name>screens::ScoreSheetScreen</name>
     <message>
         <source>Category number to score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer des Felds zum Eintragen</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>F1 puts best play&apos;s category in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 trägt das Feld des besten Spiels ins Kästchen ein</translation>
     </message>
     <message>
         <source>Please score your roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte trage deinen Wurf ein.</translation>
     </message>
     <message>
         <source>That category already holds a score.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Feld steht schon ein Ergebnis.</translation>
     </message>
 </context>
 <context>
     <name>screens::StatisticsWindow</name>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>Games finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendete Spiele</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Ergebnis</translation>
     </message>
     <message>
         <source>Your average</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Durchschnitt</translation>
     </message>
     <message>
         <source>Median score</source>
-        <translation type="unfinished"></translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Best play averages</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Spiel im Schnitt</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Your ten best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine zehn besten Spiele</translation>
     </message>
     <message>
         <source>Choose a game and press Review to see each of its choices beside what best play would have done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Spiel und drücke Analyse, um jede deiner Entscheidungen neben der des besten Spiels zu sehen.</translation>
     </message>
     <message>
         <source>Your final scores, game by game</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Endergebnisse, Spiel für Spiel</translation>
     </message>
     <message>
         <source>How your final scores are spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sich deine Endergebnisse verteilen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Spiele</translation>
     </message>
     <message>
         <source>No finished games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine beendeten Spiele</translation>
     </message>
     <message>
         <source>A finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein beendetes Spiel</translation>
     </message>
     <message>
         <source>Best play&apos;s average</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt bei bestem Spiel</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Endergebnis</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Final score (each bar from the score shown, %1 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endergebnis (jeder Balken ab dem gezeigten Wert, %1 breit)</translation>
     </message>
     <message>
         <source>Working out best play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das beste Spiel wird berechnet...</translation>
     </message>
 </context>
 </TS>

@@ -5,316 +5,316 @@
     <name>Captions</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>About Pentaro</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pentaro</translation>
     </message>
     <message>
         <source>Created By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé par :</translation>
     </message>
     <message>
         <source>Ver. 3.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ver. 3.0 </translation>
     </message>
     <message>
         <source>Created: April 12, 1997</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé le 12 avril 1997</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Pentaro background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan de Pentaro</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>Your final score was</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score final :</translation>
     </message>
     <message>
         <source>END</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>How Did I Play?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment ai-je joué ?</translation>
     </message>
     <message>
         <source>What dice are you going to roll again???</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels dés relancez-vous ???</translation>
     </message>
     <message>
         <source>First roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier lancer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>First Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>1er lancer</translation>
     </message>
     <message>
         <source>Roll Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>View Scorecard</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la feuille</translation>
     </message>
     <message>
         <source>Score Your Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer</translation>
     </message>
     <message>
         <source>Second roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième lancer</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Second Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>2e lancer</translation>
     </message>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de marque</translation>
     </message>
     <message>
         <source>Score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de marque</translation>
     </message>
     <message>
         <source>UPPER SECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIE HAUTE</translation>
     </message>
     <message>
         <source>Total Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total haut</translation>
     </message>
     <message>
         <source>LOWER SECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIE BASSE</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total bas</translation>
     </message>
     <message>
         <source>GRAND TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL GÉNÉRAL</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Where do you want to score your roll???</source>
-        <translation type="unfinished"></translation>
+        <translation>Où voulez-vous marquer votre lancer ???</translation>
     </message>
     <message>
         <source>Pentaro Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores de Pentaro</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>dans</translation>
     </message>
     <message>
         <source>Go to the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
 </context>
 <context>
     <name>Categories</name>
     <message>
         <source>Ones</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan</translation>
     </message>
     <message>
         <source>4 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite suite</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande suite</translation>
     </message>
     <message>
         <source>Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
     <name>DieFaces</name>
     <message>
         <source>Die %1: not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1 : pas lancé</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindows</name>
     <message>
         <source>The scores and reviews cannot be shown: %1 The game goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scores et les analyses ne peuvent pas être affichés : %1 La partie continue.</translation>
     </message>
     <message>
         <source>no games are kept in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune partie n&apos;est conservée pendant cette session.</translation>
     </message>
     <message>
         <source>%1 is in none of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se trouve dans aucun de %2.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
 </context>
 <context>
     <name>screens::Coach</name>
     <message>
         <source>Best play expects %1 more points from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur jeu prévoit encore %1 points</translation>
     </message>
     <message>
         <source>%1 cost about %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a coûté environ %2 points</translation>
     </message>
     <message>
         <source>Best: %1, %2. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mieux : %1, %2. </translation>
     </message>
     <message>
         <source>Working out best play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du meilleur jeu...</translation>
     </message>
     <message>
         <source>Stopping here</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;arrêter ici</translation>
     </message>
     <message>
         <source>Rolling those dice again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer ces dés</translation>
     </message>
     <message>
         <source>Scoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer %1</translation>
     </message>
 </context>
 <context>
     <name>screens::GameOverScreen</name>
     <message>
         <source>Your final score was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score final : %1</translation>
     </message>
 </context>
 <context>
     <name>screens::ReviewChart</name>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jeu</translation>
     </message>
     <message>
         <source>Small slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Léger écart</translation>
     </message>
     <message>
         <source>Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Serious mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur grave</translation>
     </message>
     <message>
         <source>Expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score final prévu</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix</translation>
     </message>
 </context>
 <context>
@@ -325,264 +325,268 @@ Best play: under %1 points (two equally good choices differ by the table&apos;s 
 Small slip: under %2 point (the coach lets these pass).
 Mistake: under %3 points.   Serious mistake: %3 points or more.
 Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque choix est mesuré par rapport au meilleur jeu, par ce qu&apos;il coûte en score final prévu.
+Meilleur jeu : moins de %1 points (deux choix aussi bons diffèrent de l&apos;arrondi de la table).
+Léger écart : moins de %2 point (le conseiller les laisse passer).
+Erreur : moins de %3 points.   Erreur grave : %3 points ou plus.
+Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de sorte que score final = prévu au départ - coût des choix + chance.</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>s&apos;arrêter</translation>
     </message>
     <message>
         <source>roll %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>relancer %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés</translation>
     </message>
     <message>
         <source>Your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre choix</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jeu</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Final score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score final :</translation>
     </message>
     <message>
         <source>Best play expected at the start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jeu prévu au départ :</translation>
     </message>
     <message>
         <source>Your choices cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos choix ont coûté :</translation>
     </message>
     <message>
         <source>Luck of the dice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance aux dés :</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>What the classes and the luck mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que signifient les classes et la chance</translation>
     </message>
     <message>
         <source>Working out best play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du meilleur jeu...</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <source>Points to come</source>
-        <translation type="unfinished"></translation>
+        <translation>Points à venir</translation>
     </message>
     <message>
         <source>%1 = %2 expected − %3 cost %4 luck</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 prévus − %3 coût %4 chance</translation>
     </message>
     <message>
         <source>No choices were made in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun choix n&apos;a été fait dans cette partie.</translation>
     </message>
     <message>
         <source>Turn %1, %2 roll: you chose %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour %1, %2 lancer : vous avez choisi %3</translation>
     </message>
     <message>
         <source>Best play expects %1 more points from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur jeu prévoit encore %1 points</translation>
     </message>
 </context>
 <context>
     <name>screens::RollScreen</name>
     <message>
         <source>F1 ticks the dice that best play rolls again</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 coche les dés que le meilleur jeu relance</translation>
     </message>
     <message>
         <source>Die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1</translation>
     </message>
     <message>
         <source>Roll die %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer le dé %1</translation>
     </message>
     <message>
         <source>Either change one or more dice or Score your Roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des dés à relancer ou marquez votre lancer.</translation>
     </message>
 </context>
 <context>
     <name>screens::ScoreSheetScreen</name>
     <message>
         <source>Category number to score</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la case à marquer</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>F1 puts best play&apos;s category in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 met la case du meilleur jeu dans la liste</translation>
     </message>
     <message>
         <source>Please score your roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez marquer votre lancer.</translation>
     </message>
     <message>
         <source>That category already holds a score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette case est déjà remplie.</translation>
     </message>
 </context>
 <context>
     <name>screens::StatisticsWindow</name>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Games finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties terminées</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Your average</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre moyenne</translation>
     </message>
     <message>
         <source>Median score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score médian</translation>
     </message>
     <message>
         <source>Best play averages</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne du meilleur jeu</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminée</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Your ten best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos dix meilleures parties</translation>
     </message>
     <message>
         <source>Choose a game and press Review to see each of its choices beside what best play would have done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une partie et appuyez sur Analyser pour voir chacun de vos choix à côté de ce qu&apos;aurait fait le meilleur jeu.</translation>
     </message>
     <message>
         <source>Your final scores, game by game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos scores finaux, partie par partie</translation>
     </message>
     <message>
         <source>How your final scores are spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition de vos scores finaux</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie pour l&apos;instant</translation>
     </message>
     <message>
         <source>No finished games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie terminée pour l&apos;instant</translation>
     </message>
     <message>
         <source>A finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie terminée</translation>
     </message>
     <message>
         <source>Best play&apos;s average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne du meilleur jeu</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score final</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Final score (each bar from the score shown, %1 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>Score final (chaque barre part du score indiqué, largeur %1)</translation>
     </message>
     <message>
         <source>Working out best play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du meilleur jeu...</translation>
     </message>
 </context>
 </TS>
