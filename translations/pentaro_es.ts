@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Game over</source>
-        <translation>Fin de la partida</translation>
+        <translation>Fin de partida</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fin de la partida</translation>
+        <translation>Fin de partida</translation>
     </message>
     <message>
         <source>Your final score was</source>
