@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "screens/forms.h"
 #include "toolkit/accessibility.h"
+#include "screens/window_icon.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
@@ -13,7 +14,6 @@
 #include "core/score_sheet.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     displayGuard.opened();
     QApplication::setDesktopFileName(QStringLiteral("pentaro"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pentaro.svg")));
+    QApplication::setWindowIcon(screens::dieIcon());
     // Forms hide rather than close; only the game itself ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tk::installFontSubstitutes();

@@ -1,8 +1,11 @@
-// The least a Qt Widgets program can do to show what Pentaro shows at
-// start-up: a maximised navy window with a maximised yellow one in front.
-// The start-up benchmark measures the game against it. With
-// --with-captions the yellow window also shows the title screen's captions
-// in the same faces, which tells how much of the difference is the text.
+// The least a Qt Widgets program can do to show what Pentaro shows, the
+// baselines the benchmarks measure the game against:
+//   (no option)   one maximised yellow window with the title screen's
+//                 captions and button in the same faces: start-up;
+//   --backdrop    the same in front of a second maximised window, navy;
+//   --switch      two maximised windows with one button each, at the title
+//                 button's place, that shows the other window and hides its
+//                 own: a screen change.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +14,8 @@
 #include <cstring>
 
 namespace {
+
+const QRect buttonPlace(200, 360, 105, 41);
 
 void addCaptions(QWidget& title)
 {
@@ -38,7 +43,32 @@ void addCaptions(QWidget& title)
         label->move(c.x, c.y);
     }
     auto* button = new QPushButton(QStringLiteral("Go to the Game"), &title);
-    button->setGeometry(200, 360, 105, 41);
+    button->setGeometry(buttonPlace);
+}
+
+void showInstead(QWidget& shown, QWidget& hidden)
+{
+    shown.showMaximized();
+    shown.raise();
+    shown.activateWindow();
+    hidden.hide();
+}
+
+int switchBetweenTwo()
+{
+    QWidget one, two;
+    one.setPalette(QColor(255, 255, 0));
+    two.setPalette(QColor(0, 255, 255));
+    for (QWidget* window : {&one, &two}) {
+        window->setAutoFillBackground(true);
+        auto* button = new QPushButton(QStringLiteral("Switch"), window);
+        button->setGeometry(buttonPlace);
+        QWidget* other = window == &one ? &two : &one;
+        QObject::connect(button, &QPushButton::clicked, window,
+                         [window, other] { showInstead(*other, *window); });
+    }
+    one.showMaximized();
+    return QApplication::exec();
 }
 
 } // namespace
@@ -46,15 +76,21 @@ void addCaptions(QWidget& title)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const auto option = [&](const char* name) {
+        return argc > 1 && std::strcmp(argv[1], name) == 0;
+    };
+    if (option("--switch"))
+        return switchBetweenTwo();
     QWidget back;
-    back.setPalette(QColor(0, 0, 128));
-    back.setAutoFillBackground(true);
-    back.showMaximized();
+    if (option("--backdrop")) {
+        back.setPalette(QColor(0, 0, 128));
+        back.setAutoFillBackground(true);
+        back.showMaximized();
+    }
     QWidget title;
     title.setPalette(QColor(255, 255, 0));
     title.setAutoFillBackground(true);
-    if (argc > 1 && std::strcmp(argv[1], "--with-captions") == 0)
-        addCaptions(title);
+    addCaptions(title);
     title.showMaximized();
     return QApplication::exec();
 }

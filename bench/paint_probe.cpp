@@ -3,8 +3,10 @@
 // peak resident memory at that moment, and (optionally) the CPU it then
 // used while left idle for a number of seconds.
 //
-// Usage: paint_probe X Y RRGGBB IDLE_SECONDS -- PROGRAM [ARGS...]
+// Usage: paint_probe X Y RRGGBB IDLE_SECONDS [--libraries=FILE] -- PROGRAM [ARGS...]
 // Prints: startup_ms=... peak_rss_kib=... idle_cpu_percent=...
+// With --libraries, also writes to FILE the shared libraries the program had
+// mapped when the colour showed, one a line, sorted.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -12,8 +14,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -65,29 +69,52 @@ long cpuTicks(pid_t pid)
     return utime + stime;
 }
 
+// The shared objects in the process's memory map, by file name.
+std::set<std::string> mappedLibraries(pid_t pid)
+{
+    std::set<std::string> names;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.rfind('/');
+        if (slash != std::string::npos && line.find(".so", slash) != std::string::npos)
+            names.insert(line.substr(slash + 1));
+    }
+    return names;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 7 || std::string(argv[5]) != "--") {
-        std::fprintf(stderr, "usage: %s X Y RRGGBB IDLE_SECONDS -- PROGRAM [ARGS...]\n", argv[0]);
+    std::string librariesFile;
+    int program = 5;
+    if (argc > program && std::string(argv[program]).rfind("--libraries=", 0) == 0)
+        librariesFile = argv[program++] + std::strlen("--libraries=");
+    if (argc < program + 2 || std::string(argv[program]) != "--") {
+        std::fprintf(stderr,
+                     "usage: %s X Y RRGGBB IDLE_SECONDS [--libraries=FILE] -- PROGRAM [ARGS...]\n",
+                     argv[0]);
         return 2;
     }
+    ++program;
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
     const unsigned long want = std::strtoul(argv[3], nullptr, 16);
     const int idleSeconds = std::atoi(argv[4]);
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 2;
-    const unsigned long before = pixelAt(display, x, y);
-    if (before == want) {
+    // The program measured before may still be leaving the screen.
+    const auto waitStart = Clock::now();
+    while (pixelAt(display, x, y) == want && Clock::now() - waitStart < std::chrono::seconds(2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (pixelAt(display, x, y) == want) {
         std::fprintf(stderr, "the pixel already shows the colour\n");
         return 2;
     }
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execvp(argv[6], argv + 6);
+        execvp(argv[program], argv + program);
         _exit(127);
     }
     while (pixelAt(display, x, y) != want) {
@@ -97,6 +124,11 @@ int main(int argc, char* argv[])
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const long rss = statusField(child, "VmHWM");
+    if (!librariesFile.empty()) {
+        std::ofstream out(librariesFile);
+        for (const std::string& name : mappedLibraries(child))
+            out << name << '\n';
+    }
     double idle = 0;
     if (idleSeconds > 0) {
         std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -5,21 +5,20 @@
 
 namespace pentaro {
 
-namespace {
+ReplayedState::ReplayedState(const Dice& dice, int closed12)
+{
+    setDice(dice);
+    state.closed12 = closed12;
+}
 
-// Replay draws nothing: every face comes from the journal.
-class NoRandom final : public RandomSource {
-public:
-    double next() override { return 0.0; }
-    void reseed(double) override {}
-};
-
-class NoClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override { return 0.0f; }
-};
-
-} // namespace
+void ReplayedState::setDice(const Dice& dice)
+{
+    state.die1 = dice[0];
+    state.die2 = dice[1];
+    state.die3 = dice[2];
+    state.die4 = dice[3];
+    state.die5 = dice[4];
+}
 
 std::int64_t SystemWallClock::millisecondsSinceEpoch() const
 {
@@ -122,17 +121,9 @@ bool GameJournal::coachAskedThisGame() const
 
 ReplayedGame replay(const std::vector<JournalEntry>& game)
 {
-    NoRandom random;
-    NoClock clock;
-    GameState state(random, clock);
+    ReplayedState replayed;
+    GameState& state = replayed.state;
     ReplayedGame out;
-    const auto setDice = [&state](const Dice& dice) {
-        state.die1 = dice[0];
-        state.die2 = dice[1];
-        state.die3 = dice[2];
-        state.die4 = dice[3];
-        state.die5 = dice[4];
-    };
     for (const JournalEntry& e : game) {
         switch (e.action) {
         case PlayAction::NewGame:
@@ -140,7 +131,7 @@ ReplayedGame replay(const std::vector<JournalEntry>& game)
             state.resetGameState();
             break;
         case PlayAction::Roll:
-            setDice(e.dice);
+            replayed.setDice(e.dice);
             out.stage = TurnStage::FirstRoll;
             out.rollsLeft = 2;
             out.marks = {};
@@ -148,7 +139,7 @@ ReplayedGame replay(const std::vector<JournalEntry>& game)
         case PlayAction::Reroll:
             if (out.stage != TurnStage::FirstRoll && out.stage != TurnStage::SecondRoll)
                 break;
-            setDice(e.dice);
+            replayed.setDice(e.dice);
             out.rollsLeft = e.rollsLeft;
             out.stage = e.rollsLeft > 0 ? TurnStage::SecondRoll : TurnStage::Scoring;
             out.marks = {};

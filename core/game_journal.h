@@ -73,6 +73,34 @@ enum class TurnStage : std::uint8_t {
     Scoring,    // on the sheet to score: by a Stop or with no roll left
 };
 
+// The rules' state at a replayed position: a GameState that draws nothing
+// and reads no time, since every face comes from the journal.
+class ReplayedState {
+public:
+    ReplayedState() = default;
+    ReplayedState(const Dice& dice, int closed12);
+    ReplayedState(const ReplayedState&) = delete;
+    ReplayedState& operator=(const ReplayedState&) = delete;
+
+    void setDice(const Dice& dice);
+
+private:
+    class NoRandom final : public RandomSource {
+    public:
+        double next() override { return 0.0; }
+        void reseed(double) override {}
+    };
+    class NoClock final : public Clock {
+    public:
+        float secondsSinceMidnight() const override { return 0.0f; }
+    };
+    NoRandom random_;
+    NoClock clock_;
+
+public:
+    GameState state{random_, clock_};
+};
+
 class JournalListener {
 public:
     virtual ~JournalListener() = default;

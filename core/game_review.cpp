@@ -7,32 +7,11 @@ namespace pentaro {
 
 namespace {
 
-// The review draws nothing and reads no time: the dice come from the journal.
-class NoRandom final : public RandomSource {
-public:
-    double next() override { return 0.0; }
-    void reseed(double) override {}
-};
-
-class NoClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override { return 0.0f; }
-};
-
 // The rules' state at a replayed position: its dice and category-12 marker.
-struct Position {
-    NoRandom random;
-    NoClock clock;
-    GameState state{random, clock};
-
+struct Position : ReplayedState {
     explicit Position(const ReplayedGame& game)
+        : ReplayedState(game.dice, game.closed12)
     {
-        state.die1 = game.dice[0];
-        state.die2 = game.dice[1];
-        state.die3 = game.dice[2];
-        state.die4 = game.dice[3];
-        state.die5 = game.dice[4];
-        state.closed12 = game.closed12;
     }
 };
 

@@ -15,6 +15,7 @@ const tk::FormDesign design{
     .state = tk::WindowState::Maximised,
     .staysBehind = true,
     .spokenName = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Pentaro background")),
+    .flat = true,
 };
 
 } // namespace

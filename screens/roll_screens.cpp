@@ -4,6 +4,7 @@
 #include "screens/forms.h"
 #include "screens/menus.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/window_icon.h"
 
 #include <QIcon>
 
@@ -334,7 +335,7 @@ void RollScreen::scoreYourRoll()
 FirstRollScreen::FirstRollScreen(Forms& forms)
     : RollScreen(forms, firstRollDesign)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pentaro.svg")));
+    setWindowIcon(dieIcon());
     addAboutItem(*this, forms);
 }
 

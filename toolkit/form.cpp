@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/program.h"
+#include "toolkit/window_fill.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ Form::Form(Program& program, const FormDesign& design)
     , design_(design)
     , state_(design.state)
     , client_(new QWidget(this))
+    , filledByWindowSystem_(design.flat && windowSystemFills())
 {
     setObjectName(QString::fromLatin1(design.name));
     const QString caption = translated(design.caption);
@@ -53,7 +55,13 @@ Form::Form(Program& program, const FormDesign& design)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, design.background.resolve(palette));
     setPalette(palette);
-    setAutoFillBackground(true);
+    if (filledByWindowSystem_) {
+        // Painted on the screen, that is not at all: no backing store.
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    } else {
+        setAutoFillBackground(true);
+    }
 
     client_->setObjectName(objectName() + QStringLiteral("Client"));
     client_->setFixedSize(design.normal.size());
@@ -93,6 +101,19 @@ bool Form::handlerMayRun() const
     return !program_.ended();
 }
 
+QPaintEngine* Form::paintEngine() const
+{
+    return filledByWindowSystem_ ? nullptr : QMainWindow::paintEngine();
+}
+
+bool Form::event(QEvent* event)
+{
+    // The window system has filled the window already.
+    if (filledByWindowSystem_ && event->type() == QEvent::Paint)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     // The program decides what the close box does; the window itself
@@ -106,9 +127,12 @@ void Form::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     // A window manager frames the window after it is first shown; a
-    // maximised form then shrinks to keep its frame on the screen.
-    if (QWindow* window = windowHandle(); window && isVisible()) {
+    // maximised form then shrinks to keep its frame on the screen. The frame
+    // stays the same afterwards, and asking for it costs round trips to the
+    // X server on every move, so a form asks until it has seen its frame.
+    if (QWindow* window = windowHandle(); window && isVisible() && !frameSeen_) {
         const QMargins margins = window->frameMargins();
+        frameSeen_ = !margins.isNull();
         if (margins != program_.frameMargins()) {
             program_.noteFrameMargins(margins);
             if (state_ == WindowState::Maximised)
@@ -183,6 +207,10 @@ void Form::showWindow()
 {
     if (!isVisible())
         applyState();
+    if (filledByWindowSystem_) {
+        winId(); // the native window, to give it its background
+        fillWindow(*this, palette().color(QPalette::Window));
+    }
     QMainWindow::setVisible(true);
 }
 

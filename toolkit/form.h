@@ -37,6 +37,10 @@ struct FormDesign {
     // What the window is called for screen readers, where its caption does
     // not say it (or is blank); the caption when empty.
     QString spokenName = {};
+    // A form that shows only its background, with no controls: where the
+    // window system can, it fills the window itself and the form keeps no
+    // paint buffer (see window_fill.h).
+    bool flat = false;
 };
 
 class Form : public QMainWindow {
@@ -79,6 +83,8 @@ protected:
     // The window system's close box.
     virtual void closeBox() {}
 
+    QPaintEngine* paintEngine() const override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -102,6 +108,10 @@ private:
     FormDesign design_;
     WindowState state_;
     QWidget* client_;
+    // Filled by the window system: nothing of the form is ever painted.
+    bool filledByWindowSystem_;
+    // The window manager's frame around the window has been seen.
+    bool frameSeen_ = false;
 };
 
 } // namespace tk

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -44,11 +45,16 @@ void Program::showForm(Form& form)
         return;
     if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end())
         forms_.emplace_back(&form);
-    form.showWindow();
     if (form.staysBehind()) {
-        form.lower();
+        // On X11 the window manager would frame, place and stack the window
+        // behind before the one in front: the first screen would wait for it.
+        if (frontOnScreen_ || QGuiApplication::platformName() != QLatin1String("xcb"))
+            showBehind(form);
+        else
+            behindAwaitingFront_ = &form;
         return;
     }
+    form.showWindow();
     raiseWindow(form);
     if (active_ != &form)
         makeActive(form);
@@ -56,6 +62,8 @@ void Program::showForm(Form& form)
 
 void Program::hideForm(Form& form)
 {
+    if (behindAwaitingFront_ == &form)
+        behindAwaitingFront_ = nullptr;
     const bool wasActive = active_ == &form;
     form.hideWindow();
     if (wasActive && !ended_) {
@@ -124,8 +132,32 @@ void Program::raiseWindow(Form& form)
     form.activateWindow();
 }
 
+void Program::showBehind(Form& form)
+{
+    form.showWindow();
+    form.lower();
+}
+
 void Program::exposed(QObject* watched)
 {
+    if (!frontOnScreen_) {
+        const auto front = std::find_if(forms_.begin(), forms_.end(), [watched](const auto& f) {
+            return f && !f->staysBehind() && f->windowHandle() == watched &&
+                   f->windowHandle()->isExposed();
+        });
+        frontOnScreen_ = front != forms_.end();
+        if (frontOnScreen_ && behindAwaitingFront_) {
+            // After the front form has drawn its first frame.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (Form* behind = behindAwaitingFront_; behind && !ended_)
+                        showBehind(*behind);
+                    behindAwaitingFront_ = nullptr;
+                },
+                Qt::QueuedConnection);
+        }
+    }
     Form* form = awaitingMap_;
     if (!form || watched != form->windowHandle() || !form->windowHandle()->isExposed())
         return;

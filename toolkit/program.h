@@ -73,6 +73,7 @@ private:
     void makeActive(Form& form);
     void activateMostRecent();
     void exposed(QObject* watched);
+    void showBehind(Form& form);
     bool keyPress(QObject* watched, QEvent* event);
     bool pressFocusedButton(Form& form, const QKeyEvent& key);
     void mousePress(QObject* watched);
@@ -90,6 +91,11 @@ private:
     // A form raised before its window was on the screen, to be activated
     // when it gets there.
     QPointer<Form> awaitingMap_;
+    // A form behind the others shown, on X11, before any form in front of it
+    // was on the screen: it is shown once one is, so that the first screen
+    // the player sees does not wait for the window behind it.
+    QPointer<Form> behindAwaitingFront_;
+    bool frontOnScreen_ = false;
     std::vector<std::unique_ptr<Form>> disposed_;
     QMargins frameMargins_;
     QString messageTitle_;

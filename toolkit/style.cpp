@@ -1,6 +1,8 @@
 #include "toolkit/style.h"
 
-#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstring>
 
 namespace tk {
 
@@ -19,9 +21,40 @@ QColor Colour::resolve(const QPalette& palette) const
     return QColor(r_, g_, b_);
 }
 
+namespace {
+
+// The design's typefaces and the installed faces that show them, best
+// first. Liberation is metric-compatible with the Windows faces the screens
+// were laid out for; Dancing Script stands in for the connected "Script"
+// face. Fonts ask for the installed faces by their own names: a design name
+// would send the font database through its substitutes and fallbacks on
+// every new font, which costs start-up a good part of its time.
+struct Face {
+    const char* design;
+    const char* installed[2];
+};
+
+constexpr Face faces[] = {
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
+    {"Script", {"Dancing Script", "DejaVu Serif"}},
+};
+
+QStringList installedFaces(const char* design)
+{
+    for (const Face& face : faces) {
+        if (std::strcmp(face.design, design) == 0)
+            return {QString::fromLatin1(face.installed[0]), QString::fromLatin1(face.installed[1])};
+    }
+    return {QString::fromLatin1(design)};
+}
+
+} // namespace
+
 QFont FontSpec::toFont() const
 {
-    QFont font(QString::fromLatin1(family));
+    QFont font;
+    font.setFamilies(installedFaces(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -33,15 +66,9 @@ QFont FontSpec::toFont() const
 
 void installFontSubstitutes()
 {
-    // Liberation is metric-compatible with the Windows faces the screens were
-    // laid out for; Dancing Script stands in for the connected "Script" face.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Script"),
-                               {QStringLiteral("Dancing Script"), QStringLiteral("DejaVu Serif")});
+    // For fonts made elsewhere by a design name.
+    for (const Face& face : faces)
+        QFont::insertSubstitutions(QString::fromLatin1(face.design), installedFaces(face.design));
 }
 
 } // namespace tk

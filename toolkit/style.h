@@ -48,7 +48,8 @@ struct FontSpec {
 // Every form's own font, used by controls that name none.
 inline constexpr FontSpec formFont{"MS Sans Serif", 8.25};
 
-// Maps the design's typefaces onto the fonts this system has.
+// Lets a font made by a design face name find the installed face too;
+// FontSpec::toFont asks for the installed face itself.
 void installFontSubstitutes();
 
 } // namespace tk

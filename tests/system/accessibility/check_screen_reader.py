@@ -3,6 +3,9 @@ the accessibility bus: window names, dice by value after a roll and a roll
 again, the check boxes, the sheet's cells after a scoring, message boxes."""
 import sys
 
+import pyatspi
+from gi.repository import GLib
+
 from atspi_session import Failure, Game, keys, run, type_text, walk
 
 binary = sys.argv[1]
@@ -92,6 +95,26 @@ def sheet_cells_read_as_category_and_value():
     game.wait_active("First roll")
 
 
+def coach_line_is_read_when_it_changes():
+    """F1 on the first roll: the coach's line tells its news as it comes, as
+    name changes a screen reader hears (the wait, then best play's number)."""
+    heard = []
+
+    def listener(event):
+        if event.source.getRoleName() == "label":
+            heard.append(event.source.name)
+        if any(name.startswith("Best play expects ") for name in heard):
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    GLib.timeout_add(200, lambda: keys("F1") and False)
+    GLib.timeout_add(20000, lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    if not any(name.startswith("Best play expects ") for name in heard):
+        raise Failure(f"heard {heard}")
+
+
 def about_box_is_named():
     game.press("First roll", "menu item", "About...")
     game.wait_active("About Pentaro")
@@ -109,6 +132,7 @@ try:
         ("roll_again_changes_only_the_ticked_die", roll_again_changes_only_the_ticked_die),
         ("sheet_cells_read_as_category_and_value", sheet_cells_read_as_category_and_value),
         ("about_box_is_named", about_box_is_named),
+        ("coach_line_is_read_when_it_changes", coach_line_is_read_when_it_changes),
     ])
 finally:
     game.close()

@@ -1,0 +1,291 @@
+// Screen changes as a player sees them: starts a program under the current
+// X display, plays a script of synthetic clicks and keys (the X test
+// extension), and after each one reads the whole screen back (MIT-SHM) until
+// it has not changed for a while. Reports, per named step, how long the
+// screen took to settle and how many intermediate frames it showed on the
+// way (any screen content between the one before and the one it settles on).
+//
+// Usage: change_probe SCRIPT -- PROGRAM [ARGS...]
+// SCRIPT lines (# starts a comment):
+//   click NAME X Y    left click at X,Y of the active window
+//   key NAME KEYSYM   press and release a key (an X keysym name: 1, Return)
+// A NAME of "-" does the step without reporting it.
+// Prints one line per name: calls, median, p90 and max settle ms, and over
+// all its calls the intermediate frames and, of those, the stale ones (old
+// content still showing where the screen changes: a window shown before it
+// is drawn).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A change smaller than this many pixels is a text cursor blinking, not a
+// screen change.
+constexpr long minChangedPixels = 40;
+// The screen has settled once it shows no change for this long.
+constexpr auto quiet = std::chrono::milliseconds(300);
+constexpr auto giveUp = std::chrono::seconds(5);
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The whole screen, read through shared memory: a fraction of a millisecond.
+class ScreenReader {
+public:
+    explicit ScreenReader(Display* display)
+        : display_(display)
+    {
+        const int s = DefaultScreen(display);
+        image_ =
+            XShmCreateImage(display, DefaultVisual(display, s), DefaultDepth(display, s), ZPixmap,
+                            nullptr, &shm_, DisplayWidth(display, s), DisplayHeight(display, s));
+        shm_.shmid = shmget(IPC_PRIVATE, std::size_t(image_->bytes_per_line) * image_->height,
+                            IPC_CREAT | 0600);
+        shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
+        shm_.readOnly = False;
+        XShmAttach(display, &shm_);
+        XSync(display, False);
+        shmctl(shm_.shmid, IPC_RMID, nullptr);
+    }
+    ~ScreenReader()
+    {
+        XShmDetach(display_, &shm_);
+        XDestroyImage(image_);
+        shmdt(shm_.shmaddr);
+    }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // The screen as it is now, as 32-bit pixels.
+    const std::vector<uint32_t>& grab()
+    {
+        XShmGetImage(display_, DefaultRootWindow(display_), image_, 0, 0, AllPlanes);
+        const auto* data = reinterpret_cast<const uint32_t*>(image_->data);
+        pixels_.assign(data, data + std::size_t(image_->bytes_per_line / 4) * image_->height);
+        return pixels_;
+    }
+
+private:
+    Display* display_;
+    XShmSegmentInfo shm_{};
+    XImage* image_ = nullptr;
+    std::vector<uint32_t> pixels_;
+};
+
+long changedPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    if (std::memcmp(a.data(), b.data(), a.size() * 4) == 0)
+        return 0;
+    long changed = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        changed += (a[i] & 0xffffffu) != (b[i] & 0xffffffu);
+    return changed;
+}
+
+struct Settled {
+    double ms = 0;        // from the input to the last change
+    int intermediate = 0; // frames shown before the last one
+    int stale = 0;        // of those, frames showing old content where the last differs
+};
+
+// Pixels of `frame` that still show `before` where `last` shows something
+// else: a window's place on the screen before its content is drawn.
+long stalePixels(const std::vector<uint32_t>& before, const std::vector<uint32_t>& frame,
+                 const std::vector<uint32_t>& last)
+{
+    long stale = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const uint32_t f = frame[i] & 0xffffffu;
+        stale += f == (before[i] & 0xffffffu) && f != (last[i] & 0xffffffu);
+    }
+    return stale;
+}
+
+// Watches the screen from `start` until it is quiet, beginning from `before`.
+Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::time_point start)
+{
+    Settled result;
+    std::vector<std::vector<uint32_t>> frames{before};
+    auto lastChange = start;
+    while (Clock::now() - lastChange < quiet && Clock::now() - start < giveUp) {
+        const std::vector<uint32_t>& now = screen.grab();
+        if (changedPixels(frames.back(), now) >= minChangedPixels) {
+            lastChange = Clock::now();
+            result.ms = msSince(start);
+            frames.push_back(now);
+        }
+    }
+    // A frame is stale when a hundredth of the screen or more still shows
+    // what was there before while the screen has changed elsewhere.
+    const long staleMin = long(before.size() / 100);
+    for (std::size_t n = 1; n + 1 < frames.size(); ++n) {
+        ++result.intermediate;
+        result.stale += stalePixels(before, frames[n], frames.back()) >= staleMin;
+    }
+    return result;
+}
+
+// The top-left corner, on the screen, of the window the window manager
+// calls active.
+bool activeOrigin(Display* display, int& x, int& y)
+{
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) != Success ||
+        !data || count == 0) {
+        return false;
+    }
+    const Window window = *reinterpret_cast<Window*>(data);
+    XFree(data);
+    Window child;
+    return window &&
+           XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+}
+
+struct Step {
+    std::string kind, name, keysym;
+    int x = 0, y = 0;
+};
+
+std::vector<Step> readScript(const char* path)
+{
+    std::vector<Step> steps;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        Step step;
+        if (!(words >> step.kind >> step.name))
+            continue;
+        if (step.kind == "click")
+            words >> step.x >> step.y;
+        else
+            words >> step.keysym;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// Puts the pointer where a click step clicks, so that the widget under it
+// has shown it is under the pointer before the click is timed.
+bool pointAt(Display* display, const Step& step)
+{
+    if (step.kind != "click")
+        return true;
+    int x = 0, y = 0;
+    if (!activeOrigin(display, x, y))
+        return false;
+    XTestFakeMotionEvent(display, -1, x + step.x, y + step.y, CurrentTime);
+    XFlush(display);
+    return true;
+}
+
+bool perform(Display* display, const Step& step)
+{
+    if (step.kind == "click") {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    } else {
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(step.keysym.c_str()));
+        if (!code)
+            return false;
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+    }
+    XFlush(display);
+    return true;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+// Starts the program, plays the steps and prints the figures.
+int run(Display* display, const std::vector<Step>& steps, char** program)
+{
+    ScreenReader screen(display);
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(program[0], program);
+        _exit(127);
+    }
+    // Start-up: wait for the first screen to be up and still.
+    const std::vector<uint32_t> empty = screen.grab();
+    watch(screen, empty, Clock::now());
+    std::map<std::string, std::vector<double>> times;
+    std::map<std::string, int> intermediate, stale;
+    std::vector<std::string> order;
+    int status = 0;
+    for (const Step& step : steps) {
+        const bool pointed = pointAt(display, step);
+        watch(screen, screen.grab(), Clock::now());
+        const std::vector<uint32_t> before = screen.grab();
+        const auto start = Clock::now();
+        if (!pointed || !perform(display, step)) {
+            std::fprintf(stderr, "could not do %s %s\n", step.kind.c_str(), step.name.c_str());
+            status = 1;
+            break;
+        }
+        const Settled settled = watch(screen, before, start);
+        if (step.name == "-")
+            continue;
+        if (!times.count(step.name))
+            order.push_back(step.name);
+        times[step.name].push_back(settled.ms);
+        intermediate[step.name] += settled.intermediate;
+        stale[step.name] += settled.stale;
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    for (const std::string& name : order) {
+        const std::vector<double>& t = times[name];
+        std::printf("%-22s %5zu %9.1f %9.1f %9.1f %6d %6d\n", name.c_str(), t.size(),
+                    percentile(t, 0.5), percentile(t, 0.9), *std::max_element(t.begin(), t.end()),
+                    intermediate[name], stale[name]);
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 4 || std::string(argv[2]) != "--") {
+        std::fprintf(stderr, "usage: %s SCRIPT -- PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    const std::vector<Step> steps = readScript(argv[1]);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display || !XShmQueryExtension(display))
+        return 2;
+    const int status = run(display, steps, argv + 3);
+    XCloseDisplay(display);
+    return status;
+}

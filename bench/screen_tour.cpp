@@ -1,0 +1,124 @@
+// Visits every screen with the dice and the clock scripted, and after each
+// step lets the screen settle and saves the whole X display with ImageMagick
+// (`import -window root`), so that two builds can be compared pixel for
+// pixel with `compare -metric AE`.
+//
+// Usage: screen_tour OUTPUT_DIR
+#include "core/game_journal.h"
+#include "screens/about.h"
+#include "screens/forms.h"
+#include "screens/game_over.h"
+#include "screens/roll_screens.h"
+#include "screens/score_sheet_screen.h"
+#include "screens/title.h"
+#include "toolkit/program.h"
+#include "toolkit/style.h"
+
+#include "tests/support/scripted_sources.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Game {
+    pentaro::testing::ScriptedRandom random;
+    pentaro::testing::ScriptedClock clock;
+    pentaro::GameState state{random, clock};
+    pentaro::ScoreSheet sheet;
+    pentaro::testing::ScriptedWallClock wallClock;
+    pentaro::GameJournal journal{wallClock};
+    tk::Program program;
+    screens::Forms forms{program, state, sheet, journal};
+};
+
+using Step = std::pair<const char*, std::function<void()>>;
+
+std::vector<Step> tour(Game& game)
+{
+    screens::Forms& f = game.forms;
+    const auto scoreIn = [&f](int category) {
+        f.dice().Command3->click();
+        f.dice2().Combo1->setEditText(QString::number(category));
+        f.dice2().Command1->click();
+    };
+    return {
+        {"title", [] {}},
+        {"first-roll",
+         [&] {
+             game.random.queueFaceDigits("62114");
+             f.Form1().Command1->click();
+         }},
+        {"first-roll-ticked", [&] { f.dice().Check5->click(); }},
+        {"second-roll",
+         [&] {
+             game.random.queueFaceDigits("3");
+             f.dice().Command1->click();
+         }},
+        {"sheet-viewing", [&] { f.dice1().Command2->click(); }},
+        {"second-roll-again", [&] { f.dice2().Command2->click(); }},
+        {"sheet-scoring", [&] { f.dice1().Command3->click(); }},
+        {"sheet-scored",
+         [&] {
+             f.dice2().Combo1->setEditText(QStringLiteral("1"));
+             f.dice2().Command1->click();
+         }},
+        {"next-first-roll", [&] { f.dice2().Command2->click(); }},
+        {"about", [&] { f.about().show(); }},
+        {"game-over",
+         [&f, scoreIn] {
+             f.about().Command1->click();
+             for (int category = 2; category <= 13; ++category) {
+                 scoreIn(category);
+                 if (category < 13)
+                     f.dice2().Command2->click();
+             }
+             f.dice2().Command3->click();
+         }},
+    };
+}
+
+void shoot(const QString& file)
+{
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"), file});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    tk::installFontSubstitutes();
+    Game game;
+    game.forms.start();
+    const std::vector<Step> steps = tour(game);
+    std::size_t next = 0;
+    QTimer timer;
+    timer.setInterval(700);
+    QObject::connect(&timer, &QTimer::timeout, &app, [&] {
+        shoot(QStringLiteral("%1/%2-%3.png")
+                  .arg(out)
+                  .arg(next, 2, 10, QLatin1Char('0'))
+                  .arg(QString::fromLatin1(steps[next].first)));
+        if (++next == steps.size()) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        steps[next].second();
+    });
+    timer.start();
+    return QApplication::exec();
+}
