@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Game over</source>
-        <translation>Spielende</translation>
+        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Spielende</translation>
+        <translation>Spiel aus</translation>
     </message>
     <message>
         <source>Your final score was</source>

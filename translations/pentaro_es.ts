@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Game over</source>
-        <translation>Fin de partida</translation>
+        <translation>Fin del juego</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fin de partida</translation>
+        <translation>Se acabó</translation>
     </message>
     <message>
         <source>Your final score was</source>

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -162,8 +163,15 @@ int overflow(const QWidget& w)
     if (const auto* label = qobject_cast<const QLabel*>(&w)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
             return 0;
-        if (label->wordWrap())
-            return label->heightForWidth(label->width()) - label->height();
+        if (label->wordWrap()) {
+            // Lines break between words only: a word wider than the box is
+            // cut whatever the height.
+            int widestWord = 0;
+            for (const QString& word : label->text().split(u' ', Qt::SkipEmptyParts))
+                widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
+            return std::max(widestWord - label->contentsRect().width(),
+                            label->heightForWidth(label->width()) - label->height());
+        }
         const int padding = label->width() - label->contentsRect().width() + 2 * label->margin();
         return label->fontMetrics().horizontalAdvance(label->text()) + padding - label->width();
     }
