@@ -256,7 +256,7 @@
     <name>screens::Coach</name>
     <message>
         <source>Best play expects %1 more points from here</source>
-        <translation>Bei bestem Spiel noch %1 Punkte zu erwarten</translation>
+        <translation>Noch %1 Punkte bei bestem Spiel</translation>
     </message>
     <message>
         <source>%1 cost about %2 points</source>
@@ -433,7 +433,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Best play expects %1 more points from here</source>
-        <translation>Bei bestem Spiel noch %1 Punkte zu erwarten</translation>
+        <translation>Noch %1 Punkte bei bestem Spiel</translation>
     </message>
 </context>
 <context>

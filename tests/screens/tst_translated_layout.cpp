@@ -112,6 +112,35 @@ const std::vector<std::pair<const char*, Bring>>& screensToCheck()
              f.scoreAs(f.dice(), "13");
              return &f.dice2();
          }},
+        {"first roll, coach",
+         [](ScreensFixture& f) {
+             f.goToTheGame("12345");
+             QTest::keyClick(&f.dice(), Qt::Key_F1);
+             return &f.dice();
+         }},
+        {"second roll, coach's remark",
+         [](ScreensFixture& f) {
+             f.goToTheGame("66666");
+             QTest::keyClick(&f.dice(), Qt::Key_F1);
+             f.random.queueFaceDigits("12345");
+             f.steps({"dice/Check5", "dice/Check1", "dice/Check2", "dice/Check3", "dice/Check4",
+                      "dice/Command1"});
+             return &f.dice1();
+         }},
+        {"sheet scoring, coach",
+         [](ScreensFixture& f) {
+             f.scoreFirstRoll("12345");
+             QTest::keyClick(f.combo(), Qt::Key_F1);
+             return &f.dice2();
+         }},
+        {"first roll, coach's remark on scoring",
+         [](ScreensFixture& f) {
+             f.goToTheGame("66666");
+             QTest::keyClick(&f.dice(), Qt::Key_F1);
+             f.random.queueFaceDigits("12345");
+             f.scoreAs(f.dice(), "13");
+             return &f.dice();
+         }},
         {"game over",
          [](ScreensFixture& f) {
              f.reachGameOver("12345", "11111", "22222");
@@ -280,6 +309,10 @@ void TestTranslatedLayout::translationFits()
     ScreensFixture f(strategy_);
     QWidget* window = bring(f);
     QVERIFY(window && window->isVisible());
+    if (QLatin1String(screenName).contains(QLatin1String("coach"))) {
+        const auto* line = window->findChild<QLabel*>(QStringLiteral("coachLine"));
+        QVERIFY(line && line->isVisible() && !line->text().isEmpty());
+    }
     const std::map<QString, QString>& design = english_[screenName];
     QStringList introduced;
     for (const auto& [what, detail] : findings(*window)) {
@@ -329,6 +362,13 @@ void TestTranslatedLayout::theLanguageIsLoaded()
     QCOMPARE(f.control<QPushButton>(f.forms.Form1(), "Command1")->text(), goToTheGame);
     f.goToTheGame("12345");
     QCOMPARE(f.control<QPushButton>(f.dice(), "Command1")->text(), rollAgain);
+    // The coach writes its decimals as the language does: "231,4" in German.
+    QTest::keyClick(&f.dice(), Qt::Key_F1);
+    const QString line = f.control<QLabel>(f.dice(), "coachLine")->text();
+    const QString decimal = language == QLatin1String("en") ? "." : ",";
+    QVERIFY2(
+        line.contains(QRegularExpression("\\d+" + QRegularExpression::escape(decimal) + "\\d\\b")),
+        qPrintable(line));
 }
 
 QTEST_MAIN(TestTranslatedLayout)
