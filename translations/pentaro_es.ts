@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Expected final score</source>
-        <translation>Puntuación final esperada</translation>
+        <translation>Puntuación esperada</translation>
     </message>
     <message>
         <source>Choice</source>
