@@ -1,11 +1,9 @@
 #include "screens/history_loader.h"
 
 #include "screens/forms.h"
+#include "storage/library_folders.h"
 #include "toolkit/program.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace screens {
@@ -38,16 +36,6 @@ std::unique_ptr<HistoryWindows> unavailable(Forms& forms, const QString& reason)
         QStringLiteral("The scores and reviews cannot be shown: %1 The game goes on.").arg(reason));
 }
 
-QString firstHolding(const QStringList& folders, const QString& file)
-{
-    for (const QString& folder : folders) {
-        QString path = QDir(folder).filePath(file);
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
-}
-
 } // namespace
 
 QString historyModuleFile()
@@ -57,16 +45,14 @@ QString historyModuleFile()
 
 QStringList historyModuleFolders()
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    return {programFolder.path(), QDir::cleanPath(programFolder.filePath(
-                                      QStringLiteral(PENTARO_HISTORY_MODULE_FROM_BIN)))};
+    return storage::gameLibraryFolders();
 }
 
 std::unique_ptr<HistoryWindows> loadHistoryWindows(Forms& forms, const QStringList& folders)
 {
     if (!forms.store)
         return unavailable(forms, QStringLiteral("no games are kept in this run."));
-    const QString path = firstHolding(folders, historyModuleFile());
+    const QString path = storage::firstHolding(folders, historyModuleFile());
     if (path.isEmpty())
         return unavailable(forms,
                            QStringLiteral("%1 is in none of %2.")
