@@ -3,6 +3,8 @@
 // (`import -window root`), so that two builds can be compared pixel for
 // pixel with `compare -metric AE`.
 //
+// The screens speak the desktop's language, as the game's do (LANGUAGE=de).
+//
 // Usage: screen_tour OUTPUT_DIR
 #include "core/game_journal.h"
 #include "screens/about.h"
@@ -13,6 +15,7 @@
 #include "screens/title.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
+#include "toolkit/translations.h"
 
 #include "tests/support/scripted_sources.h"
 
@@ -102,6 +105,7 @@ int main(int argc, char* argv[])
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     tk::installFontSubstitutes();
+    const tk::Translations translations(QStringLiteral("pentaro"));
     Game game;
     game.forms.start();
     const std::vector<Step> steps = tour(game);

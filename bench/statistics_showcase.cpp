@@ -13,6 +13,7 @@
 #include "storage/game_store.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
+#include "toolkit/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     tk::installFontSubstitutes();
+    // In the desktop's language, as the game shows it (LANGUAGE=de).
+    const tk::Translations translations(QStringLiteral("pentaro"));
     if (argc < 2) {
         std::fprintf(stderr, "usage: statistics_showcase STORE_FILE [games] [seconds]\n");
         return 2;

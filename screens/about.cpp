@@ -11,11 +11,11 @@ namespace {
 
 const tk::FormDesign design{
     .name = "about",
-    .caption = QStringLiteral("About..."),
+    .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "About...")),
     .border = tk::Border::FixedDialog,
     .normal = {1470, 510, 5790, 5640},
     .background = Colour::rgb(0, 0, 64),
-    .spokenName = QStringLiteral("About Pentaro"),
+    .spokenName = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "About Pentaro")),
 };
 
 const tk::LabelSpec labels[] = {
@@ -25,7 +25,7 @@ const tk::LabelSpec labels[] = {
      .font = {"Times New Roman", 43.5},
      .text = Colour::rgb(0, 192, 0)},
     {.name = "Label2",
-     .caption = QStringLiteral("Created By:"),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Created By:")),
      .at = {1320, 1080, 1452, 372},
      .font = {"MS Sans Serif", 12},
      .text = Colour::rgb(0, 255, 255)},
@@ -35,12 +35,12 @@ const tk::LabelSpec labels[] = {
      .font = {"Script", 18},
      .text = Colour::rgb(255, 255, 255)},
     {.name = "Label4",
-     .caption = QStringLiteral("Ver. 3.0 "),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Ver. 3.0 ")),
      .at = {1800, 1440, 2172, 252},
      .text = Colour::rgb(255, 0, 0),
      .align = Qt::AlignHCenter},
     {.name = "Label8",
-     .caption = QStringLiteral("Created: April 12, 1997"),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Created: April 12, 1997")),
      .at = {1920, 1680, 2055, 255},
      .text = Colour::rgb(255, 0, 255)},
 };
@@ -52,8 +52,9 @@ AboutBox::AboutBox(Forms& forms)
 {
     for (const tk::LabelSpec& row : labels)
         tk::makeLabel(client(), row);
-    Command1 =
-        tk::makeButton(client(), {"Command1", QStringLiteral("Ok"), {2280, 5040, 1455, 495}});
+    Command1 = tk::makeButton(
+        client(),
+        {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Ok")), {2280, 5040, 1455, 495}});
     on(Command1, &QPushButton::clicked, [this] { hide(); });
 }
 

@@ -14,7 +14,7 @@ const tk::FormDesign design{
     .background = tk::Colour::rgb(0, 0, 128),
     .state = tk::WindowState::Maximised,
     .staysBehind = true,
-    .spokenName = QStringLiteral("Pentaro background"),
+    .spokenName = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Pentaro background")),
     .flat = true,
 };
 

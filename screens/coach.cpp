@@ -8,26 +8,39 @@
 #include "core/strategy.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace screens {
 
 namespace {
 
+// Points to one decimal, as the desktop's language writes them ("231,4" in
+// German).
+QString oneDecimal(double points)
+{
+    return QLocale().toString(points, 'f', 1);
+}
+
 QString expectation(double points)
 {
-    return QStringLiteral("Best play expects %1 more points from here").arg(points, 0, 'f', 1);
+    return QCoreApplication::translate("screens::Coach",
+                                       "Best play expects %1 more points from here")
+        .arg(oneDecimal(points));
 }
 
 // "Stopping here cost about 7.5 points".
 QString costRemark(const QString& choice, double points)
 {
-    return QStringLiteral("%1 cost about %2 points").arg(choice).arg(points, 0, 'f', 1);
+    return QCoreApplication::translate("screens::Coach", "%1 cost about %2 points")
+        .arg(choice, oneDecimal(points));
 }
 
 // The sheet's hint names the category by number and by name.
 QString bestCategory(int category)
 {
-    return QStringLiteral("Best: %1, %2. ").arg(category).arg(categoryName(category));
+    return QCoreApplication::translate("screens::Coach", "Best: %1, %2. ")
+        .arg(category)
+        .arg(categoryName(category));
 }
 
 // A remark is worth making only when the choice cost more than a point.
@@ -55,7 +68,7 @@ void Coach::helpOn(Screen screen)
     }
     pending_ = screen;
     askedChoice_ = choiceOn(screen);
-    say(screen, QStringLiteral("Working out best play..."));
+    say(screen, tr("Working out best play..."));
     startSolving();
 }
 
@@ -174,8 +187,7 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen ne
     if (!cost || *cost <= noticeableCost)
         return;
     const bool stopped = pentaro::rerollMask(marks) == 0;
-    const QString what =
-        stopped ? QStringLiteral("Stopping here") : QStringLiteral("Rolling those dice again");
+    const QString what = stopped ? tr("Stopping here") : tr("Rolling those dice again");
     remark(next, costRemark(what, *cost));
 }
 
@@ -188,8 +200,7 @@ void Coach::noteScoring(const QString& choice)
         return;
     const auto cost = strategy_->adviseCategory(forms_.sheet, forms_.state).cost(*category);
     if (cost && *cost > noticeableCost)
-        remark(Screen::FirstRoll,
-               costRemark(QStringLiteral("Scoring %1").arg(categoryName(*category)), *cost));
+        remark(Screen::FirstRoll, costRemark(tr("Scoring %1").arg(categoryName(*category)), *cost));
 }
 
 void Coach::remark(Screen screen, const QString& text)

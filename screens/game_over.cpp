@@ -18,7 +18,7 @@ const tk::FormDesign design{
     .normal = {810, 435, 8430, 6465},
     .background = Colour::windowBackground(),
     .state = tk::WindowState::Maximised,
-    .spokenName = QStringLiteral("Game over"),
+    .spokenName = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Game over")),
 };
 
 constexpr tk::FontSpec scoreFont{"MS Sans Serif", 12};
@@ -26,7 +26,7 @@ constexpr tk::FontSpec scoreFont{"MS Sans Serif", 12};
 const tk::LabelSpec labels[] = {
     // Narrower than its caption: "Game" above "Over".
     {.name = "Label1",
-     .caption = QStringLiteral("Game Over"),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Game Over")),
      .at = {3120, 360, 3255, 2895},
      .font = {"Times New Roman", 60},
      .text = Colour::rgb(255, 0, 0),
@@ -34,7 +34,7 @@ const tk::LabelSpec labels[] = {
      .align = Qt::AlignHCenter,
      .wraps = true},
     {.name = "Label2",
-     .caption = QStringLiteral("Your final score was"),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Your final score was")),
      .at = {3120, 4200, 2655, 375},
      .font = scoreFont,
      .back = Colour::windowBackground()},
@@ -74,10 +74,13 @@ GameOverScreen::GameOverScreen(Forms& forms)
     for (const tk::LabelSpec& row : labels)
         tk::makeLabel(client(), row);
     gt = tk::makeLabel(client(), finalScore);
-    Command1 =
-        tk::makeButton(client(), {"Command1", QStringLiteral("END"), {3480, 5160, 1332, 612}});
-    Command2 = tk::makeButton(client(),
-                              {"Command2", QStringLiteral("Play Again"), {5040, 5160, 1332, 612}});
+    Command1 = tk::makeButton(client(), {"Command1",
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "END")),
+                                         {3480, 5160, 1332, 612}});
+    Command2 =
+        tk::makeButton(client(), {"Command2",
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Play Again")),
+                                  {5040, 5160, 1332, 612}});
     setTabOrder(Command1, Command2);
     set0_ = std::make_unique<DieFaceSet>(client(), faceSetGeometry(0));
     set1_ = std::make_unique<DieFaceSet>(client(), faceSetGeometry(1));

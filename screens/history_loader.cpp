@@ -4,6 +4,7 @@
 #include "storage/library_folders.h"
 #include "toolkit/program.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace screens {
@@ -33,7 +34,9 @@ std::unique_ptr<HistoryWindows> unavailable(Forms& forms, const QString& reason)
 {
     return std::make_unique<UnavailableHistoryWindows>(
         forms.program,
-        QStringLiteral("The scores and reviews cannot be shown: %1 The game goes on.").arg(reason));
+        QCoreApplication::translate("HistoryWindows",
+                                    "The scores and reviews cannot be shown: %1 The game goes on.")
+            .arg(reason));
 }
 
 } // namespace
@@ -51,11 +54,12 @@ QStringList historyModuleFolders()
 std::unique_ptr<HistoryWindows> loadHistoryWindows(Forms& forms, const QStringList& folders)
 {
     if (!forms.store)
-        return unavailable(forms, QStringLiteral("no games are kept in this run."));
+        return unavailable(
+            forms, QCoreApplication::translate("HistoryWindows", "no games are kept in this run."));
     const QString path = storage::firstHolding(folders, historyModuleFile());
     if (path.isEmpty())
         return unavailable(forms,
-                           QStringLiteral("%1 is in none of %2.")
+                           QCoreApplication::translate("HistoryWindows", "%1 is in none of %2.")
                                .arg(historyModuleFile(), folders.join(QStringLiteral(", "))));
     // The module stays loaded for the rest of the run (the QLibrary object
     // going away does not unload it). Every symbol is bound now, so a module

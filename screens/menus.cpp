@@ -48,11 +48,11 @@ void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
 {
     // Menus speak in the desktop's menu font, not the form's.
     form.menuBar()->setFont(QApplication::font("QMenuBar"));
-    QMenu* fl = form.menuBar()->addMenu(caption);
+    QMenu* fl = form.menuBar()->addMenu(tk::translated(caption));
     fl->setObjectName(QStringLiteral("fl"));
-    QAction* ng = fl->addAction(QStringLiteral("&New Game"));
+    QAction* ng = fl->addAction(QCoreApplication::translate("Menus", "&New Game"));
     ng->setObjectName(QStringLiteral("ng"));
-    QAction* exit = fl->addAction(QStringLiteral("E&xit"));
+    QAction* exit = fl->addAction(QCoreApplication::translate("Menus", "E&xit"));
     exit->setObjectName(QStringLiteral("exit"));
     form.on(ng, &QAction::triggered, [&forms] { newGame(forms); });
     form.on(exit, &QAction::triggered, [&forms] { forms.program.end(); });
@@ -60,7 +60,7 @@ void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
 
 void addAboutItem(tk::Form& form, Forms& forms)
 {
-    QAction* abt = form.menuBar()->addAction(QStringLiteral("&About..."));
+    QAction* abt = form.menuBar()->addAction(QCoreApplication::translate("Menus", "&About..."));
     abt->setObjectName(QStringLiteral("abt"));
     form.on(abt, &QAction::triggered, [&forms] { forms.about().show(); });
 }

@@ -1,6 +1,7 @@
 #include "screens/review_chart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegendMarker>
 
 #include <algorithm>
@@ -20,10 +21,14 @@ struct ClassLook {
 
 // By ChoiceClass.
 const std::array<ClassLook, pentaro::choiceClassCount> classLooks = {{
-    {"Best play", QColor(40, 140, 60), QColor(255, 255, 255)},
-    {"Small slip", QColor(215, 170, 0), QColor(255, 244, 190)},
-    {"Mistake", QColor(235, 120, 0), QColor(255, 215, 170)},
-    {"Serious mistake", QColor(200, 20, 20), QColor(255, 180, 180)},
+    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Best play"), QColor(40, 140, 60),
+     QColor(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Small slip"), QColor(215, 170, 0),
+     QColor(255, 244, 190)},
+    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Mistake"), QColor(235, 120, 0),
+     QColor(255, 215, 170)},
+    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Serious mistake"), QColor(200, 20, 20),
+     QColor(255, 180, 180)},
 }};
 
 const ClassLook& lookOf(ChoiceClass c)
@@ -51,7 +56,7 @@ QColor classRowColour(ChoiceClass c)
 
 QString className(ChoiceClass c)
 {
-    return QString::fromLatin1(lookOf(c).name);
+    return QCoreApplication::translate("screens::ReviewChart", lookOf(c).name);
 }
 
 bool isCostly(ChoiceClass c)
@@ -70,7 +75,7 @@ ReviewChart::ReviewChart(QWidget* parent)
     auto* chart = new QChart;
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
-    line_->setName(QStringLiteral("Expected final score"));
+    line_->setName(tr("Expected final score"));
     QPen pen(QColor(30, 70, 160));
     pen.setWidth(linePenWidth);
     line_->setPen(pen);
@@ -87,12 +92,12 @@ ReviewChart::ReviewChart(QWidget* parent)
         connect(series, &QScatterSeries::clicked, this,
                 [this](const QPointF& at) { emit decisionClicked(int(std::lround(at.x())) - 1); });
     }
-    xAxis_->setTitleText(QStringLiteral("Choice"));
+    xAxis_->setTitleText(tr("Choice"));
     xAxis_->setLabelFormat(QStringLiteral("%d"));
     xAxis_->setTickType(QValueAxis::TicksDynamic);
     xAxis_->setTickAnchor(0);
     xAxis_->setTickInterval(choicesPerTick);
-    yAxis_->setTitleText(QStringLiteral("Expected final score"));
+    yAxis_->setTitleText(tr("Expected final score"));
     yAxis_->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(xAxis_, Qt::AlignBottom);
     chart->addAxis(yAxis_, Qt::AlignLeft);

@@ -3,13 +3,17 @@
 #include "screens/coach.h"
 #include "screens/forms.h"
 #include "screens/review_chart.h"
+#include "screens/score_sheet_screen.h"
+#include "toolkit/controls.h"
 
 #include "core/category_scoring.h"
 #include "core/strategy.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -27,7 +31,7 @@ namespace {
 
 const tk::FormDesign design{
     .name = "review",
-    .caption = QStringLiteral("How Did I Play?"),
+    .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "How Did I Play?")),
     .border = tk::Border::Sizable,
     .normal = {300, 300, 14700, 10200},
     .background = tk::Colour::windowBackground(),
@@ -59,31 +63,28 @@ constexpr ReviewLayout reviewLayout{
 constexpr tk::FontSpec valueFont{"MS Sans Serif", 12};
 constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
 
-const QString workingText = QStringLiteral("Working out best play...");
+QString helpText()
+{
+    return QCoreApplication::translate(
+               "screens::ReviewWindow",
 
-// The categories as the sheet's captions name them, by number (0 unused).
-const std::array<const char*, pentaro::categoryCount + 1> categoryNames = {
-    "",        "Ones",        "Twos",        "Threes",     "Fours",          "Fives",
-    "Sixes",   "3 of a kind", "4 of a kind", "Full House", "Small Straight", "Large Straight",
-    "PENTARO", "Chance",
-};
-
-const QString helpText =
-    QStringLiteral(
-        "Each choice is measured against best play by what it costs in expected final score.\n"
-        "Best play: under %1 points (two equally good choices differ by the table's rounding).\n"
-        "Small slip: under %2 point (the coach lets these pass).\n"
-        "Mistake: under %3 points.   Serious mistake: %3 points or more.\n"
-        "Luck: what the dice gave beyond best play's expectation, so that the final score = "
-        "expected at the start - the choices' cost + luck.")
+               "Each choice is measured against best play by what it costs in expected final "
+               "score.\n"
+               "Best play: under %1 points (two equally good choices differ by the table's "
+               "rounding).\n"
+               "Small slip: under %2 point (the coach lets these pass).\n"
+               "Mistake: under %3 points.   Serious mistake: %3 points or more.\n"
+               "Luck: what the dice gave beyond best play's expectation, so that the final score = "
+               "expected at the start - the choices' cost + luck.")
         .arg(pentaro::bestPlayTolerance)
         .arg(pentaro::smallSlipLimit)
         .arg(pentaro::seriousMistakeLimit);
+}
 
 // Numbers as the coach gives them: one decimal.
 QString points(double value)
 {
-    return QString::number(value, 'f', 1);
+    return QLocale().toString(value, 'f', 1);
 }
 
 QString signedPoints(double value)
@@ -93,9 +94,12 @@ QString signedPoints(double value)
 
 QString rollName(int roll)
 {
-    static const std::array<QString, 4> names = {QString(), QStringLiteral("1st"),
-                                                 QStringLiteral("2nd"), QStringLiteral("3rd")};
-    return names[static_cast<std::size_t>(std::clamp(roll, 0, 3))];
+    static const std::array<const char*, 4> names = {
+        "", QT_TRANSLATE_NOOP("screens::ReviewWindow", "1st"),
+        QT_TRANSLATE_NOOP("screens::ReviewWindow", "2nd"),
+        QT_TRANSLATE_NOOP("screens::ReviewWindow", "3rd")};
+    return QCoreApplication::translate("screens::ReviewWindow",
+                                       names[static_cast<std::size_t>(std::clamp(roll, 0, 3))]);
 }
 
 QString diceText(const pentaro::Dice& dice)
@@ -109,13 +113,14 @@ QString diceText(const pentaro::Dice& dice)
 QString rerollText(int mask)
 {
     if (mask == 0)
-        return QStringLiteral("stop");
+        return QCoreApplication::translate("screens::ReviewWindow", "stop");
     QStringList dice;
     for (int k = 1; k <= 5; ++k) {
         if (mask & (1 << (k - 1)))
             dice << QString::number(k);
     }
-    return QStringLiteral("roll %1 again").arg(dice.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("screens::ReviewWindow", "roll %1 again")
+        .arg(dice.join(QStringLiteral(", ")));
 }
 
 // What the category takes for these dice: a further five of a kind into a
@@ -132,8 +137,8 @@ QString choiceText(const Decision& d, int choice)
 {
     if (d.kind == DecisionKind::Reroll)
         return rerollText(choice);
-    return QStringLiteral("%1: %2")
-        .arg(QString::fromLatin1(categoryNames[static_cast<std::size_t>(choice)]))
+    return QCoreApplication::translate("screens::ReviewWindow", "%1: %2")
+        .arg(categoryName(choice))
         .arg(categoryPoints(choice, d));
 }
 
@@ -178,28 +183,28 @@ QLabel* addFigure(QGridLayout* grid, int row, int column, const QString& caption
 
 // The sheet as the position panel shows it: caption and cell, two columns.
 struct SheetLine {
-    const char* caption;
-    int category; // 0 for a total
+    const char* caption; // a total's, as the sheet names it; a category's is its name
+    int category;        // 0 for a total
     const std::string pentaro::ScoreSheet::*total = nullptr;
     bool upperTotal = false; // the upper total, held apart from the other totals
 };
 const std::array<SheetLine, 18> sheetLines = {{
-    {"Ones", 1},
-    {"Twos", 2},
-    {"Threes", 3},
-    {"Fours", 4},
-    {"Fives", 5},
-    {"Sixes", 6},
+    {nullptr, 1},
+    {nullptr, 2},
+    {nullptr, 3},
+    {nullptr, 4},
+    {nullptr, 5},
+    {nullptr, 6},
     {"Total Score", 0, &pentaro::ScoreSheet::Tot},
     {"Bonus", 0, &pentaro::ScoreSheet::bonus},
     {"Upper Total", 0, nullptr, true},
-    {"3 of a kind", 7},
-    {"4 of a kind", 8},
-    {"Full House", 9},
-    {"Small Straight", 10},
-    {"Large Straight", 11},
-    {"PENTARO", 12},
-    {"Chance", 13},
+    {nullptr, 7},
+    {nullptr, 8},
+    {nullptr, 9},
+    {nullptr, 10},
+    {nullptr, 11},
+    {nullptr, 12},
+    {nullptr, 13},
     {"Lower Total", 0, &pentaro::ScoreSheet::lt},
     {"GRAND TOTAL", 0, &pentaro::ScoreSheet::gt},
 }};
@@ -210,6 +215,11 @@ const std::string& sheetText(const pentaro::ScoreSheet& sheet, const SheetLine& 
     if (line.category != 0)
         return sheet.category(line.category);
     return line.upperTotal ? sheet.upp[0] : sheet.*line.total;
+}
+
+QString sheetCaption(const SheetLine& line)
+{
+    return line.category != 0 ? categoryName(line.category) : tk::translated(line.caption);
 }
 
 } // namespace
@@ -228,10 +238,9 @@ ReviewWindow::ReviewWindow(Forms& forms)
     auto* split = new QSplitter(Qt::Vertical, client());
     chart = new ReviewChart(split);
     chart->setMinimumHeight(pixels(reviewLayout.chartHeight));
-    decisions = makeTable(split, "decisions",
-                          {QStringLiteral("Turn"), QStringLiteral("Roll"), QStringLiteral("Dice"),
-                           QStringLiteral("Your choice"), QStringLiteral("Best play"),
-                           QStringLiteral("Cost")});
+    decisions = makeTable(
+        split, "decisions",
+        {tr("Turn"), tr("Roll"), tr("Dice"), tr("Your choice"), tr("Best play"), tr("Cost")});
     decisions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     decisions->horizontalHeader()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
     decisions->horizontalHeader()->setSectionResizeMode(BestColumn, QHeaderView::Stretch);
@@ -245,7 +254,7 @@ ReviewWindow::ReviewWindow(Forms& forms)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    closeButton = new QPushButton(QStringLiteral("Close"), client());
+    closeButton = new QPushButton(tr("Close"), client());
     closeButton->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(closeButton);
     top->addLayout(bottom);
@@ -274,17 +283,17 @@ QWidget* ReviewWindow::buildSummary()
     auto* box = new QWidget(client());
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    finalScore = addFigure(grid, 0, 0, QStringLiteral("Final score:"), "finalScore");
-    expectedAtStart = addFigure(grid, 0, 1, QStringLiteral("Best play expected at the start:"),
-                                "expectedAtStart");
-    choicesCost = addFigure(grid, 0, 2, QStringLiteral("Your choices cost:"), "choicesCost");
-    luck = addFigure(grid, 0, 3, QStringLiteral("Luck of the dice:"), "luck");
+    finalScore = addFigure(grid, 0, 0, tr("Final score:"), "finalScore");
+    expectedAtStart =
+        addFigure(grid, 0, 1, tr("Best play expected at the start:"), "expectedAtStart");
+    choicesCost = addFigure(grid, 0, 2, tr("Your choices cost:"), "choicesCost");
+    luck = addFigure(grid, 0, 3, tr("Luck of the dice:"), "luck");
     const std::array<const char*, pentaro::choiceClassCount> countNames = {
         "bestPlayCount", "smallSlipCount", "mistakeCount", "seriousCount"};
     for (std::size_t c = 0; c < classCounts.size(); ++c) {
         const auto choiceClass = static_cast<ChoiceClass>(c);
         classCounts[c] =
-            addFigure(grid, 1, int(c), className(choiceClass) + QStringLiteral(":"), countNames[c]);
+            addFigure(grid, 1, int(c), tr("%1:").arg(className(choiceClass)), countNames[c]);
         if (isCostly(choiceClass))
             classCounts[c]->setStyleSheet(
                 QStringLiteral("QLabel { background: %1; padding: 0 6px; }")
@@ -294,14 +303,14 @@ QWidget* ReviewWindow::buildSummary()
     grid->addWidget(sum, 2, 0, 1, 7);
     helpButton = new QPushButton(QStringLiteral("?"), box);
     helpButton->setObjectName(QStringLiteral("helpButton"));
-    helpButton->setToolTip(QStringLiteral("What the classes and the luck mean"));
+    helpButton->setToolTip(tr("What the classes and the luck mean"));
     helpButton->setFixedWidth(helpButton->sizeHint().height());
     grid->addWidget(helpButton, 2, 8, Qt::AlignRight);
     working = makeValue(box, "working", headingFont);
-    working->setText(workingText);
+    working->setText(tr("Working out best play..."));
     working->setStyleSheet(QStringLiteral("QLabel { color: #000080; }"));
     grid->addWidget(working, 3, 0, 1, 9);
-    help = new QLabel(helpText, box);
+    help = new QLabel(helpText(), box);
     help->setObjectName(QStringLiteral("help"));
     help->setWordWrap(true);
     help->setFrameShape(QFrame::StyledPanel);
@@ -337,9 +346,8 @@ QWidget* ReviewWindow::buildPosition()
     bestExpects->setWordWrap(true);
     bestExpects->setStyleSheet(QStringLiteral("QLabel { color: #000080; }"));
     column->addWidget(bestExpects);
-    alternatives = makeTable(
-        panel, "alternatives",
-        {QStringLiteral("Choice"), QStringLiteral("Points to come"), QStringLiteral("Cost")});
+    alternatives =
+        makeTable(panel, "alternatives", {tr("Choice"), tr("Points to come"), tr("Cost")});
     alternatives->setSelectionMode(QAbstractItemView::NoSelection);
     alternatives->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     alternatives->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -359,7 +367,7 @@ QWidget* ReviewWindow::buildSheet()
     for (std::size_t i = 0; i < sheetLines.size(); ++i) {
         const int row = int(i) % sheetColumnLength;
         const int column = int(i) / sheetColumnLength * 3;
-        grid->addWidget(new QLabel(QString::fromLatin1(sheetLines[i].caption), box), row, column);
+        grid->addWidget(new QLabel(sheetCaption(sheetLines[i]), box), row, column);
         auto* value = new QLabel(box);
         value->setObjectName(QStringLiteral("sheetValue%1").arg(i));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -435,7 +443,7 @@ void ReviewWindow::showSummary(const pentaro::GameReview& review)
     luck->setText(signedPoints(review.luck));
     for (std::size_t c = 0; c < classCounts.size(); ++c)
         classCounts[c]->setText(QString::number(review.countOf[c]));
-    sum->setText(QStringLiteral("%1 = %2 expected \u2212 %3 cost %4 luck")
+    sum->setText(tr("%1 = %2 expected \u2212 %3 cost %4 luck")
                      .arg(review.finalScore)
                      .arg(points(review.expectedAtStart), points(review.totalCost),
                           signedPoints(review.luck)));
@@ -464,7 +472,7 @@ void ReviewWindow::showDecisions(const pentaro::GameReview& review)
     if (costliest != review.decisions.end())
         decisions->selectRow(int(costliest - review.decisions.begin()));
     else
-        positionHeading->setText(QStringLiteral("No choices were made in this game."));
+        positionHeading->setText(tr("No choices were made in this game."));
 }
 
 void ReviewWindow::showPosition(int row)
@@ -472,15 +480,14 @@ void ReviewWindow::showPosition(int row)
     if (!review_ || row < 0 || row >= int(review_->decisions.size()))
         return;
     const Decision& d = review_->decisions[static_cast<std::size_t>(row)];
-    positionHeading->setText(QStringLiteral("Turn %1, %2 roll: you chose %3")
+    positionHeading->setText(tr("Turn %1, %2 roll: you chose %3")
                                  .arg(d.turn)
                                  .arg(rollName(d.roll), choiceText(d, d.chosen)));
     for (int k = 1; k <= 5; ++k)
         drawDie(*faces_, k, d.dice[static_cast<std::size_t>(k - 1)]);
     for (std::size_t i = 0; i < sheetLines.size(); ++i)
         sheetValues[i]->setText(QString::fromStdString(sheetText(d.sheet, sheetLines[i])));
-    bestExpects->setText(
-        QStringLiteral("Best play expects %1 more points from here").arg(points(d.bestValue)));
+    bestExpects->setText(tr("Best play expects %1 more points from here").arg(points(d.bestValue)));
 
     const std::vector<pentaro::Alternative> shown = pentaro::shownAlternatives(d);
     alternatives->setRowCount(int(shown.size()));
@@ -497,7 +504,7 @@ void ReviewWindow::showPosition(int row)
             font.setBold(true);
             item->setFont(font);
             item->setBackground(classRowColour(d.choiceClass));
-            item->setToolTip(QStringLiteral("Your choice"));
+            item->setToolTip(tr("Your choice"));
         }
     }
 }

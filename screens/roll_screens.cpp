@@ -41,7 +41,8 @@ struct RollScreenDesign {
 
 namespace {
 
-const QString promptText = QStringLiteral("What dice are you going to roll again???");
+const QString promptText =
+    QStringLiteral(QT_TRANSLATE_NOOP("Captions", "What dice are you going to roll again???"));
 constexpr tk::FontSpec bigBold{"MS Sans Serif", 12};
 constexpr tk::FontSpec mediumBold{"MS Sans Serif", 9.75};
 
@@ -52,8 +53,8 @@ const RollScreenDesign firstRollDesign{
              .normal = {330, 585, 7845, 5595},
              .background = Colour::rgb(255, 255, 255),
              .state = tk::WindowState::Maximised,
-             .spokenName = QStringLiteral("First roll")},
-    .fileMenu = QStringLiteral("&File"),
+             .spokenName = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "First roll"))},
+    .fileMenu = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&File")),
     .prompt = {.name = "Label6",
                .caption = promptText,
                .at = {1560, 480, 6252, 612},
@@ -61,7 +62,7 @@ const RollScreenDesign firstRollDesign{
                .back = Colour::rgb(255, 255, 255),
                .align = Qt::AlignHCenter},
     .rollName = {.name = "Label7",
-                 .caption = QStringLiteral("First Roll"),
+                 .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "First Roll")),
                  .at = {4320, 1440, 972, 252},
                  .font = mediumBold,
                  .back = Colour::windowBackground()},
@@ -69,9 +70,15 @@ const RollScreenDesign firstRollDesign{
     .numberAt = {{{2280, 2880}, {3360, 2880}, {4560, 2880}, {5760, 2880}, {6960, 2880}}},
     .numberSize = {252, 492},
     .checkTop = 3480,
-    .rollAgain = {"Command1", QStringLiteral("Roll Again"), {3960, 4680, 1572, 492}},
-    .viewScorecard = {"Command2", QStringLiteral("View Scorecard"), {2280, 4680, 1452, 492}},
-    .scoreYourRoll = {"Command3", QStringLiteral("Score Your Roll"), {5760, 4680, 1452, 492}},
+    .rollAgain = {"Command1",
+                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Roll Again")),
+                  {3960, 4680, 1572, 492}},
+    .viewScorecard = {"Command2",
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "View Scorecard")),
+                      {2280, 4680, 1452, 492}},
+    .scoreYourRoll = {"Command3",
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score Your Roll")),
+                      {5760, 4680, 1452, 492}},
     .coachLine = {1560, 5280, 6252, 372},
     .screen = PlayScreen::FirstRoll,
     .rollsLeft = 2,
@@ -87,15 +94,15 @@ const RollScreenDesign secondRollDesign{
              .normal = {555, 1170, 8385, 6030},
              .background = Colour::windowBackground(),
              .state = tk::WindowState::Maximised,
-             .spokenName = QStringLiteral("Second roll")},
-    .fileMenu = QStringLiteral("File"),
+             .spokenName = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Second roll"))},
+    .fileMenu = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "File")),
     .prompt = {.name = "Label6",
                .caption = promptText,
                .at = {2160, 600, 5175, 375},
                .font = bigBold,
                .back = Colour::rgb(255, 255, 255)},
     .rollName = {.name = "Label7",
-                 .caption = QStringLiteral("Second Roll"),
+                 .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Second Roll")),
                  .at = {4080, 1560, 1212, 252},
                  .font = mediumBold,
                  .back = Colour::windowBackground()},
@@ -103,9 +110,15 @@ const RollScreenDesign secondRollDesign{
     .numberAt = {{{2160, 3120}, {3240, 3120}, {4440, 3120}, {5640, 3120}, {6840, 3120}}},
     .numberSize = {252, 372},
     .checkTop = 3840,
-    .rollAgain = {"Command1", QStringLiteral("Roll Again"), {3960, 4800, 1332, 492}},
-    .viewScorecard = {"Command2", QStringLiteral("View Scorecard"), {2280, 4800, 1452, 492}},
-    .scoreYourRoll = {"Command3", QStringLiteral("Score Your Roll"), {5520, 4800, 1452, 492}},
+    .rollAgain = {"Command1",
+                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Roll Again")),
+                  {3960, 4800, 1332, 492}},
+    .viewScorecard = {"Command2",
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "View Scorecard")),
+                      {2280, 4800, 1452, 492}},
+    .scoreYourRoll = {"Command3",
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score Your Roll")),
+                      {5520, 4800, 1452, 492}},
     .coachLine = {2160, 5400, 5175, 372},
     .screen = PlayScreen::SecondRoll,
     .rollsLeft = 1,
@@ -159,7 +172,7 @@ void RollScreen::buildControls()
                                                 markBox(2), Command1,   Command2,   Command3};
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
-    Command1->setToolTip(QStringLiteral("F1 ticks the dice that best play rolls again"));
+    Command1->setToolTip(tr("F1 ticks the dice that best play rolls again"));
     coachLine = tk::makeLabel(client(), {.name = "coachLine",
                                          .caption = {},
                                          .at = d.coachLine,
@@ -178,7 +191,7 @@ void RollScreen::buildMarkBoxes()
     for (std::size_t die = 0; die < 5; ++die) {
         const char* name = markBoxNames[die];
         markBoxes_[die] = tk::makeCheck(client(), {.name = name,
-                                                   .caption = QStringLiteral("Die %1").arg(die + 1),
+                                                   .caption = tr("Die %1").arg(die + 1),
                                                    .at = {checkLeft[die], d.checkTop, 975, 255},
                                                    .font = mediumBold});
         markBoxes_[die]->setAccessibleName(tr("Roll die %1 again").arg(die + 1));
@@ -263,7 +276,7 @@ bool RollScreen::someDieMarked()
     const pentaro::DiceMarks m = marks();
     if (std::find(m.begin(), m.end(), true) != m.end())
         return true;
-    program().messageBox(QStringLiteral("Either change one or more dice or Score your Roll."));
+    program().messageBox(tr("Either change one or more dice or Score your Roll."));
     return false;
 }
 

@@ -9,6 +9,8 @@
 #include "core/category_scoring.h"
 #include "toolkit/accessibility.h"
 
+#include <QCoreApplication>
+
 namespace screens {
 
 using pentaro::ScoreSheet;
@@ -16,23 +18,34 @@ using tk::Colour;
 
 QString categoryName(int n)
 {
+    // PENTARO is the game's own name and reads the same in every language.
     static const std::array<const char*, pentaro::categoryCount> names = {
-        "Ones",           "Twos",        "Threes",      "Fours",      "Fives",
-        "Sixes",          "3 of a kind", "4 of a kind", "Full House", "Small Straight",
-        "Large Straight", "PENTARO",     "Chance"};
-    return QString::fromLatin1(names.at(std::size_t(n - 1)));
+        QT_TRANSLATE_NOOP("Categories", "Ones"),
+        QT_TRANSLATE_NOOP("Categories", "Twos"),
+        QT_TRANSLATE_NOOP("Categories", "Threes"),
+        QT_TRANSLATE_NOOP("Categories", "Fours"),
+        QT_TRANSLATE_NOOP("Categories", "Fives"),
+        QT_TRANSLATE_NOOP("Categories", "Sixes"),
+        QT_TRANSLATE_NOOP("Categories", "3 of a kind"),
+        QT_TRANSLATE_NOOP("Categories", "4 of a kind"),
+        QT_TRANSLATE_NOOP("Categories", "Full House"),
+        QT_TRANSLATE_NOOP("Categories", "Small Straight"),
+        QT_TRANSLATE_NOOP("Categories", "Large Straight"),
+        "PENTARO",
+        QT_TRANSLATE_NOOP("Categories", "Chance")};
+    return QCoreApplication::translate("Categories", names.at(std::size_t(n - 1)));
 }
 
 namespace {
 
 const tk::FormDesign design{
     .name = "dice2",
-    .caption = QStringLiteral("Score Sheet"),
+    .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score Sheet")),
     .border = tk::Border::FixedSingle,
     .normal = {1350, 435, 3975, 6540},
     .background = Colour::rgb(255, 255, 255),
     .state = tk::WindowState::Maximised,
-    .spokenName = QStringLiteral("Score sheet"),
+    .spokenName = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score sheet")),
 };
 
 constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
@@ -68,17 +81,19 @@ struct SheetRow {
 };
 
 const SheetRow sheetRows[] = {
-    {240, "Label10", "UPPER SECTION", 0, nullptr, nullptr, true},
+    {240, "Label10", QT_TRANSLATE_NOOP("Captions", "UPPER SECTION"), 0, nullptr, nullptr, true},
     {600, "Label1(1)", nullptr, 1, "one", cell<&ScoreSheet::one>},
     {840, "Label2(1)", nullptr, 2, "two", cell<&ScoreSheet::two>},
     {1080, "Label3(1)", nullptr, 3, "three", cell<&ScoreSheet::three>},
     {1320, "Label4(1)", nullptr, 4, "four", cell<&ScoreSheet::four>},
     {1560, "Label5(1)", nullptr, 5, "five", cell<&ScoreSheet::five>},
     {1800, "Label6", nullptr, 6, "six", cell<&ScoreSheet::six>},
-    {2280, "Label7(1)", "Total Score", 0, "Tot", cell<&ScoreSheet::Tot>},
-    {2520, "Label8", "Bonus", 0, "bonus", cell<&ScoreSheet::bonus>},
-    {2760, "Label9", "Upper Total", 0, "upp(0)", upperTotal<0>},
-    {3240, "Label13", "LOWER SECTION", 0, nullptr, nullptr, true, 1932},
+    {2280, "Label7(1)", QT_TRANSLATE_NOOP("Captions", "Total Score"), 0, "Tot",
+     cell<&ScoreSheet::Tot>},
+    {2520, "Label8", QT_TRANSLATE_NOOP("Captions", "Bonus"), 0, "bonus", cell<&ScoreSheet::bonus>},
+    {2760, "Label9", QT_TRANSLATE_NOOP("Captions", "Upper Total"), 0, "upp(0)", upperTotal<0>},
+    {3240, "Label13", QT_TRANSLATE_NOOP("Captions", "LOWER SECTION"), 0, nullptr, nullptr, true,
+     1932},
     {3600, "Label11", nullptr, 7, "kind3", cell<&ScoreSheet::kind3>},
     {3840, "Label12", nullptr, 8, "kind4", cell<&ScoreSheet::kind4>},
     {4080, "Label14", nullptr, 9, "full", cell<&ScoreSheet::full>},
@@ -86,16 +101,18 @@ const SheetRow sheetRows[] = {
     {4560, "Label16", nullptr, 11, "lst", cell<&ScoreSheet::lst>},
     {4800, "Label17", nullptr, pentaro::pentaroCategory, "pentaro", cell<&ScoreSheet::pentaro>},
     {5040, "Label18", nullptr, pentaro::chanceCategory, "chance", cell<&ScoreSheet::chance>},
-    {5520, "Label20", "Upper Total", 0, "upp(1)", upperTotal<1>},
-    {5760, "Label19", "Lower Total", 0, "lt", cell<&ScoreSheet::lt>},
-    {6000, "Label21", "GRAND TOTAL", 0, "gt", cell<&ScoreSheet::gt>},
+    {5520, "Label20", QT_TRANSLATE_NOOP("Captions", "Upper Total"), 0, "upp(1)", upperTotal<1>},
+    {5760, "Label19", QT_TRANSLATE_NOOP("Captions", "Lower Total"), 0, "lt", cell<&ScoreSheet::lt>},
+    {6000, "Label21", QT_TRANSLATE_NOOP("Captions", "GRAND TOTAL"), 0, "gt", cell<&ScoreSheet::gt>},
 };
 
 QString captionOf(const SheetRow& row)
 {
     if (row.category == 0)
         return QString::fromLatin1(row.caption);
-    return QStringLiteral("%1. %2").arg(row.category).arg(categoryName(row.category));
+    return QCoreApplication::translate("screens::ScoreSheetScreen", "%1. %2")
+        .arg(row.category)
+        .arg(categoryName(row.category));
 }
 
 constexpr int captionLeft = 1200, rowHeight = 252;
@@ -115,7 +132,7 @@ constexpr int numberLeft = 7080;
 // category's number ("Fours", "Upper Total").
 QString spokenCaption(const SheetRow& row)
 {
-    return row.category != 0 ? categoryName(row.category) : QString::fromLatin1(row.caption);
+    return row.category != 0 ? categoryName(row.category) : tk::translated(row.caption);
 }
 
 } // namespace
@@ -124,18 +141,23 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
     : tk::Form(forms.program, design)
     , forms_(forms)
 {
-    addFileMenu(*this, forms, QStringLiteral("&File"));
-    Command1 = tk::makeButton(client(), {"Command1", QStringLiteral("OK"), {4800, 3600, 972, 492}});
-    Command2 =
-        tk::makeButton(client(), {"Command2", QStringLiteral("Close"), {120, 960, 852, 492}});
-    Command3 =
-        tk::makeButton(client(), {"Command3", QStringLiteral("Close"), {120, 1560, 852, 492}});
+    addFileMenu(*this, forms, QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&File")));
+    Command1 = tk::makeButton(
+        client(),
+        {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "OK")), {4800, 3600, 972, 492}});
+    Command2 = tk::makeButton(
+        client(),
+        {"Command2", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Close")), {120, 960, 852, 492}});
+    Command3 = tk::makeButton(client(), {"Command3",
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Close")),
+                                         {120, 1560, 852, 492}});
     Command2->hide();
     Command3->hide();
     Combo1 = tk::makeCombo(client(), "Combo1", QStringLiteral("Combo1"), {4920, 2880, 615, 315});
     Combo1->setAccessibleName(tr("Category number to score"));
     tk::makeLabel(client(), {.name = "Label22",
-                             .caption = QStringLiteral("Where do you want to score your roll???"),
+                             .caption = QStringLiteral(QT_TRANSLATE_NOOP(
+                                 "Captions", "Where do you want to score your roll???")),
                              .at = {3960, 2160, 2532, 492},
                              .font = headingFont,
                              .back = Colour::windowBackground(),
@@ -144,7 +166,7 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
     buildSheetColumn();
     buildDiceColumn();
     showCells(); // the labels say "open" to screen readers from the start
-    Command1->setToolTip(QStringLiteral("F1 puts best play's category in the box"));
+    Command1->setToolTip(tr("F1 puts best play's category in the box"));
     coachLine = tk::makeLabel(client(), {.name = "coachLine",
                                          .caption = {},
                                          .at = {3960, 4320, 2532, 852},
@@ -316,7 +338,7 @@ void ScoreSheetScreen::ok()
         return;
     const QString text = Combo1->currentText();
     if (text.isEmpty()) {
-        program().messageBox(QStringLiteral("Please score your roll."));
+        program().messageBox(tr("Please score your roll."));
         return;
     }
     forms_.coach().noteScoring(text);
@@ -326,7 +348,7 @@ void ScoreSheetScreen::ok()
         // Text that names no category is left alone.
         if (pentaro::categoryNumber(choice)) {
             forms_.journal.refused(forms_.state, choice);
-            program().messageBox(QStringLiteral("That category already holds a score."));
+            program().messageBox(tr("That category already holds a score."));
         }
         return;
     }

@@ -30,7 +30,7 @@ namespace {
 
 const tk::FormDesign design{
     .name = "statistics",
-    .caption = QStringLiteral("Pentaro Scores"),
+    .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Pentaro Scores")),
     .border = tk::Border::Sizable,
     .normal = {1200, 900, 13800, 9900},
     .background = tk::Colour::rgb(240, 240, 240),
@@ -67,11 +67,9 @@ const StatisticsLook look{
     .histogramColour = QColor(32, 96, 176),
 };
 
-const QString workingOut = QStringLiteral("Working out best play...");
-
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return QLocale().toString(value, 'f', 1);
 }
 
 // The day in the locale's short form, and the time to the minute.
@@ -158,12 +156,9 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
         QLabel** label;
     };
     const FigureRow rows[] = {
-        {"played", QStringLiteral("Games played"), &played},
-        {"finished", QStringLiteral("Games finished"), &finished},
-        {"best", QStringLiteral("Best score"), &best},
-        {"average", QStringLiteral("Your average"), &average},
-        {"median", QStringLiteral("Median score"), &median},
-        {"bestPlay", QStringLiteral("Best play averages"), &bestPlay},
+        {"played", tr("Games played"), &played}, {"finished", tr("Games finished"), &finished},
+        {"best", tr("Best score"), &best},       {"average", tr("Your average"), &average},
+        {"median", tr("Median score"), &median}, {"bestPlay", tr("Best play averages"), &bestPlay},
     };
     int row = 0;
     for (const FigureRow& each : rows) {
@@ -182,8 +177,7 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
 
     topTen = new QTableWidget(0, 3);
     topTen->setObjectName(QStringLiteral("topTen"));
-    topTen->setHorizontalHeaderLabels(
-        {QStringLiteral("#"), QStringLiteral("Score"), QStringLiteral("Finished")});
+    topTen->setHorizontalHeaderLabels({tr("#"), tr("Score"), tr("Finished")});
     topTen->verticalHeader()->hide();
     topTen->verticalHeader()->setMinimumSectionSize(0);
     topTen->verticalHeader()->setDefaultSectionSize(topTen->fontMetrics().height() +
@@ -200,11 +194,11 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
                            2 * topTen->frameWidth());
     topTen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    review = new QPushButton(QStringLiteral("Review"));
+    review = new QPushButton(tr("Review"));
     review->setObjectName(QStringLiteral("review"));
     review->setEnabled(false);
 
-    auto* topTenTitle = new QLabel(QStringLiteral("Your ten best games"));
+    auto* topTenTitle = new QLabel(tr("Your ten best games"));
     QFont heading = topTenTitle->font();
     heading.setBold(true);
     topTenTitle->setFont(heading);
@@ -215,16 +209,15 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     left->addWidget(topTenTitle);
     left->addWidget(topTen);
     left->addWidget(review, 0, Qt::AlignLeft);
-    auto* hint = new QLabel(
-        QStringLiteral("Choose a game and press Review to see each of its choices beside "
-                       "what best play would have done."));
+    auto* hint = new QLabel(tr("Choose a game and press Review to see each of its choices beside "
+                               "what best play would have done."));
     hint->setWordWrap(true);
     hint->setEnabled(false);
     left->addWidget(hint);
     left->addStretch(1);
 
-    scores = makeChartView("scores", QStringLiteral("Your final scores, game by game"));
-    histogram = makeChartView("histogram", QStringLiteral("How your final scores are spread"));
+    scores = makeChartView("scores", tr("Your final scores, game by game"));
+    histogram = makeChartView("histogram", tr("How your final scores are spread"));
     buildScoresChart();
     buildHistogram();
     auto* charts = new QVBoxLayout;
@@ -252,7 +245,7 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     pages->addWidget(content);
     pages->addWidget(noGames);
 
-    closeButton = new QPushButton(QStringLiteral("Close"));
+    closeButton = new QPushButton(tr("Close"));
     closeButton->setObjectName(QStringLiteral("close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -282,8 +275,8 @@ void StatisticsWindow::open()
     const storage::GameStatistics statistics = store_.statistics();
     showSummary(statistics);
     if (statistics.gamesFinished == 0) {
-        noGames->setText(statistics.gamesPlayed == 0 ? QStringLiteral("No games yet")
-                                                     : QStringLiteral("No finished games yet"));
+        noGames->setText(statistics.gamesPlayed == 0 ? tr("No games yet")
+                                                     : tr("No finished games yet"));
         pages->setCurrentWidget(noGames);
     } else {
         showTopTen(statistics);
@@ -334,7 +327,7 @@ void StatisticsWindow::buildScoresChart()
     // every point with one image in one item (a scatter series keeps an item
     // per point, far too slow for thousands of games).
     gameScores_ = new QLineSeries;
-    gameScores_->setName(QStringLiteral("A finished game"));
+    gameScores_->setName(tr("A finished game"));
     gameScores_->setObjectName(QStringLiteral("gameScores"));
     gameScores_->setPen(Qt::NoPen);
     gameScores_->setMarkerSize(tk::pixels(look.markerDiameter));
@@ -342,17 +335,15 @@ void StatisticsWindow::buildScoresChart()
     gameScores_->setPointsVisible(true);
     gameScores_->setColor(look.scoreColour);
     chart.addSeries(gameScores_);
-    yourAverage_ =
-        makeLevel(chart, QStringLiteral("Your average"), look.averageColour, Qt::SolidLine);
-    bestPlayLine_ =
-        makeLevel(chart, QStringLiteral("Best play's average"), look.bestPlayColour, Qt::DashLine);
+    yourAverage_ = makeLevel(chart, tr("Your average"), look.averageColour, Qt::SolidLine);
+    bestPlayLine_ = makeLevel(chart, tr("Best play's average"), look.bestPlayColour, Qt::DashLine);
     bestPlayLine_->setObjectName(QStringLiteral("bestPlayLine"));
 
     gameAxis_ = new QValueAxis;
-    gameAxis_->setTitleText(QStringLiteral("Game"));
+    gameAxis_->setTitleText(tr("Game"));
     gameAxis_->setLabelFormat(QStringLiteral("%d"));
     scoreAxis_ = new QValueAxis;
-    scoreAxis_->setTitleText(QStringLiteral("Final score"));
+    scoreAxis_->setTitleText(tr("Final score"));
     scoreAxis_->setLabelFormat(QStringLiteral("%d"));
     chart.addAxis(gameAxis_, Qt::AlignBottom);
     chart.addAxis(scoreAxis_, Qt::AlignLeft);
@@ -365,7 +356,7 @@ void StatisticsWindow::buildScoresChart()
 void StatisticsWindow::buildHistogram()
 {
     QChart& chart = *histogram->chart();
-    bands_ = new QBarSet(QStringLiteral("Games"));
+    bands_ = new QBarSet(tr("Games"));
     bands_->setColor(look.histogramColour);
     bands_->setBorderColor(look.histogramColour.darker(130));
     auto* series = new QBarSeries;
@@ -377,7 +368,7 @@ void StatisticsWindow::buildHistogram()
 
     bandAxis_ = new QBarCategoryAxis;
     countAxis_ = new QValueAxis;
-    countAxis_->setTitleText(QStringLiteral("Games"));
+    countAxis_->setTitleText(tr("Games"));
     countAxis_->setLabelFormat(QStringLiteral("%d"));
     chart.addAxis(bandAxis_, Qt::AlignBottom);
     chart.addAxis(countAxis_, Qt::AlignLeft);
@@ -430,7 +421,7 @@ void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
     bands_->remove(0, bands_->count());
     bands_->append(games);
     bandAxis_->setCategories(bands);
-    bandAxis_->setTitleText(QStringLiteral("Final score (each bar from the score shown, %1 wide)")
+    bandAxis_->setTitleText(tr("Final score (each bar from the score shown, %1 wide)")
                                 .arg(statistics.histogramBinWidth));
     countAxis_->setRange(0, std::max(most, 1));
     countAxis_->applyNiceNumbers();
@@ -441,7 +432,7 @@ void StatisticsWindow::showBestPlay()
     const pentaro::Strategy* strategy = forms_.coach().strategy();
     bestPlayLine_->setVisible(strategy != nullptr);
     if (!strategy) {
-        bestPlay->setText(workingOut);
+        bestPlay->setText(tr("Working out best play..."));
         return;
     }
     const double expected = strategy->expectedFreshGame();

@@ -22,12 +22,12 @@ const tk::FormDesign design{
 
 const tk::LabelSpec labels[] = {
     {.name = "Label1",
-     .caption = QStringLiteral("Welcome"),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Welcome")),
      .at = {2400, 480, 4812, 1212},
      .font = {"Times New Roman", 60},
      .text = Colour::rgb(255, 0, 0)},
     {.name = "Label2",
-     .caption = QStringLiteral("To"),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "To")),
      .at = {4440, 1800, 852, 852},
      .font = {"Times New Roman", 34.5},
      .text = Colour::rgb(0, 128, 0)},
@@ -37,13 +37,13 @@ const tk::LabelSpec labels[] = {
      .font = {"Times New Roman", 69},
      .text = Colour::rgb(0, 0, 255)},
     {.name = "Label7",
-     .caption = QStringLiteral("Ver. 3.0 "),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Ver. 3.0 ")),
      .at = {3360, 4200, 2415, 255},
      .font = {"MS Sans Serif", 9.75},
      .text = Colour::rgb(0, 128, 128),
      .align = Qt::AlignHCenter},
     {.name = "Label4",
-     .caption = QStringLiteral("Created By:"),
+     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Created By:")),
      .at = {3120, 4800, 1335, 375},
      .font = {"MS Sans Serif", 12, false}},
     {.name = "Label5",
@@ -53,8 +53,10 @@ const tk::LabelSpec labels[] = {
      .indent = 90}, // clear of "Created By:"
 };
 
-const tk::ButtonSpec goButton{
-    .name = "Command1", .caption = QStringLiteral("Go to the Game"), .at = {3000, 5400, 1575, 615}};
+const tk::ButtonSpec goButton{.name = "Command1",
+                              .caption =
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Go to the Game")),
+                              .at = {3000, 5400, 1575, 615}};
 
 } // namespace
 

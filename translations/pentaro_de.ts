@@ -2,10 +2,220 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>About Pentaro</source>
+        <translation>Über Pentaro</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Ver. 3.0 </source>
+        <translation>Ver. 3.0 </translation>
+    </message>
+    <message>
+        <source>Created: April 12, 1997</source>
+        <translation>Erstellt: 12. April 1997</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pentaro background</source>
+        <translation>Pentaro-Hintergrund</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel aus</translation>
+    </message>
+    <message>
+        <source>Your final score was</source>
+        <translation>Dein Endergebnis:</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Noch mal</translation>
+    </message>
+    <message>
+        <source>How Did I Play?</source>
+        <translation>Wie habe ich gespielt?</translation>
+    </message>
+    <message>
+        <source>What dice are you going to roll again???</source>
+        <translation>Welche Würfel wirfst du neu???</translation>
+    </message>
+    <message>
+        <source>First roll</source>
+        <translation>Erster Wurf</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>First Roll</source>
+        <translation>1. Wurf</translation>
+    </message>
+    <message>
+        <source>Roll Again</source>
+        <translation>Neu werfen</translation>
+    </message>
+    <message>
+        <source>View Scorecard</source>
+        <translation>Punkteblatt</translation>
+    </message>
+    <message>
+        <source>Score Your Roll</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Second roll</source>
+        <translation>Zweiter Wurf</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Second Roll</source>
+        <translation>2. Wurf</translation>
+    </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Punkteblatt</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Punkteblatt</translation>
+    </message>
+    <message>
+        <source>UPPER SECTION</source>
+        <translation>OBERER TEIL</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Summe oben</translation>
+    </message>
+    <message>
+        <source>LOWER SECTION</source>
+        <translation>UNTERER TEIL</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Summe unten</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL</source>
+        <translation>ENDSUMME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Where do you want to score your roll???</source>
+        <translation>Wo willst du deinen Wurf eintragen???</translation>
+    </message>
+    <message>
+        <source>Pentaro Scores</source>
+        <translation>Pentaro-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>bei</translation>
+    </message>
+    <message>
+        <source>Go to the Game</source>
+        <translation>Zum Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+</context>
+<context>
     <name>DieFaces</name>
     <message>
         <source>Die %1: not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1: nicht geworfen</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
@@ -13,26 +223,370 @@
     </message>
 </context>
 <context>
-    <name>screens::ScoreSheetScreen</name>
+    <name>HistoryWindows</name>
     <message>
-        <source>Category number to score</source>
-        <translation type="unfinished"></translation>
+        <source>The scores and reviews cannot be shown: %1 The game goes on.</source>
+        <translation>Ergebnisse und Analysen können nicht gezeigt werden: %1 Das Spiel geht weiter.</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation type="unfinished"></translation>
+        <source>no games are kept in this run.</source>
+        <translation>In diesem Lauf werden keine Spiele gespeichert.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is in none of %2.</source>
+        <translation>%1 liegt in keinem von %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Noch %1 Punkte bei bestem Spiel</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 kostete etwa %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Am besten: %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Das beste Spiel wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>Hier aufhören</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Diese Würfel neu werfen</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>%1 eintragen</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Dein Endergebnis: %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ReviewChart</name>
+    <message>
+        <source>Best play</source>
+        <translation>Bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Small slip</source>
+        <translation>Kleiner Patzer</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Serious mistake</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartetes Endergebnis</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Entscheidung</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ReviewWindow</name>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.
+Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
+Small slip: under %2 point (the coach lets these pass).
+Mistake: under %3 points.   Serious mistake: %3 points or more.
+Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Jede Entscheidung wird am besten Spiel gemessen: daran, was sie an erwartetem Endergebnis kostet.
+Bestes Spiel: unter %1 Punkten (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).
+Kleiner Patzer: unter %2 Punkt (der Coach lässt diese durchgehen).
+Fehler: unter %3 Punkten.   Schwerer Fehler: %3 Punkte oder mehr.
+Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, sodass Endergebnis = zu Beginn erwartet - Kosten der Entscheidungen + Glück.</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>aufhören</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>%1 neu werfen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Your final score was %1</source>
-        <translation type="unfinished"></translation>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Deine Wahl</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Final score:</source>
+        <translation>Endergebnis:</translation>
+    </message>
+    <message>
+        <source>Best play expected at the start:</source>
+        <translation>Bestes Spiel erwartete zu Beginn:</translation>
+    </message>
+    <message>
+        <source>Your choices cost:</source>
+        <translation>Deine Wahl kostete:</translation>
+    </message>
+    <message>
+        <source>Luck of the dice:</source>
+        <translation>Würfelglück:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>What the classes and the luck mean</source>
+        <translation>Was die Klassen und das Glück bedeuten</translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Das beste Spiel wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Wahl</translation>
+    </message>
+    <message>
+        <source>Points to come</source>
+        <translation>Noch zu erwarten</translation>
+    </message>
+    <message>
+        <source>%1 = %2 expected − %3 cost %4 luck</source>
+        <translation>%1 = %2 erwartet − %3 Kosten %4 Glück</translation>
+    </message>
+    <message>
+        <source>No choices were made in this game.</source>
+        <translation>In diesem Spiel gab es keine Entscheidungen.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: you chose %3</source>
+        <translation>Zug %1, %2 Wurf: du hast %3 gewählt</translation>
+    </message>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Noch %1 Punkte bei bestem Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Würfel %1 neu werfen</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Wähle Würfel zum Neuwerfen oder trage deinen Wurf ein.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ScoreSheetScreen</name>
+    <message>
+        <source>Category number to score</source>
+        <translation>Nummer des Felds zum Eintragen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 trägt das Feld des besten Spiels ins Kästchen ein</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Bitte trage deinen Wurf ein.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>In diesem Feld steht schon ein Ergebnis.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::StatisticsWindow</name>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Bestes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Dein Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Median score</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Best play averages</source>
+        <translation>Bestes Spiel im Schnitt</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Your ten best games</source>
+        <translation>Deine zehn besten Spiele</translation>
+    </message>
+    <message>
+        <source>Choose a game and press Review to see each of its choices beside what best play would have done.</source>
+        <translation>Wähle ein Spiel und drücke Analyse, um jede deiner Entscheidungen neben der des besten Spiels zu sehen.</translation>
+    </message>
+    <message>
+        <source>Your final scores, game by game</source>
+        <translation>Deine Endergebnisse, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>How your final scores are spread</source>
+        <translation>Wie sich deine Endergebnisse verteilen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Noch keine Spiele</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Noch keine beendeten Spiele</translation>
+    </message>
+    <message>
+        <source>A finished game</source>
+        <translation>Ein beendetes Spiel</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Schnitt bei bestem Spiel</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Final score (each bar from the score shown, %1 wide)</source>
+        <translation>Endergebnis (jeder Balken ab dem gezeigten Wert, %1 breit)</translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Das beste Spiel wird berechnet...</translation>
     </message>
 </context>
 </TS>

@@ -2,37 +2,591 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>About Pentaro</source>
+        <translation>Acerca de Pentaro</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Creado por:</translation>
+    </message>
+    <message>
+        <source>Ver. 3.0 </source>
+        <translation>Ver. 3.0 </translation>
+    </message>
+    <message>
+        <source>Created: April 12, 1997</source>
+        <translation>Creado: 12 de abril de 1997</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Pentaro background</source>
+        <translation>Fondo de Pentaro</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin del juego</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Se acabó</translation>
+    </message>
+    <message>
+        <source>Your final score was</source>
+        <translation>Tu puntuación final:</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Otra partida</translation>
+    </message>
+    <message>
+        <source>How Did I Play?</source>
+        <translation>¿Cómo he jugado?</translation>
+    </message>
+    <message>
+        <source>What dice are you going to roll again???</source>
+        <translation>¿Qué dados vas a volver a tirar?</translation>
+    </message>
+    <message>
+        <source>First roll</source>
+        <translation>Primera tirada</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>First Roll</source>
+        <translation>1.ª tirada</translation>
+    </message>
+    <message>
+        <source>Roll Again</source>
+        <translation>Volver a tirar</translation>
+    </message>
+    <message>
+        <source>View Scorecard</source>
+        <translation>Ver la hoja</translation>
+    </message>
+    <message>
+        <source>Score Your Roll</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Second roll</source>
+        <translation>Segunda tirada</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Second Roll</source>
+        <translation>2.ª tirada</translation>
+    </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Hoja de puntos</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Hoja de puntos</translation>
+    </message>
+    <message>
+        <source>UPPER SECTION</source>
+        <translation>PARTE SUPERIOR</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Total superior</translation>
+    </message>
+    <message>
+        <source>LOWER SECTION</source>
+        <translation>PARTE INFERIOR</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Total inferior</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL</source>
+        <translation>TOTAL GENERAL</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Where do you want to score your roll???</source>
+        <translation>¿Dónde quieres anotar tu tirada?</translation>
+    </message>
+    <message>
+        <source>Pentaro Scores</source>
+        <translation>Puntuaciones de Pentaro</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenido</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Go to the Game</source>
+        <translation>Ir al juego</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Ones</source>
+        <translation>Unos</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Doses</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Treses</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Cuatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seises</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Póquer</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Escalera corta</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Escalera larga</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+</context>
+<context>
     <name>DieFaces</name>
     <message>
         <source>Die %1: not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: sin tirar</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindows</name>
+    <message>
+        <source>The scores and reviews cannot be shown: %1 The game goes on.</source>
+        <translation>No se pueden mostrar las puntuaciones ni los análisis: %1 La partida sigue.</translation>
+    </message>
+    <message>
+        <source>no games are kept in this run.</source>
+        <translation>en esta sesión no se guardan partidas.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of %2.</source>
+        <translation>%1 no está en ninguna de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de...</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Con la mejor jugada esperas %1 puntos más</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 costó unos %2 puntos</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Lo mejor: %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calculando la mejor jugada...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>Plantarse aquí</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Volver a tirar esos dados</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Anotar %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Tu puntuación final: %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ReviewChart</name>
+    <message>
+        <source>Best play</source>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Small slip</source>
+        <translation>Pequeño desliz</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Serious mistake</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Puntuación esperada</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Decisión</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ReviewWindow</name>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.
+Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
+Small slip: under %2 point (the coach lets these pass).
+Mistake: under %3 points.   Serious mistake: %3 points or more.
+Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Cada decisión se mide frente a la mejor jugada por lo que cuesta en puntuación final esperada.
+Mejor jugada: menos de %1 puntos (dos decisiones igual de buenas difieren en el redondeo de la tabla).
+Pequeño desliz: menos de %2 punto (el asesor los deja pasar).
+Error: menos de %3 puntos.   Error grave: %3 puntos o más.
+Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, de modo que puntuación final = esperada al inicio - coste de las decisiones + suerte.</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.ª</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.ª</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.ª</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>plantarse</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>volver a tirar %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Tu elección</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Final score:</source>
+        <translation>Puntuación final:</translation>
+    </message>
+    <message>
+        <source>Best play expected at the start:</source>
+        <translation>Esperado al inicio:</translation>
+    </message>
+    <message>
+        <source>Your choices cost:</source>
+        <translation>Tus decisiones costaron:</translation>
+    </message>
+    <message>
+        <source>Luck of the dice:</source>
+        <translation>Suerte de los dados:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>What the classes and the luck mean</source>
+        <translation>Qué significan las clases y la suerte</translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calculando la mejor jugada...</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Elección</translation>
+    </message>
+    <message>
+        <source>Points to come</source>
+        <translation>Puntos por venir</translation>
+    </message>
+    <message>
+        <source>%1 = %2 expected − %3 cost %4 luck</source>
+        <translation>%1 = %2 esperados − %3 coste %4 suerte</translation>
+    </message>
+    <message>
+        <source>No choices were made in this game.</source>
+        <translation>En esta partida no se tomó ninguna decisión.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: you chose %3</source>
+        <translation>Turno %1, %2 tirada: elegiste %3</translation>
+    </message>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Con la mejor jugada esperas %1 puntos más</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 marca los dados que la mejor jugada vuelve a tirar</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Volver a tirar el dado %1</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Elige dados para volver a tirar o anota tu tirada.</translation>
     </message>
 </context>
 <context>
     <name>screens::ScoreSheetScreen</name>
     <message>
         <source>Category number to score</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la casilla para anotar</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Your final score was %1</source>
-        <translation type="unfinished"></translation>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 pone la casilla de la mejor jugada en el cuadro</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Anota tu tirada, por favor.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>Esa casilla ya tiene puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::StatisticsWindow</name>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Mejor puntuación</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Tu media</translation>
+    </message>
+    <message>
+        <source>Median score</source>
+        <translation>Puntuación mediana</translation>
+    </message>
+    <message>
+        <source>Best play averages</source>
+        <translation>Media de la mejor jugada</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Your ten best games</source>
+        <translation>Tus diez mejores partidas</translation>
+    </message>
+    <message>
+        <source>Choose a game and press Review to see each of its choices beside what best play would have done.</source>
+        <translation>Elige una partida y pulsa Analizar para ver cada decisión junto a lo que habría hecho la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>Your final scores, game by game</source>
+        <translation>Tus puntuaciones finales, partida a partida</translation>
+    </message>
+    <message>
+        <source>How your final scores are spread</source>
+        <translation>Cómo se reparten tus puntuaciones finales</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Aún no hay partidas</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Aún no hay partidas terminadas</translation>
+    </message>
+    <message>
+        <source>A finished game</source>
+        <translation>Una partida terminada</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Media de la mejor jugada</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Final score (each bar from the score shown, %1 wide)</source>
+        <translation>Puntuación final (cada barra desde la indicada, de %1 de ancho)</translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calculando la mejor jugada...</translation>
     </message>
 </context>
 </TS>

@@ -2,37 +2,591 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>About Pentaro</source>
+        <translation>À propos de Pentaro</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Créé par :</translation>
+    </message>
+    <message>
+        <source>Ver. 3.0 </source>
+        <translation>Ver. 3.0 </translation>
+    </message>
+    <message>
+        <source>Created: April 12, 1997</source>
+        <translation>Créé le 12 avril 1997</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pentaro background</source>
+        <translation>Arrière-plan de Pentaro</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>Your final score was</source>
+        <translation>Votre score final :</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>How Did I Play?</source>
+        <translation>Comment ai-je joué ?</translation>
+    </message>
+    <message>
+        <source>What dice are you going to roll again???</source>
+        <translation>Quels dés relancez-vous ???</translation>
+    </message>
+    <message>
+        <source>First roll</source>
+        <translation>Premier lancer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>First Roll</source>
+        <translation>1er lancer</translation>
+    </message>
+    <message>
+        <source>Roll Again</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>View Scorecard</source>
+        <translation>Voir la feuille</translation>
+    </message>
+    <message>
+        <source>Score Your Roll</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Second roll</source>
+        <translation>Deuxième lancer</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Second Roll</source>
+        <translation>2e lancer</translation>
+    </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>UPPER SECTION</source>
+        <translation>PARTIE HAUTE</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Total haut</translation>
+    </message>
+    <message>
+        <source>LOWER SECTION</source>
+        <translation>PARTIE BASSE</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Total bas</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL</source>
+        <translation>TOTAL GÉNÉRAL</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Where do you want to score your roll???</source>
+        <translation>Où voulez-vous marquer votre lancer ???</translation>
+    </message>
+    <message>
+        <source>Pentaro Scores</source>
+        <translation>Scores de Pentaro</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>dans</translation>
+    </message>
+    <message>
+        <source>Go to the Game</source>
+        <translation>Jouer</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Ones</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+</context>
+<context>
     <name>DieFaces</name>
     <message>
         <source>Die %1: not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1 : pas lancé</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindows</name>
+    <message>
+        <source>The scores and reviews cannot be shown: %1 The game goes on.</source>
+        <translation>Les scores et les analyses ne peuvent pas être affichés : %1 La partie continue.</translation>
+    </message>
+    <message>
+        <source>no games are kept in this run.</source>
+        <translation>aucune partie n&apos;est conservée pendant cette session.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of %2.</source>
+        <translation>%1 ne se trouve dans aucun de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Le meilleur jeu prévoit encore %1 points</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 a coûté environ %2 points</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Le mieux : %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calcul du meilleur jeu...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>S&apos;arrêter ici</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Relancer ces dés</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Marquer %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Votre score final : %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ReviewChart</name>
+    <message>
+        <source>Best play</source>
+        <translation>Meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Small slip</source>
+        <translation>Léger écart</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Serious mistake</source>
+        <translation>Erreur grave</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Score final prévu</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Choix</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ReviewWindow</name>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.
+Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
+Small slip: under %2 point (the coach lets these pass).
+Mistake: under %3 points.   Serious mistake: %3 points or more.
+Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Chaque choix est mesuré par rapport au meilleur jeu, par ce qu&apos;il coûte en score final prévu.
+Meilleur jeu : moins de %1 points (deux choix aussi bons diffèrent de l&apos;arrondi de la table).
+Léger écart : moins de %2 point (le conseiller les laisse passer).
+Erreur : moins de %3 points.   Erreur grave : %3 points ou plus.
+Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de sorte que score final = prévu au départ - coût des choix + chance.</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>s&apos;arrêter</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>relancer %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Votre choix</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Final score:</source>
+        <translation>Score final :</translation>
+    </message>
+    <message>
+        <source>Best play expected at the start:</source>
+        <translation>Meilleur jeu prévu au départ :</translation>
+    </message>
+    <message>
+        <source>Your choices cost:</source>
+        <translation>Vos choix ont coûté :</translation>
+    </message>
+    <message>
+        <source>Luck of the dice:</source>
+        <translation>Chance aux dés :</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>What the classes and the luck mean</source>
+        <translation>Ce que signifient les classes et la chance</translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calcul du meilleur jeu...</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>Points to come</source>
+        <translation>Points à venir</translation>
+    </message>
+    <message>
+        <source>%1 = %2 expected − %3 cost %4 luck</source>
+        <translation>%1 = %2 prévus − %3 coût %4 chance</translation>
+    </message>
+    <message>
+        <source>No choices were made in this game.</source>
+        <translation>Aucun choix n&apos;a été fait dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: you chose %3</source>
+        <translation>Tour %1, %2 lancer : vous avez choisi %3</translation>
+    </message>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Le meilleur jeu prévoit encore %1 points</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 coche les dés que le meilleur jeu relance</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Relancer le dé %1</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Choisissez des dés à relancer ou marquez votre lancer.</translation>
     </message>
 </context>
 <context>
     <name>screens::ScoreSheetScreen</name>
     <message>
         <source>Category number to score</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la case à marquer</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>Your final score was %1</source>
-        <translation type="unfinished"></translation>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 met la case du meilleur jeu dans la liste</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Veuillez marquer votre lancer.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>Cette case est déjà remplie.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::StatisticsWindow</name>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Votre moyenne</translation>
+    </message>
+    <message>
+        <source>Median score</source>
+        <translation>Score médian</translation>
+    </message>
+    <message>
+        <source>Best play averages</source>
+        <translation>Moyenne du meilleur jeu</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Your ten best games</source>
+        <translation>Vos dix meilleures parties</translation>
+    </message>
+    <message>
+        <source>Choose a game and press Review to see each of its choices beside what best play would have done.</source>
+        <translation>Choisissez une partie et appuyez sur Analyser pour voir chacun de vos choix à côté de ce qu&apos;aurait fait le meilleur jeu.</translation>
+    </message>
+    <message>
+        <source>Your final scores, game by game</source>
+        <translation>Vos scores finaux, partie par partie</translation>
+    </message>
+    <message>
+        <source>How your final scores are spread</source>
+        <translation>Répartition de vos scores finaux</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Aucune partie pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Aucune partie terminée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>A finished game</source>
+        <translation>Une partie terminée</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Moyenne du meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Final score (each bar from the score shown, %1 wide)</source>
+        <translation>Score final (chaque barre part du score indiqué, largeur %1)</translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calcul du meilleur jeu...</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // Opens the review window on a scripted whole game, for a look in a real
 // window system (screenshots), and quits after the given seconds (default
-// 30). With --wait the window opens before best play is worked out.
+// 30). With --wait the window opens before best play is worked out. It
+// speaks the desktop's language.
 //
 // Usage: show_review [seconds] [--wait]
 #include "tests/support/program_fixture.h"
@@ -9,6 +10,7 @@
 #include "core/strategy.h"
 #include "screens/coach.h"
 #include "screens/review_window.h"
+#include "toolkit/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,6 +25,8 @@ int main(int argc, char** argv)
     const bool wait = args.contains(QStringLiteral("--wait"));
     const double seconds = args.size() > 1 && !args[1].startsWith(u'-') ? args[1].toDouble() : 30;
 
+    // In the desktop's language, as the game shows it (LANGUAGE=de).
+    const tk::Translations translations(QStringLiteral("pentaro"));
     ProgramFixture fixture;
     if (!wait)
         fixture.forms.coach().useStrategy(std::make_shared<const Strategy>());
