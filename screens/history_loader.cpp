@@ -1,11 +1,10 @@
 #include "screens/history_loader.h"
 
 #include "screens/forms.h"
+#include "storage/library_folders.h"
 #include "toolkit/program.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace screens {
@@ -40,16 +39,6 @@ std::unique_ptr<HistoryWindows> unavailable(Forms& forms, const QString& reason)
             .arg(reason));
 }
 
-QString firstHolding(const QStringList& folders, const QString& file)
-{
-    for (const QString& folder : folders) {
-        QString path = QDir(folder).filePath(file);
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
-}
-
 } // namespace
 
 QString historyModuleFile()
@@ -59,9 +48,7 @@ QString historyModuleFile()
 
 QStringList historyModuleFolders()
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    return {programFolder.path(), QDir::cleanPath(programFolder.filePath(
-                                      QStringLiteral(PENTARO_HISTORY_MODULE_FROM_BIN)))};
+    return storage::gameLibraryFolders();
 }
 
 std::unique_ptr<HistoryWindows> loadHistoryWindows(Forms& forms, const QStringList& folders)
@@ -69,7 +56,7 @@ std::unique_ptr<HistoryWindows> loadHistoryWindows(Forms& forms, const QStringLi
     if (!forms.store)
         return unavailable(
             forms, QCoreApplication::translate("HistoryWindows", "no games are kept in this run."));
-    const QString path = firstHolding(folders, historyModuleFile());
+    const QString path = storage::firstHolding(folders, historyModuleFile());
     if (path.isEmpty())
         return unavailable(forms,
                            QCoreApplication::translate("HistoryWindows", "%1 is in none of %2.")

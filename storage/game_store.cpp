@@ -1,112 +1,38 @@
 #include "storage/game_store.h"
 
-#include "storage/database_file.h"
+#include "storage/library_folders.h"
 
 #include <QDir>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QLibrary>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 namespace storage {
 
-using pentaro::JournalEntry;
-using pentaro::PlayAction;
-
-namespace {
-
-constexpr int topTenSize = 10;
-constexpr int sqliteFull = 13;
-
-QString diceText(const pentaro::Dice& dice)
-{
-    QString text;
-    for (const auto face : dice)
-        text += QChar(u'0' + face);
-    return text;
-}
-
-pentaro::Dice diceFrom(const QString& text)
-{
-    pentaro::Dice dice{};
-    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), qsizetype(dice.size())); ++i)
-        dice[size_t(i)] = static_cast<std::int16_t>(text[i].digitValue());
-    return dice;
-}
-
-QString marksText(const pentaro::DiceMarks& marks)
-{
-    QString text;
-    for (const bool marked : marks)
-        text += marked ? u'1' : u'0';
-    return text;
-}
-
-pentaro::DiceMarks marksFrom(const QString& text)
-{
-    pentaro::DiceMarks marks{};
-    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), qsizetype(marks.size())); ++i)
-        marks[size_t(i)] = text[i] == u'1';
-    return marks;
-}
-
-// The sheet as stored with a game that ended: "1=3;2=8;...;13=22;" for the
-// categories (an open one empty), then the totals by the names the sheet
-// gives them.
-QString sheetText(const pentaro::ScoreSheet& sheet)
-{
-    QString text;
-    for (int n = 1; n <= pentaro::categoryCount; ++n)
-        text += QStringLiteral("%1=%2;").arg(n).arg(QString::fromStdString(sheet.category(n)));
-    const std::pair<const char*, const std::string*> totals[] = {
-        {"Tot", &sheet.Tot}, {"bonus", &sheet.bonus}, {"upp", &sheet.upp[0]},
-        {"lt", &sheet.lt},   {"gt", &sheet.gt},
-    };
-    for (const auto& [name, value] : totals)
-        text += QStringLiteral("%1=%2;").arg(QLatin1String(name), QString::fromStdString(*value));
-    return text;
-}
-
-bool exec(QSqlDatabase& db, const QString& sql, QSqlError& error)
-{
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    error = query.lastError();
-    return false;
-}
-
-// Prepares `sql`, binds `values` in order and runs it; on failure the
-// query's lastError() says why.
-bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
-{
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
-GameSummary summaryFrom(const QSqlQuery& query)
-{
-    return {.id = query.value(0).toLongLong(),
-            .startedMs = query.value(1).toLongLong(),
-            .endedMs = query.value(2).toLongLong(),
-            .ending = static_cast<GameEnding>(query.value(3).toInt()),
-            .finalScore = query.value(4).toLongLong()};
-}
-
-const QString summaryColumns = QStringLiteral("id, started_ms, ended_ms, ending, final_score");
-
-} // namespace
-
 GameStore::GameStore(QObject* parent)
+    : GameStore(backendFolders(), parent)
+{
+}
+
+GameStore::GameStore(QStringList backendFolders, QObject* parent)
     : QObject(parent)
+    , backendFolders_(std::move(backendFolders))
 {
 }
 
 GameStore::~GameStore() = default;
+
+QString GameStore::backendFile()
+{
+    return QStringLiteral(PENTARO_STORE_BACKEND_FILE);
+}
+
+QStringList GameStore::backendFolders()
+{
+    // The build's own folder comes last: an installed game finds the back end
+    // in one of the folders before it, and a test or tool in a build tree,
+    // which does not run from the game's folder, finds it there.
+    return gameLibraryFolders() << QStringLiteral(PENTARO_STORE_BACKEND_BUILD_DIR);
+}
 
 QString GameStore::defaultPath()
 {
@@ -116,337 +42,101 @@ QString GameStore::defaultPath()
 
 void GameStore::open(const QString& path)
 {
-    file_.reset();
-    cursor_ = {};
-    pending_.clear();
-    writeFailing_ = false;
-    file_ = std::make_unique<DatabaseFile>(path);
-    problem_.clear();
-    for (const QString& message : file_->problems())
-        report(message);
-    openingProblem_ = problem_;
+    opened_ = true;
+    if (!backend_)
+        backend_ = loadBackend();
+    if (backend_)
+        backend_->open(path);
 }
 
-QString GameStore::path() const
+std::unique_ptr<StoreBackend> GameStore::loadBackend()
 {
-    return file_ ? file_->path() : QString();
-}
-
-bool GameStore::isOpen() const
-{
-    return file_ != nullptr;
-}
-
-qint64 GameStore::currentGameId() const
-{
-    return cursor_.gameId;
-}
-
-bool GameStore::isSaving() const
-{
-    return file_ && file_->isSaving() && !writeFailing_;
-}
-
-QString GameStore::problem() const
-{
-    return problem_;
+    const QString file = firstHolding(backendFolders_, backendFile());
+    if (file.isEmpty()) {
+        report(QStringLiteral("The game history cannot be kept: %1 is in none of %2. The game "
+                              "goes on, but it is not being saved.")
+                   .arg(backendFile(), backendFolders_.join(QStringLiteral(", "))));
+        return nullptr;
+    }
+    // The library stays loaded for the rest of the run (the QLibrary object
+    // going away does not unload it), so the back end's code outlives it.
+    QLibrary library(file);
+    const auto make = reinterpret_cast<StoreBackendFactory>( // NOLINT: the C entry point
+        library.resolve(storeFactoryName));
+    if (!make) {
+        report(QStringLiteral("The game history cannot be kept: %1 could not be loaded (%2). "
+                              "The game goes on, but it is not being saved.")
+                   .arg(QDir::toNativeSeparators(file), library.errorString()));
+        return nullptr;
+    }
+    loadProblem_.clear();
+    return std::unique_ptr<StoreBackend>(
+        make([this](const QString& message) { emit problemFound(message); }));
 }
 
 void GameStore::report(const QString& message)
 {
-    problem_ = message;
-    if (reported_.contains(message))
+    if (message == loadProblem_)
         return;
-    reported_ << message;
+    loadProblem_ = message;
     emit problemFound(message);
 }
 
-void GameStore::reportFailedWrite(const QSqlError& error)
+void GameStore::recorded(const pentaro::JournalEntry& entry)
 {
-    writeFailing_ = true;
-    const QString where = QDir::toNativeSeparators(path());
-    if (primaryCode(error) == sqliteFull) {
-        report(QStringLiteral("The disk holding the game history %1 is full; the game goes on, "
-                              "but it is not being saved.")
-                   .arg(where));
-    } else {
-        report(QStringLiteral("The game could not be saved to %1 (%2); the game goes on, but it "
-                              "is not being saved.")
-                   .arg(where, error.text()));
-    }
+    if (backend_)
+        backend_->recorded(entry);
 }
 
-void GameStore::recorded(const JournalEntry& entry)
+std::optional<std::vector<pentaro::JournalEntry>> GameStore::claimGameInProgress()
 {
-    PendingWrite write{.entry = entry};
-    if (entry.action == PlayAction::NewGame) {
-        // Should the game before it still be open, this ends it as left for
-        // the new one, with the sheet as it stood.
-        const pentaro::ReplayedGame before = pentaro::replay(currentEntries_);
-        write.finalScore = pentaro::cellValue(before.sheet.gt);
-        write.finalSheet = sheetText(before.sheet);
-        currentEntries_.clear();
-    }
-    currentEntries_.push_back(entry);
-    const bool finishing = entry.action == PlayAction::Score;
-    if (finishing || entry.action == PlayAction::Abandon) {
-        const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
-        if (entry.action == PlayAction::Abandon || game.finished) {
-            write.ends = entry.action == PlayAction::Abandon ? GameEnding::AbandonedForNewGame
-                                                             : GameEnding::Finished;
-            write.finalScore = pentaro::cellValue(game.sheet.gt);
-            write.finalSheet = sheetText(game.sheet);
-        }
-    }
-    if (!file_ || !file_->isWritable())
-        return;
-    pending_.push_back(std::move(write));
-    flush();
-}
-
-void GameStore::flush()
-{
-    if (pending_.empty())
-        return;
-    QSqlDatabase db = file_->database();
-    QSqlError error;
-    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
-        reportFailedWrite(error);
-        return;
-    }
-    Cursor cursor = cursor_;
-    bool ok = true;
-    for (const PendingWrite& write : pending_) {
-        if (!apply(write, cursor)) {
-            ok = false;
-            break;
-        }
-    }
-    if (!ok || !exec(db, QStringLiteral("COMMIT"), error)) {
-        if (ok)
-            reportFailedWrite(error);
-        QSqlError ignored;
-        exec(db, QStringLiteral("ROLLBACK"), ignored);
-        return;
-    }
-    cursor_ = cursor;
-    pending_.clear();
-    if (writeFailing_)
-        problem_ = openingProblem_;
-    writeFailing_ = false;
-}
-
-bool GameStore::apply(const PendingWrite& write, Cursor& cursor)
-{
-    QSqlDatabase db = file_->database();
-    const JournalEntry& e = write.entry;
-    const auto failed = [this](const QSqlQuery& query) {
-        reportFailedWrite(query.lastError());
-        return false;
-    };
-    if (e.action == PlayAction::NewGame) {
-        if (cursor.gameId != 0 && !cursor.ended) {
-            // A new game without an Abandon first: the old one was left for it.
-            QSqlQuery end(db);
-            if (!run(end,
-                     QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                                    " final_sheet = ?, owner = NULL WHERE id = ?"),
-                     {int(GameEnding::AbandonedForNewGame), qint64(e.atMs), write.finalScore,
-                      write.finalSheet, cursor.gameId}))
-                return failed(end);
-        }
-        QSqlQuery start(db);
-        if (!run(start, QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"),
-                 {qint64(e.atMs), file_->ownerToken()}))
-            return failed(start);
-        cursor = {.gameId = start.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
-    }
-    if (cursor.gameId == 0)
-        return true; // play before any game began has nowhere to go
-    QSqlQuery insert(db);
-    if (!run(insert,
-             QStringLiteral("INSERT INTO entries (game_id, seq, action, at_ms, dice, marks,"
-                            " rolls_left, choice, category, points)"
-                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {cursor.gameId, cursor.nextSeq, int(e.action), qint64(e.atMs), diceText(e.dice),
-              marksText(e.marks), e.rollsLeft, QString::fromStdString(e.choice), e.category,
-              qint64(e.points)}))
-        return failed(insert);
-    ++cursor.nextSeq;
-    if (!write.ends || cursor.ended)
-        return true;
-    QSqlQuery end(db);
-    if (!run(end,
-             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                            " final_sheet = ?, owner = NULL WHERE id = ?"),
-             {int(*write.ends), qint64(e.atMs), write.finalScore, write.finalSheet, cursor.gameId}))
-        return failed(end);
-    cursor.ended = true;
-    return true;
-}
-
-std::optional<std::vector<JournalEntry>> GameStore::claimGameInProgress()
-{
-    if (!file_ || !file_->isWritable())
-        return std::nullopt;
-    flush();
-    QSqlDatabase db = file_->database();
-    QSqlError error;
-    // The write lock is taken before looking, so two programs looking at
-    // once see each other's claim.
-    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
-        reportFailedWrite(error);
-        return std::nullopt;
-    }
-    QSqlQuery find(db);
-    qint64 claimed = 0;
-    if (run(find,
-            QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
-                           " ORDER BY started_ms DESC, id DESC"),
-            {int(GameEnding::InProgress), int(GameEnding::Left)})) {
-        while (claimed == 0 && find.next()) {
-            const qint64 id = find.value(0).toLongLong();
-            const QString owner = find.value(1).toString();
-            if (id != cursor_.gameId && !file_->isOwnerRunning(owner))
-                claimed = id;
-        }
-    }
-    find.finish();
-    if (claimed != 0) {
-        QSqlQuery take(db);
-        if (!run(take,
-                 QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
-                                " WHERE id = ?"),
-                 {file_->ownerToken(), int(GameEnding::InProgress), claimed})) {
-            error = take.lastError();
-            claimed = 0;
-        }
-    }
-    if (claimed == 0 || !exec(db, QStringLiteral("COMMIT"), error)) {
-        QSqlError ignored;
-        exec(db, QStringLiteral("ROLLBACK"), ignored);
-        if (error.isValid())
-            reportFailedWrite(error);
-        return std::nullopt;
-    }
-    std::vector<JournalEntry> journal = journalOf(claimed);
-    cursor_ = {.gameId = claimed, .nextSeq = qint64(journal.size()), .ended = false};
-    currentEntries_ = journal;
-    return journal;
+    return backend_ ? backend_->claimGameInProgress() : std::nullopt;
 }
 
 void GameStore::programEnding()
 {
-    if (!file_ || !file_->isWritable() || cursor_.gameId == 0)
-        return;
-    flush();
-    if (cursor_.ended || !pending_.empty())
-        return;
-    const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
-    QSqlQuery leave(file_->database());
-    if (!run(leave,
-             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                            " owner = NULL WHERE id = ? AND ending = ?"),
-             {int(GameEnding::Left),
-              qint64(currentEntries_.empty() ? 0 : currentEntries_.back().atMs),
-              qint64(pentaro::cellValue(game.sheet.gt)), cursor_.gameId,
-              int(GameEnding::InProgress)})) {
-        reportFailedWrite(leave.lastError());
-        return;
-    }
-    cursor_.ended = true;
+    if (backend_)
+        backend_->programEnding();
 }
 
 GameStatistics GameStore::statistics() const
 {
-    GameStatistics stats;
-    if (!file_)
-        return stats;
-    QSqlDatabase db = file_->database();
-    QSqlQuery count(db);
-    if (count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) && count.next())
-        stats.gamesPlayed = count.value(0).toInt();
-    QSqlQuery finished(db);
-    finished.setForwardOnly(true);
-    std::vector<GameSummary> games;
-    if (run(finished,
-            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms, id")
-                .arg(summaryColumns),
-            {int(GameEnding::Finished)})) {
-        while (finished.next())
-            games.push_back(summaryFrom(finished));
-    }
-    if (games.empty())
-        return stats;
-    stats.gamesFinished = int(games.size());
-    std::vector<qint64> scores;
-    scores.reserve(games.size());
-    double sum = 0;
-    for (const GameSummary& game : games) {
-        stats.finishedScoresOverTime.emplace_back(game.endedMs, game.finalScore);
-        scores.push_back(game.finalScore);
-        sum += double(game.finalScore);
-        const auto bin = size_t(std::max<qint64>(0, game.finalScore) / stats.histogramBinWidth);
-        if (stats.histogram.size() <= bin)
-            stats.histogram.resize(bin + 1, 0);
-        ++stats.histogram[bin];
-    }
-    stats.averageScore = sum / double(scores.size());
-    std::sort(scores.begin(), scores.end());
-    const size_t mid = scores.size() / 2;
-    stats.medianScore = scores.size() % 2 ? double(scores[mid])
-                                          : (double(scores[mid - 1]) + double(scores[mid])) / 2;
-    stats.bestScore = scores.back();
-    // Best first; among equal scores the one that ended first (the games are
-    // in time order, and the sort keeps it).
-    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
-        return a.finalScore > b.finalScore;
-    });
-    games.resize(std::min<size_t>(games.size(), topTenSize));
-    stats.topTen = std::move(games);
-    return stats;
+    return backend_ ? backend_->statistics() : GameStatistics{};
 }
 
 std::vector<GameSummary> GameStore::finishedGames() const
 {
-    std::vector<GameSummary> games;
-    if (!file_)
-        return games;
-    QSqlQuery query(file_->database());
-    query.setForwardOnly(true);
-    if (run(query,
-            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms DESC, id DESC")
-                .arg(summaryColumns),
-            {int(GameEnding::Finished)})) {
-        while (query.next())
-            games.push_back(summaryFrom(query));
-    }
-    return games;
+    return backend_ ? backend_->finishedGames() : std::vector<GameSummary>{};
 }
 
-std::vector<JournalEntry> GameStore::journalOf(qint64 gameId) const
+std::vector<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId) const
 {
-    std::vector<JournalEntry> journal;
-    if (!file_)
-        return journal;
-    QSqlQuery query(file_->database());
-    query.setForwardOnly(true);
-    if (!run(query,
-             QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice, category,"
-                            " points FROM entries WHERE game_id = ? ORDER BY seq"),
-             {gameId}))
-        return journal;
-    while (query.next()) {
-        journal.push_back({.action = static_cast<PlayAction>(query.value(0).toInt()),
-                           .atMs = query.value(1).toLongLong(),
-                           .dice = diceFrom(query.value(2).toString()),
-                           .marks = marksFrom(query.value(3).toString()),
-                           .rollsLeft = query.value(4).toInt(),
-                           .choice = query.value(5).toString().toStdString(),
-                           .category = query.value(6).toInt(),
-                           .points = query.value(7).toLongLong()});
-    }
-    return journal;
+    return backend_ ? backend_->journalOf(gameId) : std::vector<pentaro::JournalEntry>{};
+}
+
+bool GameStore::isSaving() const
+{
+    return backend_ && backend_->isSaving();
+}
+
+QString GameStore::problem() const
+{
+    return backend_ ? backend_->problem() : loadProblem_;
+}
+
+qint64 GameStore::currentGameId() const
+{
+    return backend_ ? backend_->currentGameId() : 0;
+}
+
+bool GameStore::isOpen() const
+{
+    return opened_;
+}
+
+QString GameStore::path() const
+{
+    return backend_ ? backend_->path() : QString();
 }
 
 } // namespace storage

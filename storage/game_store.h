@@ -5,9 +5,16 @@
 // and the journal of any stored game. It never throws and never stops the
 // game: when the file cannot be used it keeps going without saving, and says
 // so once, naming the file.
+//
+// The SQL is not here: open() loads the SQLite back end (storage/sqlite_store,
+// a library of its own) and every call goes to it, so that the game maps Qt
+// SQL only once it opens its history. Before open(), and when the back end
+// cannot be loaded (which it says once, naming the library), the store saves
+// nothing and holds no games.
 #pragma once
 
 #include "core/game_journal.h"
+#include "storage/store_backend.h"
 
 #include <QObject>
 #include <QString>
@@ -15,51 +22,31 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
-class QSqlError;
-
 namespace storage {
-
-// How a stored game ended. Stored as these integers; never renumber.
-enum class GameEnding : int { InProgress = 0, Finished = 1, AbandonedForNewGame = 2, Left = 3 };
-
-struct GameSummary {
-    qint64 id = 0;
-    qint64 startedMs = 0; // ms since epoch (journal clock)
-    qint64 endedMs = 0;   // 0 while in progress
-    GameEnding ending = GameEnding::InProgress;
-    qint64 finalScore = 0; // grand total when it ended (finished: the final score)
-};
-
-struct GameStatistics {
-    int gamesPlayed = 0; // every stored game (finished, abandoned, left, in progress)
-    int gamesFinished = 0;
-    qint64 bestScore = 0;    // over finished games; 0 when none
-    double averageScore = 0; // over finished games
-    double medianScore = 0;
-    std::vector<GameSummary> topTen; // finished, best first, ties: earlier first
-    std::vector<std::pair<qint64, qint64>>
-        finishedScoresOverTime; // (endedMs, score), in time order
-    // Counts of finished final scores in bins of `histogramBinWidth` from 0.
-    std::vector<int> histogram;
-    int histogramBinWidth = 25;
-};
-
-class DatabaseFile;
 
 class GameStore : public QObject, public pentaro::JournalListener {
     Q_OBJECT
 public:
+    // Loads the back end from backendFolders() when opened.
     explicit GameStore(QObject* parent = nullptr);
+    // Loads the back end from the first of `backendFolders` that holds it.
+    explicit GameStore(QStringList backendFolders, QObject* parent = nullptr);
     ~GameStore() override;
+
+    // The back end's file name.
+    static QString backendFile();
+    // The folders the back end is looked for in, in order: the game's
+    // library folders (storage/library_folders.h), then the folder the
+    // build puts it in, for the tests and tools run from a build tree.
+    static QStringList backendFolders();
 
     // The default file: QStandardPaths::AppDataLocation + "/pentaro.sqlite".
     static QString defaultPath();
     // Opens (creating or migrating) the database. Never throws, never aborts: on a fault the
-    // store keeps working without a file (nothing saved) or read-only, and problem() says
-    // once, in a clear sentence naming the path, what is wrong.
+    // store keeps working without a file (nothing saved) or read-only, or without its back
+    // end, and problem() says once, in a clear sentence naming the path, what is wrong.
     void open(const QString& path = defaultPath());
 
     // Writes each journal entry in its own transaction as it happens (NewGame starts a new
@@ -98,36 +85,15 @@ signals:
     void problemFound(const QString& message);
 
 private:
-    // One entry on its way to the file, with how the game ends by it.
-    struct PendingWrite {
-        pentaro::JournalEntry entry;
-        std::optional<GameEnding> ends = {};
-        // The game it ends: by `ends`, or (a NewGame) the one before it.
-        qint64 finalScore = 0;
-        QString finalSheet = {};
-    };
-    // Where the stored game stands once the pending entries are in.
-    struct Cursor {
-        qint64 gameId = 0;
-        qint64 nextSeq = 0;
-        bool ended = false;
-    };
-
+    // The back end from the first folder that holds it; nullptr (and the
+    // problem told) when none can be loaded.
+    std::unique_ptr<StoreBackend> loadBackend();
     void report(const QString& message);
-    void reportFailedWrite(const QSqlError& error);
-    // Writes every pending entry in one transaction; all or nothing.
-    void flush();
-    bool apply(const PendingWrite& write, Cursor& cursor);
 
-    std::unique_ptr<DatabaseFile> file_;
-    QString problem_;
-    QString openingProblem_; // what problem() falls back to once writes work again
-    QStringList reported_;
-    Cursor cursor_;
-    // The current game's entries from its NewGame on, as the journal has them.
-    std::vector<pentaro::JournalEntry> currentEntries_;
-    std::vector<PendingWrite> pending_;
-    bool writeFailing_ = false;
+    QStringList backendFolders_;
+    std::unique_ptr<StoreBackend> backend_;
+    QString loadProblem_; // why there is no back end, once open() has tried
+    bool opened_ = false;
 };
 
 } // namespace storage

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its name, its files and
-# their checksums, its control fields, and that every library the binary and
-# the history module link against comes from a package it depends on.
+# their checksums, its control fields, and that every library the binary,
+# the history module and the SQLite store link against comes from a package
+# it depends on.
 # Usage: check_deb.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 src=$1 build=$2 version=$3
@@ -45,15 +46,16 @@ description=$(field Description)
 # Depends, as bare package names.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' | grep . | sort -u)
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6charts6 \
-    fonts-liberation fonts-dancingscript; do
+    libqt6sql6 libqt6sql6-sqlite fonts-liberation fonts-dancingscript; do
     grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
 
-# Every shared library the binary and the history module need is in a
-# declared dependency, and neither carries debug information.
+# Every shared library the binary and its own libraries need is in a
+# declared dependency, and none carries debug information.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/games/pentaro usr/lib/games/pentaro/libpentaro_history.so; do
+for file in usr/games/pentaro usr/lib/games/pentaro/libpentaro_history.so \
+    usr/lib/games/pentaro/libpentaro_sqlite_store.so; do
     if objdump -h "$root/$file" | grep -q '\.debug_info'; then fail "$file is not stripped"; fi
     objdump -p "$root/$file" | awk '$1 == "NEEDED" {print $2}' | while read -r soname; do
         # Any of the packages that have a file of that name will do (libm.so.6

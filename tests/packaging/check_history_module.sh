@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks how the game and its history module fit together: the game does not
 # link Qt Charts (the module brings it when the player first opens a history
-# window); the module defines nothing that the game's own libraries define
-# (no second copy of the forms, the toolkit, the rules or the store); and
-# every symbol the module needs from the game, the game's binary exports.
+# window), and neither links Qt SQL or the SQLite store; the module defines
+# nothing that the game's own libraries define (no second copy of the forms,
+# the toolkit, the rules or the store); and every symbol the module needs
+# from the game, the game's binary exports.
 # Usage: check_history_module.sh GAME MODULE ARCHIVE...
 set -euo pipefail
 game=$1 module=$2
@@ -14,6 +15,13 @@ if readelf -d "$game" | grep -q 'NEEDED.*libQt6Charts'; then
     fail "$game links Qt Charts, which must wait for the first history window"
 fi
 readelf -d "$module" | grep -q 'NEEDED.*libQt6Charts' || fail "$module does not link Qt Charts"
+# Qt SQL comes with the SQLite store, which the game loads when it opens its
+# history; the module reads the store through the game's GameStore.
+for library in libQt6Sql pentaro_sqlite_store; do
+    if readelf -d "$game" "$module" | grep -q "NEEDED.*$library"; then
+        fail "$game or $module links $library, which must wait for the store to be opened"
+    fi
+done
 
 # Strong definitions (code, data, read-only data, bss) by mangled name.
 strong() { awk '$2 ~ /^[TDBR]$/ {print $3}' | LC_ALL=C sort -u; }
@@ -32,4 +40,4 @@ exported=$(nm -D --defined-only "$game" | awk '{print $3}' | LC_ALL=C sort -u)
 missing=$(LC_ALL=C comm -23 <(echo "$needed") <(echo "$exported"))
 [ -z "$missing" ] || fail "$game does not export what $module needs:
 $(echo "$missing" | head -20 | c++filt)"
-echo "history module: takes $(echo "$needed" | wc -l) symbols from the game, copies none; the game does not link Qt Charts"
+echo "history module: takes $(echo "$needed" | wc -l) symbols from the game, copies none; the game does not link Qt Charts or Qt SQL"

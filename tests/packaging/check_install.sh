@@ -22,12 +22,15 @@ diff -u "$src/tests/packaging/installed_files.txt" \
     fail "installed files differ from tests/packaging/installed_files.txt"
 game=$stage/usr/games/pentaro
 [ -x "$game" ] || fail "usr/games/pentaro is not executable"
-# The installed game finds its history module where it was installed: the
-# folder the game names relative to itself (a UTF-16 string in it) holds it.
+# The installed game finds its history module and its SQLite store where
+# they were installed: the folder the game names relative to itself (a
+# UTF-16 string in it) holds them.
 module_from_game=$(strings -e l "$game" | grep -E '^(\.\./)+[[:alnum:]_./-]+$' || true)
-[ -n "$module_from_game" ] || fail "usr/games/pentaro names no folder for its history module"
-[ -f "$(dirname "$game")/$module_from_game/libpentaro_history.so" ] ||
-    fail "usr/games/pentaro looks for its history module in $module_from_game, which does not hold it"
+[ -n "$module_from_game" ] || fail "usr/games/pentaro names no folder for its own libraries"
+for library in libpentaro_history.so libpentaro_sqlite_store.so; do
+    [ -f "$(dirname "$game")/$module_from_game/$library" ] ||
+        fail "usr/games/pentaro looks for $library in $module_from_game, which does not hold it"
+done
 
 desktop=$stage/usr/share/applications/pentaro.desktop
 metainfo=$(echo "$stage"/usr/share/metainfo/*.metainfo.xml)

@@ -1,10 +1,13 @@
 // The game store on a real SQLite file: every entry is in the file the
 // moment it is recorded and reads back the same; games end as finished,
 // abandoned or left; an unfinished game is claimed by one program only; the
-// statistics are worked out over finished games.
+// statistics are worked out over finished games. Without its back end to
+// load, the store keeps the game going and says so once.
 #include "storage/game_store.h"
 #include "tests/storage/store_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +29,8 @@ private slots:
     void neverClaimsARunningProgramsGame();
     void statistics_data();
     void statistics();
+    void goesOnWithoutItsBackEnd_data();
+    void goesOnWithoutItsBackEnd();
 
 private:
     QString path() const { return dir_->filePath(QStringLiteral("pentaro.sqlite")); }
@@ -281,6 +286,61 @@ void TestGameStore::statistics()
     QVERIFY(std::is_sorted(
         newestFirst.begin(), newestFirst.end(),
         [](const GameSummary& a, const GameSummary& b) { return a.endedMs > b.endedMs; }));
+}
+
+void TestGameStore::goesOnWithoutItsBackEnd_data()
+{
+    QTest::addColumn<QByteArray>("fileInFolder"); // empty: the folder holds nothing
+    // What the problem names, under the test's folder: the folder or the file.
+    QTest::addColumn<QString>("named");
+    const QString folder = QStringLiteral("libs");
+    QTest::newRow("folder without it") << QByteArray() << folder;
+    QTest::newRow("file that is not a library")
+        << QByteArray("not a library") << folder + u'/' + GameStore::backendFile();
+}
+
+void TestGameStore::goesOnWithoutItsBackEnd()
+{
+    QFETCH(QByteArray, fileInFolder);
+    QFETCH(QString, named);
+    const QString folder = dir_->filePath(QStringLiteral("libs"));
+    QVERIFY(QDir().mkpath(folder));
+    if (!fileInFolder.isEmpty()) {
+        QFile file(QDir(folder).filePath(GameStore::backendFile()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fileInFolder);
+    }
+    GameStore store(QStringList{folder});
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QCOMPARE(problems.count(), 1);
+    const QString problem = problems.at(0).at(0).toString();
+    QCOMPARE(store.problem(), problem);
+    QVERIFY2(problem.contains(GameStore::backendFile()) &&
+                 problem.contains(QDir::toNativeSeparators(dir_->filePath(named))),
+             qPrintable(problem));
+    QVERIFY(!store.isSaving());
+    // A whole game goes through it, and ends, as if nothing were wrong.
+    TickingClock clock;
+    pentaro::GameJournal journal(clock);
+    journal.setListener(&store);
+    JournalPlayer player(journal, 3);
+    player.startGame();
+    play(player, 20);
+    QVERIFY(!store.claimGameInProgress());
+    store.programEnding();
+    play(player);
+    QVERIFY(player.finished());
+    QCOMPARE(store.currentGameId(), 0);
+    QCOMPARE(store.statistics().gamesPlayed, 0);
+    QVERIFY(store.statistics().topTen.empty());
+    QVERIFY(store.finishedGames().empty());
+    QVERIFY(store.journalOf(1).empty());
+    QVERIFY(!QFile::exists(path()));
+    // Opened again, it is still the same problem, not told twice.
+    store.open(path());
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(store.problem(), problem);
 }
 
 QTEST_GUILESS_MAIN(TestGameStore)

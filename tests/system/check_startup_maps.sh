@@ -2,7 +2,8 @@
 # Starts the real game in a real X server (Xvfb with openbox) and reads what
 # it has mapped once the title screen is up, and a moment later: neither Qt
 # Charts nor the history module may be there, since start-up must not pay
-# for windows the player has not opened. Prints what it found.
+# for windows the player has not opened; nor Qt SQL or the SQLite store,
+# which wait for the game to open its history. Prints what it found.
 # Usage: check_startup_maps.sh SOURCE_DIR GAME
 set -euo pipefail
 src=$1 game=$2
@@ -38,6 +39,8 @@ for moment in "title shown" "a second later"; do
         "Qt libraries: $(echo "$objects" | sed -n 's|.*/libQt6\([A-Za-z]*\)\.so.*|\1|p' | sort -u | tr '\n' ' ')"
     if grep -q 'libQt6Charts' <<<"$objects"; then fail "Qt Charts is mapped at start-up ($moment)"; fi
     if grep -q 'pentaro_history' <<<"$objects"; then fail "the history module is mapped at start-up ($moment)"; fi
+    if grep -q 'libQt6Sql' <<<"$objects"; then fail "Qt SQL is mapped at start-up ($moment)"; fi
+    if grep -q 'pentaro_sqlite_store' <<<"$objects"; then fail "the SQLite store is mapped at start-up ($moment)"; fi
     sleep 1
 done
-echo "start-up maps: no Qt Charts, no history module"
+echo "start-up maps: no Qt Charts, no history module, no Qt SQL, no SQLite store"

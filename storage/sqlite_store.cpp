@@ -1,0 +1,448 @@
+#include "storage/sqlite_store.h"
+
+#include "storage/database_file.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace storage {
+
+using pentaro::JournalEntry;
+using pentaro::PlayAction;
+
+namespace {
+
+constexpr int topTenSize = 10;
+constexpr int sqliteFull = 13;
+
+QString diceText(const pentaro::Dice& dice)
+{
+    QString text;
+    for (const auto face : dice)
+        text += QChar(u'0' + face);
+    return text;
+}
+
+pentaro::Dice diceFrom(const QString& text)
+{
+    pentaro::Dice dice{};
+    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), qsizetype(dice.size())); ++i)
+        dice[size_t(i)] = static_cast<std::int16_t>(text[i].digitValue());
+    return dice;
+}
+
+QString marksText(const pentaro::DiceMarks& marks)
+{
+    QString text;
+    for (const bool marked : marks)
+        text += marked ? u'1' : u'0';
+    return text;
+}
+
+pentaro::DiceMarks marksFrom(const QString& text)
+{
+    pentaro::DiceMarks marks{};
+    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), qsizetype(marks.size())); ++i)
+        marks[size_t(i)] = text[i] == u'1';
+    return marks;
+}
+
+// The sheet as stored with a game that ended: "1=3;2=8;...;13=22;" for the
+// categories (an open one empty), then the totals by the names the sheet
+// gives them.
+QString sheetText(const pentaro::ScoreSheet& sheet)
+{
+    QString text;
+    for (int n = 1; n <= pentaro::categoryCount; ++n)
+        text += QStringLiteral("%1=%2;").arg(n).arg(QString::fromStdString(sheet.category(n)));
+    const std::pair<const char*, const std::string*> totals[] = {
+        {"Tot", &sheet.Tot}, {"bonus", &sheet.bonus}, {"upp", &sheet.upp[0]},
+        {"lt", &sheet.lt},   {"gt", &sheet.gt},
+    };
+    for (const auto& [name, value] : totals)
+        text += QStringLiteral("%1=%2;").arg(QLatin1String(name), QString::fromStdString(*value));
+    return text;
+}
+
+bool exec(QSqlDatabase& db, const QString& sql, QSqlError& error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    error = query.lastError();
+    return false;
+}
+
+// Prepares `sql`, binds `values` in order and runs it; on failure the
+// query's lastError() says why.
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+GameSummary summaryFrom(const QSqlQuery& query)
+{
+    return {.id = query.value(0).toLongLong(),
+            .startedMs = query.value(1).toLongLong(),
+            .endedMs = query.value(2).toLongLong(),
+            .ending = static_cast<GameEnding>(query.value(3).toInt()),
+            .finalScore = query.value(4).toLongLong()};
+}
+
+const QString summaryColumns = QStringLiteral("id, started_ms, ended_ms, ending, final_score");
+
+} // namespace
+
+SqliteStore::SqliteStore(ProblemListener listener)
+    : listener_(std::move(listener))
+{
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::open(const QString& path)
+{
+    file_.reset();
+    cursor_ = {};
+    pending_.clear();
+    writeFailing_ = false;
+    file_ = std::make_unique<DatabaseFile>(path);
+    problem_.clear();
+    for (const QString& message : file_->problems())
+        report(message);
+    openingProblem_ = problem_;
+}
+
+QString SqliteStore::path() const
+{
+    return file_ ? file_->path() : QString();
+}
+
+qint64 SqliteStore::currentGameId() const
+{
+    return cursor_.gameId;
+}
+
+bool SqliteStore::isSaving() const
+{
+    return file_ && file_->isSaving() && !writeFailing_;
+}
+
+QString SqliteStore::problem() const
+{
+    return problem_;
+}
+
+void SqliteStore::report(const QString& message)
+{
+    problem_ = message;
+    if (reported_.contains(message))
+        return;
+    reported_ << message;
+    if (listener_)
+        listener_(message);
+}
+
+void SqliteStore::reportFailedWrite(const QSqlError& error)
+{
+    writeFailing_ = true;
+    const QString where = QDir::toNativeSeparators(path());
+    if (primaryCode(error) == sqliteFull) {
+        report(QStringLiteral("The disk holding the game history %1 is full; the game goes on, "
+                              "but it is not being saved.")
+                   .arg(where));
+    } else {
+        report(QStringLiteral("The game could not be saved to %1 (%2); the game goes on, but it "
+                              "is not being saved.")
+                   .arg(where, error.text()));
+    }
+}
+
+void SqliteStore::recorded(const JournalEntry& entry)
+{
+    PendingWrite write{.entry = entry};
+    if (entry.action == PlayAction::NewGame) {
+        // Should the game before it still be open, this ends it as left for
+        // the new one, with the sheet as it stood.
+        const pentaro::ReplayedGame before = pentaro::replay(currentEntries_);
+        write.finalScore = pentaro::cellValue(before.sheet.gt);
+        write.finalSheet = sheetText(before.sheet);
+        currentEntries_.clear();
+    }
+    currentEntries_.push_back(entry);
+    const bool finishing = entry.action == PlayAction::Score;
+    if (finishing || entry.action == PlayAction::Abandon) {
+        const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
+        if (entry.action == PlayAction::Abandon || game.finished) {
+            write.ends = entry.action == PlayAction::Abandon ? GameEnding::AbandonedForNewGame
+                                                             : GameEnding::Finished;
+            write.finalScore = pentaro::cellValue(game.sheet.gt);
+            write.finalSheet = sheetText(game.sheet);
+        }
+    }
+    if (!file_ || !file_->isWritable())
+        return;
+    pending_.push_back(std::move(write));
+    flush();
+}
+
+void SqliteStore::flush()
+{
+    if (pending_.empty())
+        return;
+    QSqlDatabase db = file_->database();
+    QSqlError error;
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        reportFailedWrite(error);
+        return;
+    }
+    Cursor cursor = cursor_;
+    bool ok = true;
+    for (const PendingWrite& write : pending_) {
+        if (!apply(write, cursor)) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok || !exec(db, QStringLiteral("COMMIT"), error)) {
+        if (ok)
+            reportFailedWrite(error);
+        QSqlError ignored;
+        exec(db, QStringLiteral("ROLLBACK"), ignored);
+        return;
+    }
+    cursor_ = cursor;
+    pending_.clear();
+    if (writeFailing_)
+        problem_ = openingProblem_;
+    writeFailing_ = false;
+}
+
+bool SqliteStore::apply(const PendingWrite& write, Cursor& cursor)
+{
+    QSqlDatabase db = file_->database();
+    const JournalEntry& e = write.entry;
+    const auto failed = [this](const QSqlQuery& query) {
+        reportFailedWrite(query.lastError());
+        return false;
+    };
+    if (e.action == PlayAction::NewGame) {
+        if (cursor.gameId != 0 && !cursor.ended) {
+            // A new game without an Abandon first: the old one was left for it.
+            QSqlQuery end(db);
+            if (!run(end,
+                     QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                                    " final_sheet = ?, owner = NULL WHERE id = ?"),
+                     {int(GameEnding::AbandonedForNewGame), qint64(e.atMs), write.finalScore,
+                      write.finalSheet, cursor.gameId}))
+                return failed(end);
+        }
+        QSqlQuery start(db);
+        if (!run(start, QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"),
+                 {qint64(e.atMs), file_->ownerToken()}))
+            return failed(start);
+        cursor = {.gameId = start.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
+    }
+    if (cursor.gameId == 0)
+        return true; // play before any game began has nowhere to go
+    QSqlQuery insert(db);
+    if (!run(insert,
+             QStringLiteral("INSERT INTO entries (game_id, seq, action, at_ms, dice, marks,"
+                            " rolls_left, choice, category, points)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {cursor.gameId, cursor.nextSeq, int(e.action), qint64(e.atMs), diceText(e.dice),
+              marksText(e.marks), e.rollsLeft, QString::fromStdString(e.choice), e.category,
+              qint64(e.points)}))
+        return failed(insert);
+    ++cursor.nextSeq;
+    if (!write.ends || cursor.ended)
+        return true;
+    QSqlQuery end(db);
+    if (!run(end,
+             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                            " final_sheet = ?, owner = NULL WHERE id = ?"),
+             {int(*write.ends), qint64(e.atMs), write.finalScore, write.finalSheet, cursor.gameId}))
+        return failed(end);
+    cursor.ended = true;
+    return true;
+}
+
+std::optional<std::vector<JournalEntry>> SqliteStore::claimGameInProgress()
+{
+    if (!file_ || !file_->isWritable())
+        return std::nullopt;
+    flush();
+    QSqlDatabase db = file_->database();
+    QSqlError error;
+    // The write lock is taken before looking, so two programs looking at
+    // once see each other's claim.
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        reportFailedWrite(error);
+        return std::nullopt;
+    }
+    QSqlQuery find(db);
+    qint64 claimed = 0;
+    if (run(find,
+            QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
+                           " ORDER BY started_ms DESC, id DESC"),
+            {int(GameEnding::InProgress), int(GameEnding::Left)})) {
+        while (claimed == 0 && find.next()) {
+            const qint64 id = find.value(0).toLongLong();
+            const QString owner = find.value(1).toString();
+            if (id != cursor_.gameId && !file_->isOwnerRunning(owner))
+                claimed = id;
+        }
+    }
+    find.finish();
+    if (claimed != 0) {
+        QSqlQuery take(db);
+        if (!run(take,
+                 QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
+                                " WHERE id = ?"),
+                 {file_->ownerToken(), int(GameEnding::InProgress), claimed})) {
+            error = take.lastError();
+            claimed = 0;
+        }
+    }
+    if (claimed == 0 || !exec(db, QStringLiteral("COMMIT"), error)) {
+        QSqlError ignored;
+        exec(db, QStringLiteral("ROLLBACK"), ignored);
+        if (error.isValid())
+            reportFailedWrite(error);
+        return std::nullopt;
+    }
+    std::vector<JournalEntry> journal = journalOf(claimed);
+    cursor_ = {.gameId = claimed, .nextSeq = qint64(journal.size()), .ended = false};
+    currentEntries_ = journal;
+    return journal;
+}
+
+void SqliteStore::programEnding()
+{
+    if (!file_ || !file_->isWritable() || cursor_.gameId == 0)
+        return;
+    flush();
+    if (cursor_.ended || !pending_.empty())
+        return;
+    const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
+    QSqlQuery leave(file_->database());
+    if (!run(leave,
+             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                            " owner = NULL WHERE id = ? AND ending = ?"),
+             {int(GameEnding::Left),
+              qint64(currentEntries_.empty() ? 0 : currentEntries_.back().atMs),
+              qint64(pentaro::cellValue(game.sheet.gt)), cursor_.gameId,
+              int(GameEnding::InProgress)})) {
+        reportFailedWrite(leave.lastError());
+        return;
+    }
+    cursor_.ended = true;
+}
+
+GameStatistics SqliteStore::statistics() const
+{
+    GameStatistics stats;
+    if (!file_)
+        return stats;
+    QSqlDatabase db = file_->database();
+    QSqlQuery count(db);
+    if (count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) && count.next())
+        stats.gamesPlayed = count.value(0).toInt();
+    QSqlQuery finished(db);
+    finished.setForwardOnly(true);
+    std::vector<GameSummary> games;
+    if (run(finished,
+            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms, id")
+                .arg(summaryColumns),
+            {int(GameEnding::Finished)})) {
+        while (finished.next())
+            games.push_back(summaryFrom(finished));
+    }
+    if (games.empty())
+        return stats;
+    stats.gamesFinished = int(games.size());
+    std::vector<qint64> scores;
+    scores.reserve(games.size());
+    double sum = 0;
+    for (const GameSummary& game : games) {
+        stats.finishedScoresOverTime.emplace_back(game.endedMs, game.finalScore);
+        scores.push_back(game.finalScore);
+        sum += double(game.finalScore);
+        const auto bin = size_t(std::max<qint64>(0, game.finalScore) / stats.histogramBinWidth);
+        if (stats.histogram.size() <= bin)
+            stats.histogram.resize(bin + 1, 0);
+        ++stats.histogram[bin];
+    }
+    stats.averageScore = sum / double(scores.size());
+    std::sort(scores.begin(), scores.end());
+    const size_t mid = scores.size() / 2;
+    stats.medianScore = scores.size() % 2 ? double(scores[mid])
+                                          : (double(scores[mid - 1]) + double(scores[mid])) / 2;
+    stats.bestScore = scores.back();
+    // Best first; among equal scores the one that ended first (the games are
+    // in time order, and the sort keeps it).
+    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
+        return a.finalScore > b.finalScore;
+    });
+    games.resize(std::min<size_t>(games.size(), topTenSize));
+    stats.topTen = std::move(games);
+    return stats;
+}
+
+std::vector<GameSummary> SqliteStore::finishedGames() const
+{
+    std::vector<GameSummary> games;
+    if (!file_)
+        return games;
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    if (run(query,
+            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms DESC, id DESC")
+                .arg(summaryColumns),
+            {int(GameEnding::Finished)})) {
+        while (query.next())
+            games.push_back(summaryFrom(query));
+    }
+    return games;
+}
+
+std::vector<JournalEntry> SqliteStore::journalOf(qint64 gameId) const
+{
+    std::vector<JournalEntry> journal;
+    if (!file_)
+        return journal;
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    if (!run(query,
+             QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice, category,"
+                            " points FROM entries WHERE game_id = ? ORDER BY seq"),
+             {gameId}))
+        return journal;
+    while (query.next()) {
+        journal.push_back({.action = static_cast<PlayAction>(query.value(0).toInt()),
+                           .atMs = query.value(1).toLongLong(),
+                           .dice = diceFrom(query.value(2).toString()),
+                           .marks = marksFrom(query.value(3).toString()),
+                           .rollsLeft = query.value(4).toInt(),
+                           .choice = query.value(5).toString().toStdString(),
+                           .category = query.value(6).toInt(),
+                           .points = query.value(7).toLongLong()});
+    }
+    return journal;
+}
+
+} // namespace storage
+
+extern "C" Q_DECL_EXPORT storage::StoreBackend*
+PENTARO_STORE_FACTORY(const storage::ProblemListener& listener)
+{
+    // Owned by the caller, which wraps it in a unique_ptr at once.
+    return new storage::SqliteStore(listener);
+}

@@ -1,0 +1,77 @@
+// The game store's back end: every journal entry kept in a SQLite file as it
+// happens, each in its own transaction, so a killed program loses nothing
+// the screen had shown. It answers which game was left unfinished (and
+// claims it for this program only), the statistics of finished games, and
+// the journal of any stored game. It never throws and never stops the game:
+// when the file cannot be used it keeps going without saving, and says so
+// once, naming the file. It is built as a library of its own, which
+// storage::GameStore loads when it is opened (see store_backend.h).
+#pragma once
+
+#include "storage/store_backend.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSqlError;
+
+namespace storage {
+
+class DatabaseFile;
+
+class SqliteStore final : public StoreBackend {
+public:
+    explicit SqliteStore(ProblemListener listener);
+    ~SqliteStore() override;
+
+    void open(const QString& path) override;
+    void recorded(const pentaro::JournalEntry& entry) override;
+    std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() override;
+    void programEnding() override;
+    GameStatistics statistics() const override;
+    std::vector<GameSummary> finishedGames() const override;
+    std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const override;
+    bool isSaving() const override;
+    QString problem() const override;
+    qint64 currentGameId() const override;
+    QString path() const override;
+
+private:
+    // One entry on its way to the file, with how the game ends by it.
+    struct PendingWrite {
+        pentaro::JournalEntry entry;
+        std::optional<GameEnding> ends = {};
+        // The game it ends: by `ends`, or (a NewGame) the one before it.
+        qint64 finalScore = 0;
+        QString finalSheet = {};
+    };
+    // Where the stored game stands once the pending entries are in.
+    struct Cursor {
+        qint64 gameId = 0;
+        qint64 nextSeq = 0;
+        bool ended = false;
+    };
+
+    void report(const QString& message);
+    void reportFailedWrite(const QSqlError& error);
+    // Writes every pending entry in one transaction; all or nothing.
+    void flush();
+    bool apply(const PendingWrite& write, Cursor& cursor);
+
+    ProblemListener listener_;
+    std::unique_ptr<DatabaseFile> file_;
+    QString problem_;
+    QString openingProblem_; // what problem() falls back to once writes work again
+    QStringList reported_;
+    Cursor cursor_;
+    // The current game's entries from its NewGame on, as the journal has them.
+    std::vector<pentaro::JournalEntry> currentEntries_;
+    std::vector<PendingWrite> pending_;
+    bool writeFailing_ = false;
+};
+
+} // namespace storage

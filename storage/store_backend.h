@@ -1,0 +1,80 @@
+// What the game keeps of its history and the one interface that keeps it:
+// the records the store hands out (stored games, statistics), and the back
+// end behind storage::GameStore, which lives in a library of its own (the
+// SQLite store, storage/sqlite_store) loaded when the store is opened, so
+// that the game does not map Qt SQL before it needs it. The library exports
+// one C function, the factory below.
+#pragma once
+
+#include "core/game_journal.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace storage {
+
+// How a stored game ended. Stored as these integers; never renumber.
+enum class GameEnding : int { InProgress = 0, Finished = 1, AbandonedForNewGame = 2, Left = 3 };
+
+struct GameSummary {
+    qint64 id = 0;
+    qint64 startedMs = 0; // ms since epoch (journal clock)
+    qint64 endedMs = 0;   // 0 while in progress
+    GameEnding ending = GameEnding::InProgress;
+    qint64 finalScore = 0; // grand total when it ended (finished: the final score)
+};
+
+struct GameStatistics {
+    int gamesPlayed = 0; // every stored game (finished, abandoned, left, in progress)
+    int gamesFinished = 0;
+    qint64 bestScore = 0;    // over finished games; 0 when none
+    double averageScore = 0; // over finished games
+    double medianScore = 0;
+    std::vector<GameSummary> topTen; // finished, best first, ties: earlier first
+    std::vector<std::pair<qint64, qint64>>
+        finishedScoresOverTime; // (endedMs, score), in time order
+    // Counts of finished final scores in bins of `histogramBinWidth` from 0.
+    std::vector<int> histogram;
+    int histogramBinWidth = 25;
+};
+
+// Told each distinct problem once, the first time it happens.
+using ProblemListener = std::function<void(const QString& message)>;
+
+// The store's work, as storage::GameStore describes each call; GameStore
+// forwards to it once it is opened.
+class StoreBackend {
+public:
+    StoreBackend() = default;
+    virtual ~StoreBackend() = default;
+    StoreBackend(const StoreBackend&) = delete;
+    StoreBackend& operator=(const StoreBackend&) = delete;
+
+    virtual void open(const QString& path) = 0;
+    virtual void recorded(const pentaro::JournalEntry& entry) = 0;
+    virtual std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() = 0;
+    virtual void programEnding() = 0;
+    virtual GameStatistics statistics() const = 0;
+    virtual std::vector<GameSummary> finishedGames() const = 0;
+    virtual std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
+    virtual bool isSaving() const = 0;
+    virtual QString problem() const = 0;
+    virtual qint64 currentGameId() const = 0;
+    virtual QString path() const = 0;
+};
+
+// The library's factory: a new back end that the caller owns (a C function
+// cannot hand over a unique_ptr), telling `listener` of its problems.
+using StoreBackendFactory = StoreBackend* (*)(const ProblemListener& listener);
+
+// The factory's name, written once (PENTARO_STORE_FACTORY below): the
+// library defines the function by it, the store looks it up by its text.
+#define PENTARO_STORE_FACTORY pentaro_create_store_backend
+inline constexpr char storeFactoryName[] = QT_STRINGIFY(PENTARO_STORE_FACTORY);
+
+} // namespace storage
