@@ -159,6 +159,10 @@
         <source>Go to the Game</source>
         <translation>Ir al juego</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -250,6 +254,14 @@
     <message>
         <source>&amp;About...</source>
         <translation>Acerca &amp;de...</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
     </message>
 </context>
 <context>
@@ -530,7 +542,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Review</source>
-        <translation>Analizar</translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Your ten best games</source>

@@ -159,6 +159,10 @@
         <source>Go to the Game</source>
         <translation>Jouer</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -250,6 +254,14 @@
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
     </message>
 </context>
 <context>
@@ -530,7 +542,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Review</source>
-        <translation>Analyser</translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Your ten best games</source>
