@@ -50,6 +50,11 @@ bool Player::fail(const QString& what)
                                  .arg(QCoreApplication::applicationPid());
         if (!last_.shot.isNull())
             last_.shot.save(file);
+        // The test polls without an event loop, so what the game wrote to
+        // stderr is still in its pipe: read it here, for a moment at most.
+        game_.setReadChannel(QProcess::StandardError);
+        for (QDeadlineTimer reading(1000); !reading.hasExpired() && game_.waitForReadyRead(100);) {
+        }
         error_ = QStringLiteral("%1\n   %2\n   screenshot: %3\n   game's stderr: %4")
                      .arg(what, last_.describe(), file,
                           QString::fromLocal8Bit(game_.readAllStandardError()));
@@ -371,6 +376,11 @@ bool Player::stillScoring(int n, const QString& after)
     const Window sheet = *last_.form(QStringLiteral("dice2"));
     REQUIRE(click(centre(
         sheet, {captionLeft, categoryTop[static_cast<std::size_t>(n)], captionWidth, rowHeight})));
+    return waitForChoice(n, before, after);
+}
+
+bool Player::waitForChoice(int n, const Ink& before, const QString& after)
+{
     return waitFor(QStringLiteral("the sheet still up for scoring after %1, its choice box "
                                   "taking category %2")
                        .arg(after)
@@ -395,13 +405,24 @@ bool Player::choose(int n, Choose how)
         REQUIRE(type(QString::number(n)));
         break;
     case Choose::Caption:
-        REQUIRE(click(centre(sheet, {captionLeft, categoryTop[static_cast<std::size_t>(n)],
-                                     captionWidth, rowHeight})));
+    case Choose::DieNumber: {
+        const Ink before = choiceInk(last_);
+        REQUIRE(
+            click(how == Choose::Caption
+                      ? centre(sheet, {captionLeft, categoryTop[static_cast<std::size_t>(n)],
+                                       captionWidth, rowHeight})
+                      : centre(sheet, {dieNumberLeft,
+                                       dieNumberTops[static_cast<std::size_t>(n - 1)], 252, 372})));
+        // OK is aimed at once the choice box shows the click taken, as a
+        // player does. Aimed at sooner, the pointer can reach OK before the
+        // click's release is delivered: a window manager holds the press
+        // until it has dealt with it (openbox grabs the button to focus on
+        // click), and a slow one lets the release go with the pointer
+        // already over OK, outside what was clicked, which then chose
+        // nothing.
+        REQUIRE(waitForChoice(n, before, QStringLiteral("the click")));
         break;
-    case Choose::DieNumber:
-        REQUIRE(click(centre(
-            sheet, {dieNumberLeft, dieNumberTops[static_cast<std::size_t>(n - 1)], 252, 372})));
-        break;
+    }
     case Choose::AsChosen:
         break;
     }

@@ -148,6 +148,9 @@ public:
     // game has dealt with the click before it, and the sheet must still be
     // up for scoring.
     bool stillScoring(int n, const QString& after);
+    // The sheet up for scoring, its choice box seen to take category n
+    // (its ink no longer `before`) after the step named.
+    bool waitForChoice(int n, const Ink& before, const QString& after);
 
     // Puts category n in the choice box, by typing or by clicking its
     // caption (or takes what it holds), then OK.
