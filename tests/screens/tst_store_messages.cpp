@@ -85,7 +85,7 @@ void TestStoreMessages::damagedFileIsToldInTheLanguage()
     const QString path = dir_->filePath(QStringLiteral("pentaro.sqlite"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(QByteArray(4096, 'x')) == 4096);
+    QCOMPARE(file.write(QByteArray(4096, 'x')), qint64(4096));
     file.close();
 
     GameStore store;
