@@ -1,7 +1,8 @@
-// Start-up: the command line, the display, the two shared records, the
-// forms, and the event loop.
+// Start-up: the command line, the display, the shared records, the store of
+// games (opened later, when first needed), the forms, and the event loop.
 #include "app/command_line.h"
 #include "screens/forms.h"
+#include "storage/game_store.h"
 #include "toolkit/accessibility.h"
 #include "screens/window_icon.h"
 #include "toolkit/program.h"
@@ -42,7 +43,10 @@ int main(int argc, char* argv[])
     pentaro::GameJournal journal(wallClock);
     tk::Program program;
     program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
+    // Opened when the player first leaves the title, not before it shows.
+    storage::GameStore store;
     screens::Forms forms(program, state, sheet, journal);
+    forms.store = &store;
     forms.start();
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
 // Figures for the screens in a real window: the CPU the game-over animation
-// uses, and how long each handler takes over whole games played through the
-// widgets.
+// uses, how long each handler takes over whole games played through the
+// widgets, and what keeping every action in the store adds to it.
 //
-// Usage: screen_bench animation SECONDS | screen_bench handlers GAMES
+// Usage: screen_bench animation SECONDS | screen_bench handlers GAMES |
+//        screen_bench recording GAMES
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/roll_screens.h"
@@ -12,9 +13,11 @@
 #include "toolkit/style.h"
 
 #include "core/random_sources.h"
+#include "storage/game_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -107,13 +110,50 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(index, values.size() - 1)];
 }
 
-int handlers(int games)
+Timings playGames(int games, storage::GameStore* store, const QString& storePath)
 {
     Game game;
+    game.forms.store = store;
+    game.forms.storePath = storePath;
     game.forms.start();
     Timings timings;
     for (int g = 0; g < games; ++g)
         playOneGame(game, timings);
+    return timings;
+}
+
+// Each handler's 99th percentile with no store and with every action kept
+// in a store file. The first Go to the Game creates the forms (and opens the
+// store) and is left out of both.
+int recording(int games)
+{
+    Timings plain = playGames(games, nullptr, {});
+    plain["Go to the Game"].erase(plain["Go to the Game"].begin());
+    QTemporaryDir folder;
+    storage::GameStore store;
+    Timings kept = playGames(games, &store, folder.filePath(QStringLiteral("bench.sqlite")));
+    auto& opening = kept["Go to the Game"];
+    std::printf("opening the store at the first Go to the Game: %.3f ms\n", opening.front());
+    opening.erase(opening.begin());
+    std::printf("%-22s %12s %12s %12s\n", "handler", "p99 ms plain", "p99 ms kept", "added ms");
+    std::vector<double> allPlain, allKept;
+    for (const auto& [name, values] : plain) {
+        const std::vector<double>& with = kept[name];
+        allPlain.insert(allPlain.end(), values.begin(), values.end());
+        allKept.insert(allKept.end(), with.begin(), with.end());
+        const double a = percentile(values, 0.99), b = percentile(with, 0.99);
+        std::printf("%-22s %12.3f %12.3f %12.3f\n", name.c_str(), a, b, b - a);
+    }
+    const double a = percentile(allPlain, 0.99), b = percentile(allKept, 0.99);
+    std::printf("%-22s %12.3f %12.3f %12.3f (goal < 0.5)%s\n", "all handlers", a, b, b - a,
+                b - a < 0.5 ? "" : "  SHORT");
+    std::printf("store saving: %s\n", store.isSaving() ? "yes" : "no");
+    return 0;
+}
+
+int handlers(int games)
+{
+    const Timings timings = playGames(games, nullptr, {});
     std::vector<double> all;
     std::printf("%-22s %6s %9s %9s %9s\n", "handler", "calls", "median ms", "p99 ms", "max ms");
     for (const auto& [name, values] : timings) {
@@ -140,6 +180,9 @@ int main(int argc, char* argv[])
         return animation(amount);
     if (mode == "handlers" && amount > 0)
         return handlers(amount);
-    std::fprintf(stderr, "usage: %s animation SECONDS | handlers GAMES\n", argv[0]);
+    if (mode == "recording" && amount > 0)
+        return recording(amount);
+    std::fprintf(stderr, "usage: %s animation SECONDS | handlers GAMES | recording GAMES\n",
+                 argv[0]);
     return 2;
 }

@@ -8,6 +8,8 @@
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
+#include "storage/game_store.h"
+#include "toolkit/program.h"
 
 namespace screens {
 
@@ -35,6 +37,12 @@ Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreShee
     , about(factory<AboutBox>(*this))
     , coach_(std::make_unique<Coach>(*this))
 {
+    // File > Exit, END and every close box that ends the game come here; a
+    // game still in play stays in the store to be resumed next time.
+    QObject::connect(&program, &tk::Program::programEnded, &program, [this] {
+        if (store && store->isOpen())
+            store->programEnding();
+    });
 }
 
 Forms::~Forms() = default;

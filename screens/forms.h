@@ -9,6 +9,8 @@
 #include "core/score_sheet.h"
 #include "toolkit/form_slot.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace storage {
@@ -73,8 +75,13 @@ public:
     Coach& coach() { return *coach_; }
 
     // The stored games the statistics and review windows read (nullptr: no
-    // store, and those windows say so). It must outlive the forms.
+    // store, and those windows say so). It must outlive the forms. A store
+    // not yet open is opened when the player first leaves the title (see
+    // screens/stored_game.h); File > Exit or a close box mid-game tells it
+    // the program is ending.
     storage::GameStore* store = nullptr;
+    // The file that store opens (empty: storage::GameStore::defaultPath()).
+    QString storePath;
     // The statistics and review windows; their module is loaded on the
     // first call (see screens/history_loader.h).
     HistoryWindows& history();

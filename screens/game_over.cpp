@@ -3,6 +3,7 @@
 #include "toolkit/accessibility.h"
 
 #include "screens/forms.h"
+#include "screens/history_windows.h"
 #include "screens/menus.h"
 
 namespace screens {
@@ -81,7 +82,12 @@ GameOverScreen::GameOverScreen(Forms& forms)
         tk::makeButton(client(), {"Command2",
                                   QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Play Again")),
                                   {5040, 5160, 1332, 612}});
+    // Below END and Play Again, centred between them, inside the normal size.
+    review = tk::makeButton(client(), {"review",
+                                       QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Review")),
+                                       {4260, 5880, 1332, 492}});
     setTabOrder(Command1, Command2);
+    setTabOrder(Command2, review);
     set0_ = std::make_unique<DieFaceSet>(client(), faceSetGeometry(0));
     set1_ = std::make_unique<DieFaceSet>(client(), faceSetGeometry(1));
     Timer1 = new QTimer(this);
@@ -90,6 +96,8 @@ GameOverScreen::GameOverScreen(Forms& forms)
     on(Timer1, &QTimer::timeout, [this] { tick(); });
     on(Command1, &QPushButton::clicked, [this] { program().end(); });
     on(Command2, &QPushButton::clicked, [this] { newGame(forms_); });
+    on(review, &QPushButton::clicked,
+       [this] { forms_.history().openReview(forms_.journal.currentGame()); });
 }
 
 void GameOverScreen::open(const QString& finalScore)

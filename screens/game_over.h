@@ -1,5 +1,6 @@
-// The game-over screen: the final score, END and Play Again, and two
-// mirrored columns of dice rolled anew every second.
+// The game-over screen: the final score, END, Play Again and Review (the
+// game just finished against best play), and two mirrored columns of dice
+// rolled anew every second.
 #pragma once
 
 #include "screens/die_faces.h"
@@ -29,6 +30,7 @@ public:
     QLabel* gt;            // the final score
     QPushButton* Command1; // END
     QPushButton* Command2; // Play Again
+    QPushButton* review;   // the game just finished against best play
     QTimer* Timer1;        // the animation, once a second
 
 protected:

@@ -3,6 +3,7 @@
 #include "screens/about.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
+#include "screens/history_windows.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
@@ -63,6 +64,15 @@ void addAboutItem(tk::Form& form, Forms& forms)
     QAction* abt = form.menuBar()->addAction(QCoreApplication::translate("Menus", "&About..."));
     abt->setObjectName(QStringLiteral("abt"));
     form.on(abt, &QAction::triggered, [&forms] { forms.about().show(); });
+}
+
+void addScoresMenu(tk::Form& form, Forms& forms)
+{
+    QMenu* scores = form.menuBar()->addMenu(QCoreApplication::translate("Menus", "&Scores"));
+    scores->setObjectName(QStringLiteral("scores"));
+    QAction* statistics = scores->addAction(QCoreApplication::translate("Menus", "&Statistics..."));
+    statistics->setObjectName(QStringLiteral("statistics"));
+    form.on(statistics, &QAction::triggered, [&forms] { forms.history().openStatistics(); });
 }
 
 } // namespace screens

@@ -1,4 +1,4 @@
-// The play screens' menu bars, New Game and Exit.
+// The play screens' menu bars: New Game, Exit, About... and the statistics.
 #pragma once
 
 #include <QString>
@@ -21,5 +21,8 @@ void addFileMenu(tk::Form& form, Forms& forms, const QString& caption);
 
 // Adds "About..." as an item of the bar itself.
 void addAboutItem(tk::Form& form, Forms& forms);
+
+// Adds the Scores menu (Statistics...) after the bar's other items.
+void addScoresMenu(tk::Form& form, Forms& forms);
 
 } // namespace screens

@@ -221,6 +221,23 @@ void RollScreen::setMarks(const pentaro::DiceMarks& marks)
         ticksChanged();
 }
 
+void RollScreen::resume(const pentaro::DiceMarks& marks)
+{
+    pentaro::GameState& state = forms_.state;
+    // The first-roll screen's Load runs once per game, as in play.
+    forms_.dice();
+    // Counted as activated already in this turn, so that the activation
+    // neither rolls nor redraws.
+    state.firstRollCount = 1;
+    state.secondRollCount = design_.screen == PlayScreen::SecondRoll ? 1 : 0;
+    show();
+    drawAllDice(*faces_, state);
+    settingTicks_ = true;
+    for (std::size_t die = 0; die < 5; ++die)
+        markBoxes_[die]->setChecked(marks[die]);
+    settingTicks_ = false;
+}
+
 void RollScreen::ticksChanged()
 {
     forms_.journal.marked(forms_.state, marks(), design_.rollsLeft);
@@ -337,6 +354,7 @@ FirstRollScreen::FirstRollScreen(Forms& forms)
 {
     setWindowIcon(dieIcon());
     addAboutItem(*this, forms);
+    addScoresMenu(*this, forms);
 }
 
 void FirstRollScreen::activate()
@@ -357,6 +375,7 @@ void FirstRollScreen::activate()
 SecondRollScreen::SecondRollScreen(Forms& forms)
     : RollScreen(forms, secondRollDesign)
 {
+    addScoresMenu(*this, forms);
 }
 
 void SecondRollScreen::activate()

@@ -43,6 +43,11 @@ public:
     pentaro::DiceMarks marks() const;
     // Ticks exactly the marked dice.
     void setMarks(const pentaro::DiceMarks& marks);
+    // Brings back a turn left on this screen by a program that ended (the
+    // stored game, already in the state and the journal): the screen shows
+    // as on a return to it, rolling nothing, with the state's dice drawn and
+    // these ticks, none of it recorded again.
+    void resume(const pentaro::DiceMarks& marks);
     // The rolls again this screen allows: 2 on the first, 1 on the second.
     int rollsLeft() const;
     // Puts the keyboard on Score Your Roll.

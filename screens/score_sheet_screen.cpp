@@ -142,6 +142,7 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
     , forms_(forms)
 {
     addFileMenu(*this, forms, QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&File")));
+    addScoresMenu(*this, forms);
     Command1 = tk::makeButton(
         client(),
         {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "OK")), {4800, 3600, 972, 492}});

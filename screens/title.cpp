@@ -3,6 +3,7 @@
 #include "screens/backdrop.h"
 #include "screens/forms.h"
 #include "screens/roll_screens.h"
+#include "screens/stored_game.h"
 
 namespace screens {
 
@@ -90,8 +91,12 @@ void TitleScreen::closeBox()
 
 void TitleScreen::goToTheGame()
 {
-    forms_.journal.newGame();
-    forms_.dice().show();
+    // A game the program left unfinished last time waits for the player.
+    std::optional<std::vector<pentaro::JournalEntry>> left = openStore(forms_);
+    if (!left || !resumeGame(forms_, std::move(*left))) {
+        forms_.journal.newGame();
+        forms_.dice().show();
+    }
     forms_.Form1.unload();
 }
 

@@ -43,6 +43,7 @@ QString GameStore::defaultPath()
 
 void GameStore::open(const QString& path)
 {
+    opened_ = true;
     if (!backend_)
         backend_ = loadBackend();
     if (backend_)
@@ -129,6 +130,11 @@ QString GameStore::problem() const
 qint64 GameStore::currentGameId() const
 {
     return backend_ ? backend_->currentGameId() : 0;
+}
+
+bool GameStore::isOpen() const
+{
+    return opened_;
 }
 
 QString GameStore::path() const

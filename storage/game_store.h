@@ -79,6 +79,8 @@ public:
     qint64 currentGameId() const;
     // The file in use (empty before open()).
     QString path() const;
+    // open() has been called.
+    bool isOpen() const;
 
 signals:
     // Raised once per distinct problem, the first time it happens (opening or a failed write).
@@ -93,6 +95,7 @@ private:
     QStringList backendFolders_;
     std::unique_ptr<StoreBackend> backend_;
     QString loadProblem_; // why there is no back end, once open() has tried
+    bool opened_ = false;
 };
 
 } // namespace storage

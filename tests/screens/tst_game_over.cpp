@@ -4,6 +4,8 @@
 // end, and its captions as they are drawn.
 #include "tests/support/program_fixture.h"
 
+#include "screens/history_windows.h"
+
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QTextLayout>
@@ -28,6 +30,7 @@ private slots:
     void playAgainStopsTheAnimation();
     void sameScreenAtTheNextGameEnd();
     void gameOverWrapsOntoTwoLines();
+    void reviewOpensTheGameJustFinished();
     void captionsShowWhole_data();
     void captionsShowWhole();
 
@@ -255,6 +258,51 @@ void TestGameOver::sameScreenAtTheNextGameEnd()
     QCOMPARE(formsOnScreen(), QStringList({"back", "ending"}));
 }
 
+namespace {
+
+// The history windows as the screens ask for them.
+class HistoryRequests final : public screens::HistoryWindows {
+public:
+    void openStatistics() override { ++statistics; }
+    void openReview(std::vector<pentaro::JournalEntry> game) override
+    {
+        reviews.push_back(std::move(game));
+    }
+    int statistics = 0;
+    std::vector<std::vector<pentaro::JournalEntry>> reviews;
+};
+
+} // namespace
+
+void TestGameOver::reviewOpensTheGameJustFinished()
+{
+    auto requests = std::make_unique<HistoryRequests>();
+    HistoryRequests& asked = *requests;
+    f->forms.useHistoryWindows(std::move(requests));
+    STEP(f->reachGameOver("65432", "12345", "65432"));
+    auto* end = f->control<QPushButton>(f->ending(), "Command1");
+    auto* again = f->control<QPushButton>(f->ending(), "Command2");
+    auto* review = f->control<QPushButton>(f->ending(), "review");
+    QVERIFY(review && review->isVisible());
+    QCOMPARE(f->ending().focusWidget(), end);
+    QCOMPARE(end->nextInFocusChain(), again);
+    QCOMPARE(again->nextInFocusChain(), review);
+    // Clear of every other control, inside the normal size.
+    for (QWidget* other : f->ending().client()->findChildren<QWidget*>()) {
+        if (other != review && other->isVisible() &&
+            other->parentWidget() == review->parentWidget())
+            QVERIFY2(!other->geometry().intersects(review->geometry()),
+                     qPrintable(other->objectName()));
+    }
+
+    const std::vector<pentaro::JournalEntry> game = f->journal.currentGame();
+    STEP(f->press(f->ending(), "review"));
+    QCOMPARE(asked.reviews.size(), std::size_t(1));
+    QVERIFY(asked.reviews.front() == game);
+    QCOMPARE(asked.reviews.front().front().action, pentaro::PlayAction::NewGame);
+    QCOMPARE(asked.statistics, 0);
+}
+
 void TestGameOver::gameOverWrapsOntoTwoLines()
 {
     auto* label = f->control<QLabel>(f->ending(), "Label1");
@@ -304,6 +352,7 @@ void TestGameOver::captionsShowWhole_data()
     QTest::newRow("score line") << "Label2"   << "Your final score was";
     QTest::newRow("END")        << "Command1" << "END";
     QTest::newRow("Play Again") << "Command2" << "Play Again";
+    QTest::newRow("Review")     << "review"   << "Review";
     // clang-format on
 }
 

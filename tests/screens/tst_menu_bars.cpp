@@ -2,6 +2,8 @@
 // exactly, no shortcut keys, and the access keys the captions give.
 #include "tests/support/program_fixture.h"
 
+#include "screens/history_windows.h"
+
 #include <memory>
 
 using namespace pentaro::testing;
@@ -16,6 +18,8 @@ private slots:
     void playScreenBars();
     void altKeyOpensFile_data();
     void altKeyOpensFile();
+    void statisticsFromEveryPlayScreen_data();
+    void statisticsFromEveryPlayScreen();
     void noBarElsewhere_data();
     void noBarElsewhere();
 
@@ -48,9 +52,9 @@ void TestMenuBars::playScreenBars_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("bar");
 
-    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About..."};
-    QTest::newRow("second roll") << "dice1" << QStringList{"File"};
-    QTest::newRow("score sheet") << "dice2" << QStringList{"&File"};
+    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About...", "&Scores"};
+    QTest::newRow("second roll") << "dice1" << QStringList{"File", "&Scores"};
+    QTest::newRow("score sheet") << "dice2" << QStringList{"&File", "&Scores"};
 }
 
 void TestMenuBars::playScreenBars()
@@ -78,7 +82,18 @@ void TestMenuBars::playScreenBars()
     QCOMPARE(items, QStringList({"&New Game", "E&xit"}));
     QCOMPARE(names, QStringList({"ng", "exit"}));
 
-    if (bar.size() > 1) {
+    QMenu* scores = menuBar->actions().last()->menu();
+    QVERIFY(scores);
+    QCOMPARE(scores->objectName(), QString("scores"));
+    QStringList scoreItems, scoreNames;
+    for (const QAction* item : scores->actions()) {
+        scoreItems << item->text();
+        scoreNames << item->objectName();
+    }
+    QCOMPARE(scoreItems, QStringList({"&Statistics..."}));
+    QCOMPARE(scoreNames, QStringList({"statistics"}));
+
+    if (bar.size() > 2) {
         const QAction* about = menuBar->actions().at(1);
         QCOMPARE(about->objectName(), QString("abt"));
         QVERIFY2(!about->menu(), "About... acts itself, it opens no list");
@@ -122,6 +137,47 @@ void TestMenuBars::altKeyOpensFile()
         QTest::qWait(50);
         QVERIFY(!file->isVisible());
     }
+}
+
+namespace {
+
+// Counts the statistics windows the screens ask for.
+class StatisticsRequests final : public screens::HistoryWindows {
+public:
+    explicit StatisticsRequests(int& count)
+        : count_(count)
+    {
+    }
+    void openStatistics() override { ++count_; }
+    void openReview(std::vector<pentaro::JournalEntry>) override {}
+
+private:
+    int& count_;
+};
+
+} // namespace
+
+void TestMenuBars::statisticsFromEveryPlayScreen_data()
+{
+    altKeyOpensFile_data();
+}
+
+void TestMenuBars::statisticsFromEveryPlayScreen()
+{
+    QFETCH(QString, screen);
+    int opened = 0;
+    f->forms.useHistoryWindows(std::make_unique<StatisticsRequests>(opened));
+    STEP(f->startGame("12345"));
+    if (screen == "dice1") {
+        f->click(control<QCheckBox>(f->dice(), "Check5"));
+        STEP(f->press(f->dice(), "Command1"));
+    } else if (screen == "dice2") {
+        STEP(f->press(f->dice(), "Command3"));
+    }
+    QCOMPARE(f->active(), &form(screen));
+    STEP(ProgramFixture::chooseMenuItem(form(screen), "scores", "statistics"));
+    QCOMPARE(opened, 1);
+    QCOMPARE(f->active(), &form(screen));
 }
 
 void TestMenuBars::noBarElsewhere_data()

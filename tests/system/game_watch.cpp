@@ -16,6 +16,9 @@ namespace {
 const QString rollRefusal = QStringLiteral("Either change one or more dice or Score your Roll.");
 const QString scoreRefusal = QStringLiteral("Please score your roll.");
 const QString filledRefusal = QStringLiteral("That category already holds a score.");
+// The Scores menu and the game-over Review in a run that keeps no games.
+const QString noHistory = QStringLiteral(
+    "The scores and reviews cannot be shown: no games are kept in this run. The game goes on.");
 
 // The value labels of the sheet, in the order of Cells.
 QString valueLabelName(std::size_t i)
@@ -448,6 +451,10 @@ void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox,
         if (box.parentForm != u"dice2" || !n || atBox.cells[std::size_t(*n - 1)].empty())
             faults << QStringLiteral("\"%1\" over %2 with \"%3\" chosen")
                           .arg(filledRefusal, box.parentForm, atBox.comboText);
+    } else if (box.text == noHistory) {
+        if (box.parentForm != u"dice" && box.parentForm != u"dice1" && box.parentForm != u"dice2" &&
+            box.parentForm != u"ending")
+            faults << QStringLiteral("the history's refusal came over %1").arg(box.parentForm);
     } else {
         faults << QStringLiteral("an unknown message box: \"%1\"").arg(box.text);
     }

@@ -125,7 +125,12 @@ QPoint Player::closeButton(const Window& w) const
 
 bool Player::launch()
 {
-    game_.setProcessEnvironment(x_.env());
+    // Every launch starts with no game kept: the checks here expect a fresh
+    // roll at "Go to the Game".
+    QProcessEnvironment env = x_.env();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), env.value(QStringLiteral("XDG_DATA_HOME")) +
+                                                    QStringLiteral("/launch-%1").arg(++launches_));
+    game_.setProcessEnvironment(env);
     game_.setStandardOutputFile(QProcess::nullDevice());
     game_.start(QStringLiteral(PENTARO_BINARY), {});
     if (!game_.waitForStarted(5000))

@@ -225,6 +225,8 @@ private:
     QString error_;
     Dice lastBeside_{};
     XScreenReader reader_;
+    // Games launched so far: each has a store folder of its own.
+    int launches_ = 0;
 };
 
 } // namespace pentaro::realx

@@ -98,6 +98,8 @@ bool XSession::start(QString* why)
     // openbox with its system-wide settings, whatever this user has.
     env_.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime_.filePath(QStringLiteral("config")));
     env_.insert(QStringLiteral("XSESSION_FIRST"), QString::number(firstDisplay));
+    // A store of games of the session's own: each starts with none kept.
+    env_.insert(QStringLiteral("XDG_DATA_HOME"), runtime_.filePath(QStringLiteral("data")));
 
     QProcess script;
     script.setProcessEnvironment(env_);

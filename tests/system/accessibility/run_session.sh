@@ -8,9 +8,13 @@ check=$2
 shift 2
 eval "$("$src/scripts/xsession" 1024x768)"
 eval "$(dbus-launch --sh-syntax)"
+# A store of games of its own: every check starts with none kept.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
 cleanup() {
     kill $XSESSION_PIDS 2>/dev/null || true
     kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+    rm -rf "$XDG_DATA_HOME"
 }
 trap cleanup EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
+// A game that waits for the player: the whole program over a real store file
+// is dropped mid-game (as a crash drops it, without New Game), and the next
+// one brings the game back at "Go to the Game" on the screen of its turn,
+// with its dice, ticks, rolls again and sheet; with nothing stored, or a
+// finished game, a fresh game starts as before. New Game after a resume
+// leaves the old game in the history as abandoned; a damaged file is said
+// once and the game plays on; two programs on one file keep to their own
+// games.
+#include "tests/storage/store_fixture.h"
+#include "tests/support/program_fixture.h"
+
+#include "storage/game_store.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using namespace pentaro::testing;
+using storage::testing::FileLook;
+
+namespace {
+
+// One run of the program over the store file: the store outlives the forms.
+struct Run {
+    explicit Run(const QString& path)
+    {
+        game.forms.store = &store;
+        game.forms.storePath = path;
+    }
+    storage::GameStore store;
+    ProgramFixture game;
+};
+
+// What the player sees of a game: the active form, its pips and ticks, the
+// sheet's cells and the journal of the game.
+struct Seen {
+    QString active;
+    QString pips;
+    QStringList ticked;
+    QStringList cells;
+    bool sheetMaximised = false; // the active sheet is up to score
+    std::vector<pentaro::JournalEntry> journal;
+};
+
+Seen seen(ProgramFixture& game)
+{
+    Seen s;
+    s.active = game.activeForm();
+    s.pips = game.pips(s.active);
+    if (s.active == "dice" || s.active == "dice1")
+        s.ticked = game.ticked(s.active);
+    s.cells = game.shownCells();
+    s.sheetMaximised = s.active == "dice2" && game.sheetMaximised();
+    s.journal = game.journal.currentGame();
+    return s;
+}
+
+void compareSeen(const Seen& actual, const Seen& expected)
+{
+    QCOMPARE(actual.active, expected.active);
+    QCOMPARE(actual.pips, expected.pips);
+    QCOMPARE(actual.ticked, expected.ticked);
+    QCOMPARE(actual.cells, expected.cells);
+    QCOMPARE(actual.sheetMaximised, expected.sheetMaximised);
+    QVERIFY(actual.journal == expected.journal);
+}
+
+// Each turn's roll "12345" scored in categories 1 to 13 in order.
+void playWholeGame(ProgramFixture& game)
+{
+    STEP(game.startGame("12345"));
+    for (int n = 1; n <= pentaro::categoryCount; ++n) {
+        if (n < pentaro::categoryCount)
+            game.random.queueFaceDigits("12345");
+        STEP(game.scoreAs(game.dice(), qPrintable(QString::number(n))));
+    }
+    QVERIFY(game.sheet.isComplete());
+}
+
+using Position = std::function<void(ProgramFixture&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Position)
+
+class TestResume : public QObject {
+    Q_OBJECT
+private slots:
+    // A fresh file for every case.
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+    }
+
+    void resumesWhereTheProgramStopped_data();
+    void resumesWhereTheProgramStopped();
+    void nothingStoredStartsAFreshGame();
+    void finishedGameIsNotResumed();
+    void newGameAfterResumeAbandonsTheOldGame();
+    void damagedFileIsSaidOnceAndTheGamePlays();
+    void twoProgramsResumeOnlyTheirOwnGames();
+    // Last: once a program has ended, this process's event loops return at
+    // once, and a modal box could no longer be seen.
+    void exitMidGameLeavesItToResume_data();
+    void exitMidGameLeavesItToResume();
+
+private:
+    QString path() const { return folder->filePath(QStringLiteral("pentaro.sqlite")); }
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void TestResume::resumesWhereTheProgramStopped_data()
+{
+    QTest::addColumn<Position>("position");
+    QTest::addColumn<int>("rollsLeft");
+
+    QTest::newRow("first roll, dice 1 and 3 ticked") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        ProgramFixture::tick(g.dice(), {1, 3});
+    }) << 2;
+    QTest::newRow("second roll, die 2 ticked") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        ProgramFixture::tick(g.dice(), {1});
+        g.random.queueFaceDigits("6");
+        STEP(g.press(g.dice(), "Command1"));
+        QCOMPARE(g.active(), &g.dice1());
+        ProgramFixture::tick(g.dice1(), {2});
+    }) << 1;
+    QTest::newRow("on the sheet to score") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        STEP(g.press(g.dice(), "Command3"));
+        QVERIFY(g.sheetMaximised());
+    }) << 0;
+    QTest::newRow("after the last roll again") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        ProgramFixture::tick(g.dice(), {1});
+        g.random.queueFaceDigits("6");
+        STEP(g.press(g.dice(), "Command1"));
+        ProgramFixture::tick(g.dice1(), {5});
+        g.random.queueFaceDigits("6");
+        STEP(g.press(g.dice1(), "Command1"));
+        QCOMPARE(g.active(), &g.dice2());
+    }) << 0;
+    QTest::newRow("after a scoring") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("11135"));
+        g.random.queueFaceDigits("23456");
+        STEP(g.scoreAs(g.dice(), "1"));
+        QCOMPARE(g.active(), &g.dice2()); // the sheet looked at, over the new roll
+    }) << 2;
+    QTest::newRow("after a five-of-a-kind bonus") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("66666"));
+        g.random.queueFaceDigits("66666");
+        STEP(g.scoreAs(g.dice(), "12"));
+        g.random.queueFaceDigits("24466");
+        STEP(g.scoreAs(g.dice(), "12"));
+        QCOMPARE(QString::fromStdString(g.sheet.gt), QString("150"));
+        ProgramFixture::tick(g.dice(), {4});
+    }) << 2;
+}
+
+void TestResume::resumesWhereTheProgramStopped()
+{
+    QFETCH(Position, position);
+    QFETCH(int, rollsLeft);
+    Seen before;
+    {
+        Run first(path());
+        STEP(position(first.game));
+        before = seen(first.game);
+    } // dropped as a crash drops it: no New Game, no Exit
+
+    Run second(path());
+    second.game.forms.start();
+    STEP(second.game.press(second.game.forms.Form1(), "Command1"));
+    STEP(compareSeen(seen(second.game), before));
+    QCOMPARE(second.game.boxes.count(), 0);
+
+    // Roll Again works as often as the turn has rolls again left, then the
+    // sheet is up to score.
+    ProgramFixture& g = second.game;
+    if (g.active() == &g.dice2() && !g.sheetMaximised())
+        STEP(g.press(g.dice2(), "Command2")); // the sheet looked at is closed
+    for (int roll = 0; roll < rollsLeft; ++roll) {
+        auto* screen = qobject_cast<screens::RollScreen*>(g.active());
+        QVERIFY(screen);
+        if (screen->marks() == pentaro::DiceMarks{})
+            ProgramFixture::tick(*screen, {1});
+        const auto ticks = screen->marks();
+        g.random.queueFaceDigits(
+            std::string(size_t(std::count(ticks.begin(), ticks.end(), true)), '3'));
+        STEP(g.press(*screen, "Command1"));
+    }
+    QCOMPARE(g.active(), &g.dice2());
+    QVERIFY(g.sheetMaximised());
+    QCOMPARE(g.state.sheetMode, pentaro::sheetScoring);
+}
+
+void TestResume::exitMidGameLeavesItToResume_data()
+{
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("File > Exit") << "dice/exit";
+    QTest::newRow("close box") << "dice/close box";
+}
+
+void TestResume::exitMidGameLeavesItToResume()
+{
+    QFETCH(QString, ending);
+    Seen before;
+    {
+        Run first(path());
+        STEP(first.game.startGame("12345"));
+        ProgramFixture::tick(first.game.dice(), {2});
+        before = seen(first.game);
+        if (ending == "dice/exit")
+            STEP(ProgramFixture::chooseMenuItem(first.game.dice(), "fl", "exit"));
+        else
+            STEP(first.game.step(ending));
+        QVERIFY(first.game.program.ended());
+        FileLook look(path());
+        QCOMPARE(look.value("SELECT ending FROM games").toInt(), int(storage::GameEnding::Left));
+    }
+    Run second(path());
+    second.game.forms.start();
+    STEP(second.game.press(second.game.forms.Form1(), "Command1"));
+    STEP(compareSeen(seen(second.game), before));
+}
+
+void TestResume::nothingStoredStartsAFreshGame()
+{
+    Run run(path());
+    STEP(run.game.startGame("25146"));
+    QCOMPARE(run.game.ticked("dice"), QStringList());
+    const auto journal = run.game.journal.currentGame();
+    QCOMPARE(journal.size(), size_t(2));
+    QCOMPARE(journal.back().action, pentaro::PlayAction::Roll);
+    QCOMPARE(run.store.journalOf(run.store.currentGameId()), journal);
+    QCOMPARE(run.game.boxes.count(), 0);
+}
+
+void TestResume::finishedGameIsNotResumed()
+{
+    {
+        Run first(path());
+        STEP(playWholeGame(first.game));
+    }
+    Run second(path());
+    STEP(second.game.startGame("33333"));
+    QCOMPARE(second.game.journal.currentGame().size(), size_t(2));
+    QCOMPARE(second.game.sheet.gt, std::string());
+    QCOMPARE(second.store.finishedGames().size(), size_t(1));
+    QCOMPARE(second.store.finishedGames().front().finalScore,
+             qint64(1 + 2 + 3 + 4 + 5 + 30 + 40 + 15));
+}
+
+void TestResume::newGameAfterResumeAbandonsTheOldGame()
+{
+    {
+        Run first(path());
+        STEP(first.game.startGame("12345"));
+    }
+    Run second(path());
+    second.game.forms.start();
+    STEP(second.game.press(second.game.forms.Form1(), "Command1"));
+    QCOMPARE(second.game.pips("dice"), QString("12345"));
+    STEP(ProgramFixture::chooseMenuItem(second.game.dice(), "fl", "ng"));
+    QCOMPARE(second.game.active(), &second.game.forms.Form1());
+    STEP(second.game.startGame("65432"));
+
+    FileLook look(path());
+    QCOMPARE(look.value("SELECT COUNT(*) FROM games").toInt(), 2);
+    QCOMPARE(look.value("SELECT ending FROM games ORDER BY id LIMIT 1").toInt(),
+             int(storage::GameEnding::AbandonedForNewGame));
+    QCOMPARE(look.value("SELECT ending FROM games ORDER BY id DESC LIMIT 1").toInt(),
+             int(storage::GameEnding::InProgress));
+}
+
+void TestResume::damagedFileIsSaidOnceAndTheGamePlays()
+{
+    {
+        QFile garbage(path());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(8192, '\x5a'));
+    }
+    Run run(path());
+    STEP(run.game.startGame("12345"));
+    QTRY_COMPARE(run.game.boxes.count(), 1);
+    const auto box = run.game.boxes.last();
+    QCOMPARE(box.title, QString("PENTARO"));
+    QCOMPARE(box.buttons, 1);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path())), qPrintable(box.text));
+    QVERIFY2(box.text.contains("damaged"), qPrintable(box.text));
+    QCOMPARE(QDir(folder->path()).entryList({"pentaro.sqlite.damaged-*"}).size(), 1);
+
+    // The game goes on, and is kept in the new file.
+    ProgramFixture::tick(run.game.dice(), {2});
+    run.game.random.queueFaceDigits("6");
+    STEP(run.game.press(run.game.dice(), "Command1"));
+    QCOMPARE(run.game.pips("dice1"), QString("16345"));
+    QTest::qWait(50);
+    QCOMPARE(run.game.boxes.count(), 1);
+    QCOMPARE(run.store.journalOf(run.store.currentGameId()), run.game.journal.currentGame());
+}
+
+void TestResume::twoProgramsResumeOnlyTheirOwnGames()
+{
+    Seen seenA, seenB;
+    {
+        Run a(path());
+        STEP(a.game.startGame("11111"));
+        ProgramFixture::tick(a.game.dice(), {5});
+        Run b(path()); // while a plays: its game is not b's to take
+        STEP(b.game.startGame("22222"));
+        ProgramFixture::tick(b.game.dice(), {1});
+        ProgramFixture::tick(a.game.dice(), {4});
+        seenA = seen(a.game);
+        seenB = seen(b.game);
+        QCOMPARE(seenA.ticked, QStringList({"Check3", "Check4"}));
+        QCOMPARE(seenB.ticked, QStringList({"Check5"}));
+    }
+    // Two new programs at once: each takes one of the two games, whole.
+    Run c(path());
+    c.game.forms.start();
+    STEP(c.game.press(c.game.forms.Form1(), "Command1"));
+    Run d(path());
+    d.game.forms.start();
+    STEP(d.game.press(d.game.forms.Form1(), "Command1"));
+    const Seen seenC = seen(c.game);
+    const Seen seenD = seen(d.game);
+    const bool cTookB = seenC.pips == "22222";
+    STEP(compareSeen(seenC, cTookB ? seenB : seenA));
+    STEP(compareSeen(seenD, cTookB ? seenA : seenB));
+    QVERIFY(c.store.currentGameId() != d.store.currentGameId());
+}
+
+QTEST_MAIN(TestResume)
+#include "tst_resume.moc"

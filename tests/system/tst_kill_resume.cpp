@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
+// The whole game killed at random moments: children playing at random
+// through the real forms over their own store files (resume_child) are
+// killed with SIGKILL, again and again, several at a time. After each kill
+// the file is whole (integrity_check), the game it holds for resuming is
+// the one the screen last showed, or that and the one action after it (the
+// kill fell between the store's commit and the print), and every finished
+// game the child announced is kept with its final score.
+#include "tests/storage/store_fixture.h"
+#include "tests/support/core_fixtures.h"
+
+#include "core/game_journal.h"
+#include "storage/game_store.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <random>
+
+namespace {
+
+// One handler records at most two entries (a scoring and the next turn's
+// roll; a new game and its roll; best play asked for and its ticks).
+constexpr int entriesPerAction = 2;
+
+// What the child printed after an action, or the same worked out from a
+// stored game.
+struct Shown {
+    QString screen = QStringLiteral("none");
+    QString dice = QStringLiteral("00000");
+    QString marks = QStringLiteral("00000");
+    QString cells = QStringList(19, QString()).join(u';');
+    int entries = 0;
+    bool operator==(const Shown&) const = default;
+    QString text() const
+    {
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(screen, dice, marks, cells).arg(entries);
+    }
+};
+
+QString digits(const pentaro::Dice& dice)
+{
+    QString text;
+    for (const auto face : dice)
+        text += QChar(u'0' + face);
+    return text;
+}
+
+Shown shownBy(const std::vector<pentaro::JournalEntry>& game)
+{
+    const pentaro::ReplayedGame replayed = pentaro::replay(game);
+    Shown s;
+    if (game.empty() || replayed.finished)
+        return s; // nothing to resume
+    s.cells = pentaro::testing::cellsOf(replayed.sheet).join(u';');
+    s.entries = int(game.size());
+    switch (replayed.stage) {
+    case pentaro::TurnStage::NotStarted:
+        s.screen = QStringLiteral("between");
+        return s;
+    case pentaro::TurnStage::FirstRoll:
+    case pentaro::TurnStage::SecondRoll:
+        s.screen = replayed.stage == pentaro::TurnStage::FirstRoll ? QStringLiteral("dice")
+                                                                   : QStringLiteral("dice1");
+        s.marks.clear();
+        for (const bool m : replayed.marks)
+            s.marks += m ? u'1' : u'0';
+        break;
+    case pentaro::TurnStage::Scoring:
+        s.screen = QStringLiteral("sheet");
+        break;
+    }
+    s.dice = digits(replayed.dice);
+    return s;
+}
+
+// One child's file and what its children have shown on it.
+struct Lane {
+    QString path;
+    std::uint64_t seed = 0;
+    std::unique_ptr<QProcess> child;
+    QElapsedTimer running;
+    int killAfterMs = 0;
+    Shown last;
+    std::map<qint64, qint64> finished; // game id -> final score, as printed
+    int kills = 0;
+    int gamesMatched = 0; // kills after which a game was resumed as shown
+    int oneActionAhead = 0;
+};
+
+} // namespace
+
+class TestKillResume : public QObject {
+    Q_OBJECT
+private slots:
+    void killedAtRandomMomentsResumesWhatWasShown();
+
+private:
+    void startChild(Lane& lane, std::mt19937_64& rng);
+    void checkFile(Lane& lane, const QByteArray& output);
+};
+
+void TestKillResume::startChild(Lane& lane, std::mt19937_64& rng)
+{
+    lane.child = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    lane.child->setProcessEnvironment(env);
+    lane.child->setProcessChannelMode(QProcess::SeparateChannels);
+    lane.child->setStandardErrorFile(QProcess::nullDevice());
+    lane.child->start(QStringLiteral(RESUME_CHILD), {lane.path, QString::number(lane.seed++)});
+    lane.running.start();
+    lane.killAfterMs = 30 + int(rng() % 220);
+}
+
+void TestKillResume::checkFile(Lane& lane, const QByteArray& output)
+{
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.value(0) == "state" && words.size() == 6) {
+            lane.last = {QString::fromLatin1(words[1]), QString::fromLatin1(words[2]),
+                         QString::fromLatin1(words[3]), QString::fromUtf8(words[4]),
+                         words[5].toInt()};
+        } else if (words.value(0) == "finished" && words.size() == 3) {
+            lane.finished[words[1].toLongLong()] = words[2].toLongLong();
+        }
+    }
+
+    storage::testing::FileLook look(lane.path);
+    QCOMPARE(look.value(QStringLiteral("PRAGMA integrity_check")).toString(), QString("ok"));
+    for (const auto& [id, score] : lane.finished) {
+        QCOMPARE(look.value(QStringLiteral("SELECT ending FROM games WHERE id = ?"), {id}).toInt(),
+                 int(storage::GameEnding::Finished));
+        QCOMPARE(look.value(QStringLiteral("SELECT final_score FROM games WHERE id = ?"), {id})
+                     .toLongLong(),
+                 score);
+    }
+
+    storage::GameStore store;
+    store.open(lane.path);
+    QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
+    const auto claimed = store.claimGameInProgress();
+    const std::vector<pentaro::JournalEntry> game =
+        claimed.value_or(std::vector<pentaro::JournalEntry>{});
+    const Shown stored = shownBy(game);
+    const Shown& shown = lane.last;
+    store.programEnding(); // the game is left for the next child
+    // The next child takes up the game as the file holds it.
+    const auto takeUp = qScopeGuard([&lane, stored] { lane.last = stored; });
+
+    if (stored == shown) {
+        lane.gamesMatched += claimed ? 1 : 0;
+        return;
+    }
+    ++lane.oneActionAhead;
+    // The kill came after the next action's commit and before its print.
+    const int extra = int(game.size()) - shown.entries;
+    if (shown.screen == u"none") {
+        // A new game begun (or one resumed at once) by the next action.
+        QVERIFY2(!game.empty() && game.front().action == pentaro::PlayAction::NewGame &&
+                     extra <= entriesPerAction,
+                 qPrintable("shown " + shown.text() + "\nstored " + stored.text()));
+        return;
+    }
+    if (!claimed) {
+        // The next action ended the game: its last scoring, or New Game.
+        const int ending =
+            look.value(QStringLiteral("SELECT ending FROM games ORDER BY id DESC LIMIT 1")).toInt();
+        QVERIFY2(ending == int(storage::GameEnding::Finished) ||
+                     ending == int(storage::GameEnding::AbandonedForNewGame),
+                 qPrintable("shown " + shown.text() + "\nnothing stored to resume"));
+        return;
+    }
+    const std::vector<pentaro::JournalEntry> prefix(
+        game.begin(), game.begin() + std::min<qsizetype>(shown.entries, qsizetype(game.size())));
+    QVERIFY2(extra >= 1 && extra <= entriesPerAction && shownBy(prefix) == shown,
+             qPrintable("shown " + shown.text() + "\nstored " + stored.text()));
+}
+
+void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
+{
+    const std::uint64_t seed = qEnvironmentVariableIsSet("PENTARO_SEED")
+                                   ? qEnvironmentVariable("PENTARO_SEED").toULongLong()
+                                   : std::random_device{}();
+    qInfo("seed %llu (PENTARO_SEED repeats it)", static_cast<unsigned long long>(seed));
+    std::mt19937_64 rng(seed);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    constexpr int laneCount = 6;
+    constexpr int wantedKills = 500;
+    constexpr qint64 budgetMs = 40'000;
+    std::vector<Lane> lanes(laneCount);
+    for (int i = 0; i < laneCount; ++i) {
+        lanes[size_t(i)].path = folder.filePath(QStringLiteral("lane%1.sqlite").arg(i));
+        lanes[size_t(i)].seed = pentaro::splitMix64(seed + std::uint64_t(i)) >> 16;
+        startChild(lanes[size_t(i)], rng);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int kills = 0;
+    while (kills < wantedKills && clock.elapsed() < budgetMs) {
+        for (Lane& lane : lanes) {
+            if (lane.running.elapsed() < lane.killAfterMs)
+                continue;
+            lane.child->kill(); // SIGKILL
+            lane.child->waitForFinished(5000);
+            const QByteArray output = lane.child->readAllStandardOutput();
+            // Only whole lines were printed: a cut-off last line is dropped.
+            const QByteArray whole = output.left(output.lastIndexOf('\n') + 1);
+            checkFile(lane, whole);
+            if (QTest::currentTestFailed()) {
+                qInfo("lane %s, kill %d", qPrintable(lane.path), lane.kills);
+                return;
+            }
+            ++lane.kills;
+            ++kills;
+            startChild(lane, rng);
+        }
+        QTest::qWait(5);
+    }
+    for (Lane& lane : lanes) {
+        lane.child->kill();
+        lane.child->waitForFinished(5000);
+    }
+    int finished = 0, matched = 0, ahead = 0;
+    for (const Lane& lane : lanes) {
+        finished += int(lane.finished.size());
+        matched += lane.gamesMatched;
+        ahead += lane.oneActionAhead;
+    }
+    qInfo("%d kills in %.1f s over %d files: a game resumed exactly as shown after %d, one "
+          "action ahead of the print after %d; %d games finished and kept",
+          kills, double(clock.elapsed()) / 1000.0, laneCount, matched, ahead, finished);
+    QVERIFY2(kills >= wantedKills, "too few kills in the time allowed");
+}
+
+QTEST_GUILESS_MAIN(TestKillResume)
+#include "tst_kill_resume.moc"
