@@ -159,6 +159,10 @@
         <source>Go to the Game</source>
         <translation>Zum Spiel</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -329,6 +333,14 @@
     <message>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@
         <source>Go to the Game</source>
         <translation>Ir al juego</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analizar</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -329,6 +333,14 @@
     <message>
         <source>&amp;About...</source>
         <translation>Acerca &amp;de...</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@
         <source>Go to the Game</source>
         <translation>Jouer</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyser</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -329,6 +333,14 @@
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
     </message>
 </context>
 <context>
