@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+//
 // The store's problems reach the player in the player's language: with the
 // game's translations installed as the game installs them, a damaged history
 // file and a missing back end are told in German, French or Spanish, and the
