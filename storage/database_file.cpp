@@ -2,6 +2,7 @@
 
 #include "storage/schema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -95,21 +96,25 @@ DatabaseFile::DatabaseFile(const QString& path)
 {
     const QFileInfo info(path_);
     if (path_.isEmpty()) {
-        problems_ << QStringLiteral("No file was named for the game history; games will not be "
-                                    "saved.");
+        problems_ << QCoreApplication::translate(
+            "GameStore", "No file was named for the game history; games will not be "
+                         "saved.");
         openInMemory();
         return;
     }
     if (info.isDir()) {
-        problems_ << QStringLiteral("The game history cannot be kept in %1: it is a folder, not a "
-                                    "file. Games will not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore",
+                         "The game history cannot be kept in %1: it is a folder, not a "
+                         "file. Games will not be saved.")
                          .arg(QDir::toNativeSeparators(path_));
         openInMemory();
         return;
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        problems_ << QStringLiteral("The folder %1 for the game history cannot be made; games "
-                                    "will not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The folder %1 for the game history cannot be made; games "
+                                      "will not be saved.")
                          .arg(QDir::toNativeSeparators(info.absolutePath()));
         openInMemory();
         return;
@@ -131,9 +136,10 @@ DatabaseFile::DatabaseFile(const QString& path)
     // Without its lock, another Pentaro would take this program's game for
     // one whose program has ended: better to save nothing.
     if (writable_ && !holdOwnerLock()) {
-        problems_ << QStringLiteral("The game history %1 cannot be marked as in use (%2 cannot "
-                                    "be written); past games can be seen, but games will not be "
-                                    "saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 cannot be marked as in use (%2 cannot "
+                                      "be written); past games can be seen, but games will not be "
+                                      "saved.")
                          .arg(QDir::toNativeSeparators(path_),
                               QDir::toNativeSeparators(ownersFolder()));
         if (!openReadOnly())
@@ -174,17 +180,20 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
     const QFileInfo info(path_);
     const bool fileWritable = !info.exists() || info.isWritable();
     if (!fileWritable || !QFileInfo(info.absolutePath()).isWritable()) {
-        problems_ << QStringLiteral("The game history %1 cannot be written (the file or its "
-                                    "folder is read-only); past games can be seen, but games "
-                                    "will not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 cannot be written (the file or its "
+                                      "folder is read-only); past games can be seen, but games "
+                                      "will not be saved.")
                          .arg(where);
         return Outcome::ReadOnly;
     }
     if (looksDamaged(path_))
         return Outcome::Damaged;
     if (!connect(path_, busyOption())) {
-        problems_ << QStringLiteral("The game history %1 cannot be opened (%2); games will not be "
-                                    "saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore",
+                         "The game history %1 cannot be opened (%2); games will not be "
+                         "saved.")
                          .arg(where, database().lastError().text());
         return Outcome::Unusable;
     }
@@ -196,19 +205,22 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
         if (code == sqliteCorrupt || code == sqliteNotADatabase)
             return Outcome::Damaged;
         if (code == sqliteBusy) {
-            problems_ << QStringLiteral("The game history %1 is held by another program; games "
-                                        "will not be saved.")
+            problems_ << QCoreApplication::translate(
+                             "GameStore", "The game history %1 is held by another program; games "
+                                          "will not be saved.")
                              .arg(where);
             return Outcome::Unusable;
         }
-        problems_ << QStringLiteral("The game history %1 cannot be read (%2); games will not be "
-                                    "saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 cannot be read (%2); games will not be "
+                                      "saved.")
                          .arg(where, versionError.text());
         return Outcome::Unusable;
     }
     if (version > currentSchemaVersion()) {
-        problems_ << QStringLiteral("The game history %1 was written by a newer Pentaro; past "
-                                    "games can be seen, but games will not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 was written by a newer Pentaro; past "
+                                      "games can be seen, but games will not be saved.")
                          .arg(where);
         return Outcome::ReadOnly;
     }
@@ -234,20 +246,24 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
     if (code == sqliteCorrupt || code == sqliteNotADatabase)
         return Outcome::Damaged;
     if (code == sqliteBusy) {
-        problems_ << QStringLiteral("The game history %1 is held by another program; past games "
-                                    "can be seen, but games will not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 is held by another program; past games "
+                                      "can be seen, but games will not be saved.")
                          .arg(where);
     } else if (code == sqliteFull) {
-        problems_ << QStringLiteral("The disk holding the game history %1 is full; games will "
-                                    "not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The disk holding the game history %1 is full; games will "
+                                      "not be saved.")
                          .arg(where);
     } else if (code == sqliteReadOnly) {
-        problems_ << QStringLiteral("The game history %1 cannot be written; past games can be "
-                                    "seen, but games will not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 cannot be written; past games can be "
+                                      "seen, but games will not be saved.")
                          .arg(where);
     } else {
-        problems_ << QStringLiteral("The game history %1 cannot be prepared (%2); games will not "
-                                    "be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 cannot be prepared (%2); games will not "
+                                      "be saved.")
                          .arg(where, migrated.ok ? error.text() : migrated.error);
     }
     return Outcome::ReadOnly;
@@ -298,8 +314,10 @@ bool DatabaseFile::setAsideDamaged()
     const QString where = QDir::toNativeSeparators(path_);
     const QString aside = damagedName(path_);
     if (!QFile::rename(path_, aside)) {
-        problems_ << QStringLiteral("The game history %1 is damaged and cannot be set aside; games "
-                                    "will not be saved.")
+        problems_ << QCoreApplication::translate(
+                         "GameStore",
+                         "The game history %1 is damaged and cannot be set aside; games "
+                         "will not be saved.")
                          .arg(where);
         return false;
     }
@@ -307,8 +325,9 @@ bool DatabaseFile::setAsideDamaged()
     // is rebuilt from a log.
     QFile::rename(path_ + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
     QFile::remove(path_ + QStringLiteral("-shm"));
-    problems_ << QStringLiteral("The game history %1 was damaged; it is kept as %2 and a new "
-                                "history has been started.")
+    problems_ << QCoreApplication::translate(
+                     "GameStore", "The game history %1 was damaged; it is kept as %2 and a new "
+                                  "history has been started.")
                      .arg(where, QDir::toNativeSeparators(aside));
     return true;
 }

@@ -4,7 +4,8 @@
 // read-only disk, a newer Pentaro's file, another program holding it) is
 // opened for reading only; when no file can be used at all, the store keeps
 // going on a database in memory. Each fault is put in one sentence that
-// names the file. The file also knows which running programs hold a game:
+// names the file, in the player's language (the game's translations, under
+// "GameStore"). The file also knows which running programs hold a game:
 // each holds a lock file while it runs, so a crashed program's games are
 // free again while a running program's are not.
 #pragma once

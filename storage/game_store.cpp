@@ -2,6 +2,7 @@
 
 #include "storage/library_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 #include <QStandardPaths>
@@ -53,8 +54,9 @@ std::unique_ptr<StoreBackend> GameStore::loadBackend()
 {
     const QString file = firstHolding(backendFolders_, backendFile());
     if (file.isEmpty()) {
-        report(QStringLiteral("The game history cannot be kept: %1 is in none of %2. The game "
-                              "goes on, but it is not being saved.")
+        report(QCoreApplication::translate(
+                   "GameStore", "The game history cannot be kept: %1 is in none of %2. The game "
+                                "goes on, but it is not being saved.")
                    .arg(backendFile(), backendFolders_.join(QStringLiteral(", "))));
         return nullptr;
     }
@@ -64,8 +66,9 @@ std::unique_ptr<StoreBackend> GameStore::loadBackend()
     const auto make = reinterpret_cast<StoreBackendFactory>( // NOLINT: the C entry point
         library.resolve(storeFactoryName));
     if (!make) {
-        report(QStringLiteral("The game history cannot be kept: %1 could not be loaded (%2). "
-                              "The game goes on, but it is not being saved.")
+        report(QCoreApplication::translate(
+                   "GameStore", "The game history cannot be kept: %1 could not be loaded (%2). "
+                                "The game goes on, but it is not being saved.")
                    .arg(QDir::toNativeSeparators(file), library.errorString()));
         return nullptr;
     }

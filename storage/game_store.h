@@ -4,7 +4,9 @@
 // (and claims it for this program only), the statistics of finished games,
 // and the journal of any stored game. It never throws and never stops the
 // game: when the file cannot be used it keeps going without saving, and says
-// so once, naming the file.
+// so once, naming the file, in the player's language: its sentences and the
+// back end's are translated under "GameStore" by whatever translators the
+// program has installed when the fault is found.
 //
 // The SQL is not here: open() loads the SQLite back end (storage/sqlite_store,
 // a library of its own) and every call goes to it, so that the game maps Qt

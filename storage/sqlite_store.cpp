@@ -2,6 +2,7 @@
 
 #include "storage/database_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -155,12 +156,14 @@ void SqliteStore::reportFailedWrite(const QSqlError& error)
     writeFailing_ = true;
     const QString where = QDir::toNativeSeparators(path());
     if (primaryCode(error) == sqliteFull) {
-        report(QStringLiteral("The disk holding the game history %1 is full; the game goes on, "
-                              "but it is not being saved.")
+        report(QCoreApplication::translate(
+                   "GameStore", "The disk holding the game history %1 is full; the game goes on, "
+                                "but it is not being saved.")
                    .arg(where));
     } else {
-        report(QStringLiteral("The game could not be saved to %1 (%2); the game goes on, but it "
-                              "is not being saved.")
+        report(QCoreApplication::translate(
+                   "GameStore", "The game could not be saved to %1 (%2); the game goes on, but it "
+                                "is not being saved.")
                    .arg(where, error.text()));
     }
 }

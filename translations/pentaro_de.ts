@@ -227,6 +227,85 @@
     </message>
 </context>
 <context>
+    <name>GameStore</name>
+    <message>
+        <source>No file was named for the game history; games will not be saved.</source>
+        <translation>Für die Spielchronik wurde keine Datei angegeben; Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept in %1: it is a folder, not a file. Games will not be saved.</source>
+        <translation>Die Spielchronik kann nicht in %1 geführt werden: Das ist ein Ordner, keine Datei. Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the game history cannot be made; games will not be saved.</source>
+        <translation>Der Ordner %1 für die Spielchronik kann nicht angelegt werden; Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be marked as in use (%2 cannot be written); past games can be seen, but games will not be saved.</source>
+        <translation>Die Spielchronik %1 kann nicht als belegt markiert werden (in %2 kann nicht geschrieben werden); frühere Spiele lassen sich ansehen, aber neue Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written (the file or its folder is read-only); past games can be seen, but games will not be saved.</source>
+        <translation>In die Spielchronik %1 kann nicht geschrieben werden (die Datei oder ihr Ordner ist schreibgeschützt); frühere Spiele lassen sich ansehen, aber neue Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened (%2); games will not be saved.</source>
+        <translation>Die Spielchronik %1 kann nicht geöffnet werden (%2); Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program; games will not be saved.</source>
+        <translation>Die Spielchronik %1 wird von einem anderen Programm belegt; Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read (%2); games will not be saved.</source>
+        <translation>Die Spielchronik %1 kann nicht gelesen werden (%2); Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a newer Pentaro; past games can be seen, but games will not be saved.</source>
+        <translation>Die Spielchronik %1 stammt von einer neueren Version von Pentaro; frühere Spiele lassen sich ansehen, aber neue Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program; past games can be seen, but games will not be saved.</source>
+        <translation>Die Spielchronik %1 wird von einem anderen Programm belegt; frühere Spiele lassen sich ansehen, aber neue Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full; games will not be saved.</source>
+        <translation>Der Datenträger mit der Spielchronik %1 ist voll; Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written; past games can be seen, but games will not be saved.</source>
+        <translation>In die Spielchronik %1 kann nicht geschrieben werden; frühere Spiele lassen sich ansehen, aber neue Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be prepared (%2); games will not be saved.</source>
+        <translation>Die Spielchronik %1 kann nicht vorbereitet werden (%2); Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged and cannot be set aside; games will not be saved.</source>
+        <translation>Die Spielchronik %1 ist beschädigt und kann nicht beiseitegelegt werden; Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was damaged; it is kept as %2 and a new history has been started.</source>
+        <translation>Die Spielchronik %1 war beschädigt; sie wird als %2 aufbewahrt, und eine neue Chronik wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: %1 is in none of %2. The game goes on, but it is not being saved.</source>
+        <translation>Die Spielchronik kann nicht geführt werden: %1 liegt in keinem von %2. Das Spiel geht weiter, wird aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: %1 could not be loaded (%2). The game goes on, but it is not being saved.</source>
+        <translation>Die Spielchronik kann nicht geführt werden: %1 konnte nicht geladen werden (%2). Das Spiel geht weiter, wird aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full; the game goes on, but it is not being saved.</source>
+        <translation>Der Datenträger mit der Spielchronik %1 ist voll; das Spiel geht weiter, wird aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
+        <translation>Das Spiel konnte nicht in %1 gespeichert werden (%2); das Spiel geht weiter, wird aber nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindows</name>
     <message>
         <source>The scores and reviews cannot be shown: %1 The game goes on.</source>

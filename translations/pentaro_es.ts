@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Review</source>
-        <translation>Análisis</translation>
+        <translation>Analizar</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,85 @@
     <message>
         <source>Die %1: %2</source>
         <translation>Dado %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameStore</name>
+    <message>
+        <source>No file was named for the game history; games will not be saved.</source>
+        <translation>No se indicó ningún archivo para el historial de partidas; las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept in %1: it is a folder, not a file. Games will not be saved.</source>
+        <translation>El historial de partidas no puede estar en %1: es una carpeta, no un archivo. Las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the game history cannot be made; games will not be saved.</source>
+        <translation>No se puede crear la carpeta %1 del historial de partidas; las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be marked as in use (%2 cannot be written); past games can be seen, but games will not be saved.</source>
+        <translation>El historial de partidas %1 no se puede marcar como en uso (no se puede escribir en %2); se pueden ver las partidas anteriores, pero las partidas nuevas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written (the file or its folder is read-only); past games can be seen, but games will not be saved.</source>
+        <translation>No se puede escribir en el historial de partidas %1 (el archivo o su carpeta son de solo lectura); se pueden ver las partidas anteriores, pero las partidas nuevas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened (%2); games will not be saved.</source>
+        <translation>No se puede abrir el historial de partidas %1 (%2); las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program; games will not be saved.</source>
+        <translation>El historial de partidas %1 está ocupado por otro programa; las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read (%2); games will not be saved.</source>
+        <translation>No se puede leer el historial de partidas %1 (%2); las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a newer Pentaro; past games can be seen, but games will not be saved.</source>
+        <translation>El historial de partidas %1 fue escrito por una versión más reciente de Pentaro; se pueden ver las partidas anteriores, pero las partidas nuevas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program; past games can be seen, but games will not be saved.</source>
+        <translation>El historial de partidas %1 está ocupado por otro programa; se pueden ver las partidas anteriores, pero las partidas nuevas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full; games will not be saved.</source>
+        <translation>El disco que contiene el historial de partidas %1 está lleno; las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written; past games can be seen, but games will not be saved.</source>
+        <translation>No se puede escribir en el historial de partidas %1; se pueden ver las partidas anteriores, pero las partidas nuevas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be prepared (%2); games will not be saved.</source>
+        <translation>No se puede preparar el historial de partidas %1 (%2); las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged and cannot be set aside; games will not be saved.</source>
+        <translation>El historial de partidas %1 está dañado y no se puede apartar; las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was damaged; it is kept as %2 and a new history has been started.</source>
+        <translation>El historial de partidas %1 estaba dañado; se conserva como %2 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: %1 is in none of %2. The game goes on, but it is not being saved.</source>
+        <translation>No se puede llevar el historial de partidas: %1 no está en ninguna de %2. La partida sigue, pero no se está guardando.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: %1 could not be loaded (%2). The game goes on, but it is not being saved.</source>
+        <translation>No se puede llevar el historial de partidas: no se pudo cargar %1 (%2). La partida sigue, pero no se está guardando.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full; the game goes on, but it is not being saved.</source>
+        <translation>El disco que contiene el historial de partidas %1 está lleno; la partida sigue, pero no se está guardando.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
+        <translation>No se pudo guardar la partida en %1 (%2); la partida sigue, pero no se está guardando.</translation>
     </message>
 </context>
 <context>

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Review</source>
-        <translation>Analyse</translation>
+        <translation>Analyser</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,85 @@
     <message>
         <source>Die %1: %2</source>
         <translation>Dé %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameStore</name>
+    <message>
+        <source>No file was named for the game history; games will not be saved.</source>
+        <translation>Aucun fichier n&apos;a été indiqué pour l&apos;historique des parties ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept in %1: it is a folder, not a file. Games will not be saved.</source>
+        <translation>L&apos;historique des parties ne peut pas être tenu dans %1 : c&apos;est un dossier, pas un fichier. Les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the game history cannot be made; games will not be saved.</source>
+        <translation>Le dossier %1 de l&apos;historique des parties ne peut pas être créé ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be marked as in use (%2 cannot be written); past games can be seen, but games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être marqué comme utilisé (%2 n&apos;est pas accessible en écriture) ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written (the file or its folder is read-only); past games can be seen, but games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être modifié (le fichier ou son dossier est en lecture seule) ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened (%2); games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être ouvert (%2) ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program; games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 est occupé par un autre programme ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read (%2); games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être lu (%2) ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a newer Pentaro; past games can be seen, but games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 a été écrit par une version plus récente de Pentaro ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program; past games can be seen, but games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 est occupé par un autre programme ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full; games will not be saved.</source>
+        <translation>Le disque qui contient l&apos;historique des parties %1 est plein ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written; past games can be seen, but games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être modifié ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be prepared (%2); games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être préparé (%2) ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged and cannot be set aside; games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 est endommagé et ne peut pas être mis de côté ; les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was damaged; it is kept as %2 and a new history has been started.</source>
+        <translation>L&apos;historique des parties %1 était endommagé ; il est conservé sous le nom %2 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: %1 is in none of %2. The game goes on, but it is not being saved.</source>
+        <translation>L&apos;historique des parties ne peut pas être tenu : %1 ne se trouve dans aucun de %2. La partie continue, mais elle n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: %1 could not be loaded (%2). The game goes on, but it is not being saved.</source>
+        <translation>L&apos;historique des parties ne peut pas être tenu : %1 n&apos;a pas pu être chargé (%2). La partie continue, mais elle n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full; the game goes on, but it is not being saved.</source>
+        <translation>Le disque qui contient l&apos;historique des parties %1 est plein ; la partie continue, mais elle n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
+        <translation>La partie n&apos;a pas pu être enregistrée dans %1 (%2) ; la partie continue, mais elle n&apos;est pas enregistrée.</translation>
     </message>
 </context>
 <context>
