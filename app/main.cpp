@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Start-up: the command line, the display, the shared records, the store of
 // games (opened later, when first needed), the forms, and the event loop.
 #include "app/command_line.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Screen changes as a player sees them: starts a program under the current
 // X display, plays a script of synthetic clicks and keys (the X test
 // extension), and after each one reads the whole screen back (MIT-SHM) until

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The least a Qt Widgets program can do to show what Pentaro shows, the
 // baselines the benchmarks measure the game against:
 //   (no option)   one maximised yellow window with the title screen's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Starts a program under the current X display and reports, in one line,
 // how long it took until a screen pixel showed the expected colour, its
 // peak resident memory at that moment, and (optionally) the CPU it then

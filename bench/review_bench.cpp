@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Prints what reviewing a finished game costs once best play is known: a
 // game is played through the rules engine on seeded dice (best play, with
 // every third choice of dice left to chance so the review has costs to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Figures for the screens in a real window: the CPU the game-over animation
 // uses, how long each handler takes over whole games played through the
 // widgets, and what keeping every action in the store adds to it.

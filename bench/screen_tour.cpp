@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Visits every screen with the dice and the clock scripted, and after each
 // step lets the screen settle and saves the whole X display with ImageMagick
 // (`import -window root`), so that two builds can be compared pixel for

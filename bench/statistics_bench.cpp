@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // How long the statistics window takes to open over a store of 10,000
 // finished games (goal: under 100 ms), offscreen: from the request until the
 // whole window, both charts included, is drawn. Prints the time the store

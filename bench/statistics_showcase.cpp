@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Shows the statistics window in the window system at hand over a store of
 // a player's games (scores spread around 200), with best play worked out,
 // for a look or a screenshot; it ends after the given seconds or when the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What keeping the history costs: the time each recorded action adds (40
 // games played into a fresh file, median and 99th percentile), the time to
 // open a file that holds 10,000 games, and the time the statistics take over

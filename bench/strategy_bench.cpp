@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Prints what the strategy costs and how well it plays: the time and memory
 // of solving the whole game, the time of one hint, the expected score under
 // best play, and the mean final score of games played through the rules

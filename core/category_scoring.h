@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The thirteen category rules: scoring the current dice into the category
 // the player names by number.
 #pragma once

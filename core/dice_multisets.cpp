@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The multisets of dice behind the strategy's turn solver: listed once, with
 // their chances, their points and their links.
 #include "core/dice_multisets.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's internals: the dice of a turn as multisets. Within a turn
 // the order of the dice does not matter, only how many show each face, so
 // the turn solver works on the 252 rolls of five dice and the 462 keeps of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The journal of play: every action of a game as it happened, in order, with
 // its time. It holds enough to replay the game exactly through the rules
 // engine (the faces that came up are recorded, not drawn again), and it is

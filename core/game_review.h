@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // "How did I play?": a finished game's journal read back against best play.
 // Every choice the player made (which dice to roll again, or none, on the
 // first and second roll; the category scored) is replayed through the rules

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The level-by-level solve, its threads, and the fixed point of category 12
 // holding a score.
 #include "core/game_solver.h"

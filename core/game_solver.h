@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's internals: the solve of the whole game, which fills the
 // table of values. It goes level by level, from every category filled down
 // to the fresh game: a situation needs only situations with more categories

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The one record of play every screen shares: the five dice, the per-turn
 // activation counters, the score sheet's opening mode and the category-12
 // marker. Randomness and the time of day come in through RandomSource and

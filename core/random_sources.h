@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The game's own generator and clock: a 64-bit Mersenne Twister whose
 // reseed mixes the clock reading into its current state through SplitMix64,
 // and the system's time of day.

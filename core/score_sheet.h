@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The score card: thirteen category cells and six totals, each held as the
 // text the score sheet shows. A cell is empty (category open) or a plain
 // decimal number; every total is read back from the cells' text.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The public face of the strategy: the situation of a game as the rules
 // engine holds it, the solve of the whole game, and the advice on one
 // position, read from the solved table. The work itself lives in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Best play, worked out in advance. The strategy solves the whole game once:
 // for every situation between turns it holds the points still to come under
 // best play, and from that table it advises any position within a turn:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The turn solver's work on the dice. The lanes of a block are worked side
 // by side: where the standard library offers its data-parallel types
 // (std::experimental::simd), taking the best of two rows of lanes is done

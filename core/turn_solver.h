@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's internals: one turn, worked out for several situations side
 // by side, one per lane. The values of a turn run backwards from its end:
 // with no roll left every roll of five is worth its best category; with a

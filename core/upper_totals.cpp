@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Which upper totals occur and which of them still matter, worked out once
 // for every set of filled upper categories.
 #include "core/upper_totals.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's internals: the bookkeeping of the upper total. The upper
 // total matters to the rest of the game only until the bonus is earned or
 // out of reach, and only the totals the filled upper categories can show

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The one place in core that asks the operating system a question of its
 // own: standard C++ knows the machine's hardware threads, not the CPUs the
 // process is allowed to use, and a process started under taskset or in a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The number of CPUs this process may run on, for sizing its thread pools.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The layout of the strategy's table: one value per filled mask of the
 // twelve categories other than 12, category 12's box and capped upper total.
 #include "core/value_table.h"

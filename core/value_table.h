@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's internals: the table of values between turns, and the moves
 // of scoring a category as the table values them. For every situation
 // between turns the table holds the expected points still to come under

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Renders the die icon's SVG into square PNGs for the hicolor icon theme.
 // Usage: pentaro_render_icon [--raw] SOURCE.svg OUTPUT_DIR SIZE...
 // Writes OUTPUT_DIR/SIZExSIZE/apps/pentaro.png for each size; with --raw,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The navy backdrop that fills the display behind every other screen for
 // the whole run.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The coach: best play on demand. F1 on a roll screen ticks the dice that
 // best play rolls again, F1 on the score sheet names the category it scores
 // (by number and in words), and a line on the screen says what best play

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Dice drawn as pips: a face is a rectangle outline with seven pip slots,
 // and showing a value makes that value's pips visible and all others hidden.
 // Every screen that shows dice carries one DieFaceSet per set of five.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The program's forms and the three records they share: the state, the
 // sheet and the journal of play. Every screen reaches the others through
 // here, each form created on its first use, and uses them only through

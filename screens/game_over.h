@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The game-over screen: the final score, END, Play Again and Review (the
 // game just finished against best play), and two mirrored columns of dice
 // rolled anew every second.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Finding and loading the module that holds the statistics and review
 // windows. It is looked for next to the program (a build tree, where the
 // module is built beside the binary) and then in the library folder of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The history module's one entry point, which the game finds by name when
 // the player first opens the statistics or a review (screens/history_loader).
 // Everything else the module uses of the game, it takes from the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The statistics and review windows as the game reaches them. They live in a
 // module of their own (they draw with Qt Charts), loaded the first time one
 // of them is opened, so that start-up never pays for them. The module

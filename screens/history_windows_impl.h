@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The statistics and review windows behind HistoryWindows, as the history
 // module makes them: each window is created the first time it is opened.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The play screens' menu bars: New Game, Exit, About... and the statistics.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The review's chart: the expected final score along a game's choices, from
 // best play's expectation before the first roll to the final score, with
 // each costly choice marked in the colour of its class. The colours of the

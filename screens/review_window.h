@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // "How did I play?": the review of a finished game against best play. A
 // summary splits the final score into what best play expected at the start,
 // what the player's choices cost and the luck of the dice; a chart follows

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The two roll screens of a turn: the first roll, and the dice after the
 // first re-roll. On either the player ticks dice and rolls them again, looks
 // at the score sheet, or scores the roll as it stands.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The score sheet: the one column of categories and totals, and the only
 // place a roll is scored. Maximised for scoring (choice box, OK and the
 // dice beside the column); normal size for viewing, with a Close button.

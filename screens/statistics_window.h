@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The statistics window: how the player's games have gone. It shows the
 // games played and finished, the best, average and median final scores and
 // what best play averages beside them, the ten best games (one of them can

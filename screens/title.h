@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The title screen: the game's name, version and credit, and "Go to the
 // Game". It is the start-up form, destroyed when the player leaves it and
 // created anew for every game.

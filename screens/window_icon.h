@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The game's window icon: the die, as the program and the first roll's
 // window show it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The SQLite file behind the game store: opening it, and every fault a file
 // on a player's disk can have. A damaged file is set aside under a new name
 // and a fresh one made in its place; a file that cannot be written (a

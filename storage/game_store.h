@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The stored history of play: every journal entry is kept in a SQLite file
 // as it happens, each in its own transaction, so a killed program loses
 // nothing the screen had shown. It answers which game was left unfinished

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Where the game finds the libraries of its own that it loads while it runs
 // (the history module, the SQLite store): next to the program (a build tree,
 // where they are built beside the binary), then the private library folder

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The shape of the stored history and how a file of any older shape is
 // brought up to it: a list of steps, step k taking `PRAGMA user_version`
 // from k-1 to k, each in its own transaction.

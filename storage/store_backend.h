@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What the game keeps of its history and the one interface that keeps it:
 // the records the store hands out (stored games, statistics), and the back
 // end behind storage::GameStore, which lives in a library of its own (the

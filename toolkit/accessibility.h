@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What a screen reader meets: the toolkit's controls as the desktop's
 // accessibility bus shows them. A control can stay out of the tree (a
 // drawing part such as a pip), a shape can stand for a thing with a name (a

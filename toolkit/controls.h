@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The controls the screens are built from, and the tables that describe
 // them: each control is one row of named values (name, caption, place in
 // twips, font, colours) turned into a widget by a short builder.

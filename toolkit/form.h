@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A form: one top-level window of the program, designed at a fixed client
 // size and place in twips, with its controls at absolute positions in the
 // client area (below the menu bar, where the form has one). Showing, hiding

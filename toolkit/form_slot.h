@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A form created on first use: any use of the slot loads the form (its Load
 // handler runs then, once per creation); unloading destroys it, and the next
 // use creates a fresh one.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The program's forms as a whole: which one is active, in what order they
 // were active, the Activate handler, key presses and mouse presses routed by
 // those rules, modal message boxes, and the end of the program.

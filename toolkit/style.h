@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The look of forms and controls as the screens describe it: colours that
 // are either fixed or follow the desktop, and fonts by their design names.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The program in the desktop's language: its own translations, built into
 // it under ":/i18n", and Qt's for the standard buttons. The program's own
 // language needs neither, and nothing is loaded for it.

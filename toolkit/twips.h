@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Geometry as the screens are designed: twips, 1440 to the inch, 15 to the
 // device-independent pixel. Qt's high-DPI scaling takes it from there.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A top-level window that shows nothing but one flat colour, filled by the
 // window system itself: on X11 the window's background pixel, so the program
 // keeps no paint buffer the size of the window (a maximised backdrop's would

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Score sheets part way through a game, for the strategy's tests: every
 // category not named open is filled, the upper cells sum to the total asked
 // for, and category 12 is empty, holds 50 or is closed.

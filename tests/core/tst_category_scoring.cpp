@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The thirteen category rules: what each writes on an empty cell, every
 // roll checked against plain definitions of the patterns, the
 // five-of-a-kind bonus, and the texts and filled cells that are refused.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The journal of play: what it records and when it tells its listener, the
 // current game within it, and its replay through the rules engine, which
 // must come to the same sheet, totals, dice and turn as the play itself.

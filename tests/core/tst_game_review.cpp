@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The review of a game against best play: every choice found in the journal
 // and valued as the coach values it on the same position, the final score
 // split exactly into expectation, cost and luck, the classes by their

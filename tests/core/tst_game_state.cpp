@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The dice and the per-turn record: how a generator value becomes a face,
 // which dice a roll touches and in what order, and what a reset keeps.
 #include "core/game_state.h"

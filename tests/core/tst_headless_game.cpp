@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Whole games played without a screen: each turn rolls, re-rolls the marked
 // dice at most twice and scores as the score sheet does, until the sheet is
 // complete; the final sheet is checked against totals worked by hand.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The game's own generator and clock: values in [0, 1), fair dice, and a
 // reseed that never replays what was drawn before.
 #include "core/game_state.h"

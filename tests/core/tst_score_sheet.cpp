@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The score card: reading cell text as numbers, the totals and the upper
 // bonus, completeness, and which categories the choice box offers.
 #include "core/category_scoring.h"

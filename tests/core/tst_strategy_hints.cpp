@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's advice within a turn: positions whose best play can be
 // worked out by hand, the categories offered against what scoreCategory
 // accepts, and the values of the choices against each other and against

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Games played through the real rules engine on the strategy's own choices:
 // seeded dice from MersenneRandom, rerollMarked, scoreCategory and
 // recomputeTotals, the result read from the grand total. Their mean must

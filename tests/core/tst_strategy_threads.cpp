@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's threads: by default as many as the CPUs the process may run
 // on, which under taskset or a container's cpuset is fewer than the machine
 // has, and the table the same however many share the solve. The test

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's values against an enumeration of best play written
 // straight from the rules, on games with one or two categories left. The
 // enumeration shares nothing with the strategy but the rules engine: it

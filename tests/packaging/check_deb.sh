@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 # Builds the Debian package with CPack and checks its name, its files and
 # their checksums, its control fields, and that every library the binary,
 # the history module and the SQLite store link against comes from a package

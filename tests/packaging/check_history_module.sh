@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 # Checks how the game and its history module fit together: the game does not
 # link Qt Charts (the module brings it when the player first opens a history
 # window), and neither links Qt SQL or the SQLite store; the module defines

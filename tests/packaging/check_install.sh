@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 # Installs the game into a staging folder (DESTDIR) in the build tree and
 # checks what a desktop needs of it: the exact files, a valid desktop entry
 # and AppStream metainfo, and names that agree with one another and with the

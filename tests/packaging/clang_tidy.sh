@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 # Runs clang-tidy, with the checks in the top-level .clang-tidy, over the
 # game's own sources (core, storage, toolkit, screens, app) as the build compiles them.
 # Any finding fails.

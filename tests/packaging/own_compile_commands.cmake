@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 # Writes OUT with the entries of the build's compile_commands.json IN whose
 # file is one of the game's own sources (SOURCE/{core,storage,toolkit,screens,app}/*.cpp),
 # so that the static checks read neither tests nor generated files.

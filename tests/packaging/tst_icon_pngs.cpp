@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The PNG icons rendered from the die's SVG at build time: each has its
 // size, is transparent outside the rounded face, and shows the ivory face
 // with dark pips where the SVG puts them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Opens the review window on a scripted whole game, for a look in a real
 // window system (screenshots), and quits after the given seconds (default
 // 30). With --wait the window opens before best play is worked out. It

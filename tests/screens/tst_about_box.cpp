@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The About box from the first-roll screen: how it opens, what it says,
 // how Ok (or its close box) gives the turn back without a new roll, and
 // that it stays one window that About... brings to the front again.

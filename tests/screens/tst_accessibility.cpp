@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What a screen reader gets from the game's screens, read through Qt's
 // accessible interfaces under the offscreen platform: the forms' names, the
 // dice as five named pictures without their pips, the mark boxes, the score

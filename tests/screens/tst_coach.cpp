@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The coach on the play screens: F1 ticks best play's dice or names its
 // category and says what it expects, never rolls or scores by itself, and
 // once asked for, points out a costly choice once.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Dice drawn as pips: which slots each value shows, that a redraw leaves
 // nothing of the value before, and where every face and pip stands on every
 // screen that shows dice, the game-over screen's two mirrored sets included.

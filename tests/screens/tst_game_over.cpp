@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The game-over screen: the final score it is handed, its two sets of dice
 // rolled on every activation and on every tick of its timer, the timer
 // stopped by Play Again, the same screen coming back at the next game's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The history windows' module, loaded the first time they are opened: Qt
 // Charts and the module are mapped only from then on; the module's windows
 // work against the program's own forms and store; and when there is no

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The journal of play as the screens record it: each action of the player
 // (and each tick the coach makes) is one entry, in the order it happened,
 // and replaying a game's entries gives back what the forms hold.

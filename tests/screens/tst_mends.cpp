@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Player-facing mends: END has the focus on every opening of the game-over
 // screen; nothing leaves the player without a way back to the game; Enter
 // in the sheet's choice box is OK; a filled category says why it refuses;

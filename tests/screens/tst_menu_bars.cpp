@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The menu bars: which screens have one, their captions and item names
 // exactly, no shortcut keys, and the access keys the captions give.
 #include "tests/support/program_fixture.h"

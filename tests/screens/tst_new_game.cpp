@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // New Game from the File menu of the three play screens: the game in play
 // is dropped wherever the turn stands, a fresh title screen comes up alone,
 // and the next game starts from an empty sheet with a fresh first roll.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Leaving the program: File > Exit on each play screen and END on the
 // game-over screen end it at once, wherever the game stands. The event
 // loop returns, every form is gone from the screen, and nothing that comes

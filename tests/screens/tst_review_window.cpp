@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The review window over real widgets: it shows the numbers of the game's
 // review (summary, chart, a row per choice, the selected position) as the
 // coach gives them, opens at once before best play is worked out and fills

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The two roll screens played through their widgets: every road out of them
 // within a turn, which box marks which die, why coming back to a roll screen
 // never rolls again, the score sheet opened for viewing, and the refusal of

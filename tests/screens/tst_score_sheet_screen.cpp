@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The score sheet played through its widgets: OK with every kind of text,
 // the captions and die-number labels that fill the choice box, what the
 // choice box lists, the totals the value labels show, where a scoring

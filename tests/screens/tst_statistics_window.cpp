@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The statistics window over a real store file: the figures, the ten best
 // games, one point a finished game on the scores chart and the spread of
 // scores, "No games yet" instead of empty charts, Review for the selected

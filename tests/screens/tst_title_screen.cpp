@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The start of every game: the backdrop comes up first, then the title
 // screen, maximised and active with the focus on "Go to the Game"; a click
 // or any character key leaves it for the first roll and destroys it, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Every screen fits in every language: for each language and each screen,
 // brought up through the game's own actions with that language's
 // translations loaded, no caption a translation brings in is clipped by its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Two whole games back to back, every move made on the widgets: rolls and
 // re-rolls of ticked dice, categories chosen by typing and by clicking
 // their captions, the sheet closed after each turn, the game-over screen,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A whole game of thirteen turns played through the widgets alone, every
 // roll scripted: re-rolls on both roll screens, a look at the sheet, the
 // About box and a refused Roll Again along the way, every way of choosing a

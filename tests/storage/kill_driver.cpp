@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Plays random games into a game store without end, for the test that kills
 // it at random moments. It takes up the game a killed driver left, and after
 // each action the store has committed it prints one line:

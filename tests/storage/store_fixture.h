@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What the store tests share: a game store on a file in a temporary folder,
 // a plain connection to look into the file as it is, and whole games played
 // into a journal.

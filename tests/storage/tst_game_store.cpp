@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The game store on a real SQLite file: every entry is in the file the
 // moment it is recorded and reads back the same; games end as finished,
 // abandoned or left; an unfinished game is claimed by one program only; the

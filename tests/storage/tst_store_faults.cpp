@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The faults a player's history file can have, each on a real file: garbage,
 // cut off, empty, a folder, held by another program, from a newer Pentaro,
 // on a read-only disk, on a full disk. In every case the store goes on, says

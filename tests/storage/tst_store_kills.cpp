@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Drivers playing into one game history are killed (SIGKILL) at random
 // moments, four at a time, over and over: the file stays sound, every
 // action a driver reported as committed is stored exactly as played and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Helpers for the rules tests: dice from digits, and the whole score sheet
 // and game state as lists, so that a test can compare everything at once.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The whole program for the history windows' tests: the forms of
 // ProgramFixture over a real store, a fresh SQLite file in a temporary
 // folder, and a way to fill it with finished games of chosen scores.

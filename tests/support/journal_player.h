@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A player that makes random but lawful moves through the rules engine and
 // tells the journal of each: rolls, rolls again, ticks, asks the coach,
 // stops, types a filled category (refused) and scores, until the sheet is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Answers the game's modal message boxes as the player does, with OK, and
 // records what each one said: its title, text, buttons, icon and the form it
 // stands over. It answers from a timer that runs inside the box's own event

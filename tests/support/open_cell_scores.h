@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What each category writes into its empty cell for five dice, worked out
 // from how many dice show each face. Window tests that read the dice off
 // the screen or watch random play use it to know what the sheet must say.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The whole program for GUI tests: the forms over a generator and a clock
 // the test controls, driven through their widgets as the player drives them
 // (clicks on named controls, ticks, typing, keys, menu items, close boxes),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The offscreen platform warns on every raise() and lower() the program asks
 // for; those notices say nothing about the game and bury real warnings.
 #pragma once

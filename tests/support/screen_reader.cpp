@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The screen reader's decoding: one table of the standard die patterns,
 // kept apart from the drawing code so that a wrong pattern there shows up.
 #include "tests/support/screen_reader.h"

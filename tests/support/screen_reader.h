@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What the screens show, read back from their widgets as a player reads
 // them: the dice by the pips that are visible, decoded by a table of the
 // standard die patterns of its own (never the drawing code's), the score

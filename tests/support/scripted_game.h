@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Whole games played through the real rules with every face chosen, and
 // their journal. Each turn is written as a line: the five faces first
 // rolled, then each roll again as "marks=faces" (the marks die 1 first, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A generator, a clock and a wall clock whose every value the test chooses.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Finished games of a chosen final score, as journals the store keeps: for
 // tests and benchmarks that need a store with known games in it. Each game
 // is a NewGame and then, for each of the thirteen categories, a roll and a

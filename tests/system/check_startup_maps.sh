@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 # Starts the real game in a real X server (Xvfb with openbox) and reads what
 # it has mapped once the title screen is up, and a moment later: neither Qt
 # Charts nor the history module may be there, since start-up must not pay

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A whole program for the exerciser and the timing tests: the forms over the
 // game's own Mersenne generator, seeded, and nudged now and then into a run
 // of equal values so that five of a kind (and its bonus) really comes up; a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The exerciser's checks: snapshots of the program and the rules between
 // them, each fault reported as one line of plain text.
 #include "tests/system/game_watch.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What the exerciser checks after every action: a snapshot of the whole
 // program (records, forms, the choice box, the dice drawn on each screen)
 // taken before and after, and the rules that must hold between the two.

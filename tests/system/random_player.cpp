@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The random player. Mouse and keys go in through the forms' windows, as the
 // window system delivers them: a click lands on whatever control is at that
 // spot, a key on whichever control of the window has the focus.

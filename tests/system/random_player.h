@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A player who does anything the program lets a person do, at random: click
 // any control in view, pick menu items, type keys and choice texts, click
 // into other windows, hit close boxes, and let the game-over timer tick.

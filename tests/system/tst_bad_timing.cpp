@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Input that arrives at a bad moment: a second click or key already queued
 // for a window when the first one hides or destroys it, a timer tick after
 // the animation was stopped or the program ended, and a hint worked out on

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The random exerciser: from one printed seed, a long run of random actions
 // across every form of the program, each followed by the checks of
 // GameWatch. When an action ends the program, a fresh program starts and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // A thousand New Game cycles in one program, by every road there is to a new
 // game: from each play screen's menu, from the About box's screen, and by
 // Play Again at a game's end. Each cycle creates a fresh title screen and

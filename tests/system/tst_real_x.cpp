@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The real game in a real X server. Each test starts Xvfb with openbox on a
 // display of its own (x_session.h), launches the pentaro binary and plays it
 // the way a player does (x_player.h): clicks at the places the screens are

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Where the end-to-end player aims: the places and sizes of the controls it
 // clicks and reads on every screen, in twips from the form's client area,
 // as the screens are designed, and the screen the X session provides.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The player's steps: each acts, then polls the screen until what it expects
 // shows or a deadline passes.
 #include "tests/system/x_player.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The player of the end-to-end test: plays the game through the X server as
 // a player does, with xdotool clicks at the places the screens are laid out
 // at (x_layout.h, from each window's place on the screen), typed keys and

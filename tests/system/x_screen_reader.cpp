@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The reading of a real X screen: the tools' output turned into windows,
 // pixels turned into forms, dice and numbers.
 #include "tests/system/x_screen_reader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // What a real X screen shows, read back as a player reads it: the window
 // manager's client list in stacking order with each window's place, frame,
 // title and state (xprop, xwininfo), the screen's pixels (ImageMagick's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The X session: scripts/xsession starts Xvfb and openbox and prints the
 // display and both process ids; the session ends them by those ids.
 #include "tests/system/x_session.h"

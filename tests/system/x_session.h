@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // An X server of the test's own: Xvfb with openbox on a free display, started
 // through scripts/xsession (the project's one way of starting an X session),
 // and the small process helpers the end-to-end test runs its tools with.

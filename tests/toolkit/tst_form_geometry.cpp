@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // Where forms and controls land on the screen: twips to pixels, controls at
 // their design places whatever the window state, the normal state at the
 // design place and client size (below any menu bar), the maximised state

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
 // The program's forms as a whole: creation on first use, which form is
 // active and when Activate runs, message boxes, close boxes, unloading from
 // inside a handler, and the end of the program. Each case plays a short

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 """Drives the real game in a desktop session and reads it as a screen reader
 does, through the accessibility bus (pyatspi): what each window is called,
 what each control says, and the keys a player presses (xdotool)."""

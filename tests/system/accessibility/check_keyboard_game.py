@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 """A whole game of the real binary played with the keyboard alone, the way a
 keyboard user would try it: Tab to a control, Space to tick or press, digits
 into the sheet's choice box, Enter, and the menus' access keys. What happens

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 """What a screen reader says of each screen of the real game, read through
 the accessibility bus: window names, dice by value after a roll and a roll
 again, the check boxes, the sheet's cells after a scoring, message boxes."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pentaro Team
 # Runs a check in a desktop session of its own: Xvfb with openbox, a D-Bus
 # session bus and the accessibility (AT-SPI) bus, as a screen reader meets
 # the game. Usage: run_session.sh SOURCE_DIR CHECK.py PENTARO_BINARY [ARGS]
