@@ -10,6 +10,21 @@
 
 using namespace pentaro::testing;
 
+namespace {
+
+// Start-up and Go to the Game on 3 1 4 5 2; for the second-roll screen, die
+// 2 is rolled again first and comes up 6.
+void reach(ProgramFixture& f, const QString& screen)
+{
+    f.goToTheGame("31452");
+    if (screen == "dice1") {
+        f.random.queueFaceDigits("6");
+        f.steps({"dice/Check1", "dice/Command1"});
+    }
+}
+
+} // namespace
+
 class TestRollScreens : public QObject {
     Q_OBJECT
 private slots:
@@ -227,11 +242,7 @@ void TestRollScreens::comingBackNeverRollsAgain()
     QFETCH(bool, aboutShown);
 
     ProgramFixture f;
-    f.goToTheGame("31452");
-    if (screen == "dice1") {
-        f.random.queueFaceDigits("6");
-        f.steps({"dice/Check1", "dice/Command1"});
-    }
+    reach(f, screen);
     const QString dice = diceDigits(f.state);
     f.steps({screen + "/Check5", screen + "/Check3"});
     QCOMPARE(f.ticked(screen), (QStringList{"Check5", "Check3"}));
@@ -264,11 +275,7 @@ void TestRollScreens::clickBackAfterViewScorecard()
     QFETCH(bool, sheetStaysOpen);
 
     ProgramFixture f;
-    f.goToTheGame("31452");
-    if (screen == "dice1") {
-        f.random.queueFaceDigits("6");
-        f.steps({"dice/Check1", "dice/Command1"});
-    }
+    reach(f, screen);
     const QString dice = diceDigits(f.state);
     f.step(screen + "/Command2");
     QCOMPARE(f.activeForm(), "dice2");
@@ -320,11 +327,7 @@ void TestRollScreens::rollAgainWithNothingTickedIsRefused()
     QFETCH(QStringList, before);
 
     ProgramFixture f;
-    f.goToTheGame("31452");
-    if (screen == "dice1") {
-        f.random.queueFaceDigits("6");
-        f.steps({"dice/Check1", "dice/Command1"});
-    }
+    reach(f, screen);
     f.steps(before);
     const QList<int> fields = fieldsOf(f.state);
     const int draws = f.random.draws;
