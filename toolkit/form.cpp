@@ -41,8 +41,8 @@ Form::Form(Program& program, const FormDesign& design)
     : program_(program)
     , design_(design)
     , state_(design.state)
-    , client_(new QWidget(this))
     , filledByWindowSystem_(design.flat && windowSystemFills())
+    , client_(new QWidget(this))
 {
     setObjectName(QString::fromLatin1(design.name));
     const QString caption = translated(design.caption);

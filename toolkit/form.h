@@ -109,9 +109,11 @@ private:
     Program& program_;
     FormDesign design_;
     WindowState state_;
-    QWidget* client_;
     // Filled by the window system: nothing of the form is ever painted.
+    // Set before the client area is made: making it already sends the form
+    // events, which event() reads this for.
     bool filledByWindowSystem_;
+    QWidget* client_;
     // The window manager's frame around the window has been seen.
     bool frameSeen_ = false;
 };
