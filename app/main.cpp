@@ -4,9 +4,9 @@
 // games (opened later, when first needed), the forms, and the event loop.
 #include "app/command_line.h"
 #include "screens/forms.h"
+#include "screens/window_icon.h"
 #include "storage/game_store.h"
 #include "toolkit/accessibility.h"
-#include "screens/window_icon.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"

@@ -93,7 +93,8 @@ std::vector<std::string> ScoreSheet::openChoices(const GameState& state) const
 {
     std::vector<std::string> choices;
     for (int n = 1; n <= categoryCount; ++n) {
-        const bool offered = n == pentaroCategory ? state.closed12 != closed12Marker : category(n).empty();
+        const bool offered =
+            n == pentaroCategory ? state.closed12 != closed12Marker : category(n).empty();
         if (offered)
             choices.push_back(cellText(n));
     }
