@@ -9,17 +9,8 @@ namespace pentaro {
 
 ReplayedState::ReplayedState(const Dice& dice, int closed12)
 {
-    setDice(dice);
+    state.setDice(dice);
     state.closed12 = closed12;
-}
-
-void ReplayedState::setDice(const Dice& dice)
-{
-    state.die1 = dice[0];
-    state.die2 = dice[1];
-    state.die3 = dice[2];
-    state.die4 = dice[3];
-    state.die5 = dice[4];
 }
 
 std::int64_t SystemWallClock::millisecondsSinceEpoch() const
@@ -133,7 +124,7 @@ ReplayedGame replay(const std::vector<JournalEntry>& game)
             state.resetGameState();
             break;
         case PlayAction::Roll:
-            replayed.setDice(e.dice);
+            state.setDice(e.dice);
             out.stage = TurnStage::FirstRoll;
             out.rollsLeft = 2;
             out.marks = {};
@@ -141,7 +132,7 @@ ReplayedGame replay(const std::vector<JournalEntry>& game)
         case PlayAction::Reroll:
             if (out.stage != TurnStage::FirstRoll && out.stage != TurnStage::SecondRoll)
                 break;
-            replayed.setDice(e.dice);
+            state.setDice(e.dice);
             out.rollsLeft = e.rollsLeft;
             out.stage = e.rollsLeft > 0 ? TurnStage::SecondRoll : TurnStage::Scoring;
             out.marks = {};

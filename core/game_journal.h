@@ -84,8 +84,6 @@ public:
     ReplayedState(const ReplayedState&) = delete;
     ReplayedState& operator=(const ReplayedState&) = delete;
 
-    void setDice(const Dice& dice);
-
 private:
     class NoRandom final : public RandomSource {
     public:

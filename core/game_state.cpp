@@ -28,6 +28,12 @@ std::int16_t& GameState::dieRef(int k)
     return this->*dieFields[dieIndex(k)];
 }
 
+void GameState::setDice(const std::array<std::int16_t, 5>& faces)
+{
+    for (int k = 1; k <= 5; ++k)
+        dieRef(k) = faces[static_cast<std::size_t>(k - 1)];
+}
+
 void GameState::reseedFromClock()
 {
     random_->reseed(clock_->secondsSinceMidnight());

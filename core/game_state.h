@@ -67,6 +67,8 @@ public:
     std::int16_t die(int k) const;
     // The five dice, die 1 first.
     std::array<std::int16_t, 5> dice() const { return {die1, die2, die3, die4, die5}; }
+    // Puts these faces on the five dice, die 1 first (a game read back).
+    void setDice(const std::array<std::int16_t, 5>& faces);
 
     void reseedFromClock();
     // floor(u * 6) + 1 for the generator's next u.

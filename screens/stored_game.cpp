@@ -12,15 +12,6 @@ namespace screens {
 
 namespace {
 
-void setDice(pentaro::GameState& state, const pentaro::Dice& dice)
-{
-    state.die1 = dice[0];
-    state.die2 = dice[1];
-    state.die3 = dice[2];
-    state.die4 = dice[3];
-    state.die5 = dice[4];
-}
-
 // The sheet up to score the turn's dice, as Score Your Roll or the last
 // Roll Again leave it.
 void resumeScoring(Forms& forms, int rollsLeft)
@@ -74,7 +65,7 @@ bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)
     const bool sheetLookedAt = rolledJustAfterScoring(game);
     forms.journal.restore(std::move(game));
     forms.state.resetGameState();
-    setDice(forms.state, replayed.dice);
+    forms.state.setDice(replayed.dice);
     forms.state.closed12 = replayed.closed12;
     forms.sheet = replayed.sheet;
     forms.dice2().showCells();
