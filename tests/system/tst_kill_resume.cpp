@@ -194,8 +194,11 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     constexpr int laneCount = 6;
+    // The test is bounded by the number of kills; the time limit only stops a
+    // run that hangs (a loaded machine starts the children slowly: 500 kills
+    // take about 15 s on an idle one and 40 s or more beside the other tests).
     constexpr int wantedKills = 500;
-    constexpr qint64 budgetMs = 40'000;
+    constexpr qint64 budgetMs = 150'000;
     std::vector<Lane> lanes(laneCount);
     for (int i = 0; i < laneCount; ++i) {
         lanes[size_t(i)].path = folder.filePath(QStringLiteral("lane%1.sqlite").arg(i));
@@ -238,7 +241,7 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
     qInfo("%d kills in %.1f s over %d files: a game resumed exactly as shown after %d, one "
           "action ahead of the print after %d; %d games finished and kept",
           kills, double(clock.elapsed()) / 1000.0, laneCount, matched, ahead, finished);
-    QVERIFY2(kills >= wantedKills, "too few kills in the time allowed");
+    QVERIFY2(kills >= wantedKills, "the children stopped getting killed: a hang?");
 }
 
 QTEST_GUILESS_MAIN(TestKillResume)
