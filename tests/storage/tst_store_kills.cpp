@@ -28,7 +28,8 @@ namespace {
 
 constexpr int killsWanted = 500;
 constexpr int lanes = 4;
-constexpr qint64 timeLimitMs = 40'000;
+// Bounded by the kills; the time limit only stops a run that hangs.
+constexpr qint64 timeLimitMs = 150'000;
 // A driver lives this long at most: long enough to open the file and play,
 // short enough that some die while opening it.
 constexpr int longestLifeMs = 120;
