@@ -81,7 +81,7 @@ inline void play(pentaro::testing::JournalPlayer& player, int moves = -1)
 // writes to the journal. Nothing reads the clock before the first entry, so
 // a test may still set `clock.now` before it plays.
 struct RecordedPlay {
-    RecordedPlay(GameStore& store, std::uint64_t seed)
+    explicit RecordedPlay(GameStore& store, std::uint64_t seed)
         : journal(clock)
         , player(journal, seed)
     {
