@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // What the store tests share: a game store on a file in a temporary folder,
 // a plain connection to look into the file as it is, and whole games played
-// into a journal.
+// into a journal the store listens to.
 #pragma once
 
 #include "core/game_journal.h"
@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cstdint>
 
 namespace storage::testing {
 
@@ -73,5 +74,28 @@ inline void play(pentaro::testing::JournalPlayer& player, int moves = -1)
     for (int i = 0; (moves < 0 || i < moves) && !player.finished(); ++i)
         player.step();
 }
+
+// A player's moves recorded in a journal on its own ticking clock, each
+// entry heard by `store` as it is recorded. The members are declared in the
+// order they depend on each other: the journal reads the clock, the player
+// writes to the journal. Nothing reads the clock before the first entry, so
+// a test may still set `clock.now` before it plays.
+struct RecordedPlay {
+    explicit RecordedPlay(GameStore& store, std::uint64_t seed)
+        : journal(clock)
+        , player(journal, seed)
+    {
+        journal.setListener(&store);
+    }
+    // The journal and the player hold on to the members before them.
+    RecordedPlay(const RecordedPlay&) = delete;
+    RecordedPlay& operator=(const RecordedPlay&) = delete;
+
+    void play(int moves = -1) { storage::testing::play(player, moves); }
+
+    TickingClock clock;
+    pentaro::GameJournal journal;
+    pentaro::testing::JournalPlayer player;
+};
 
 } // namespace storage::testing

@@ -18,6 +18,7 @@ using namespace storage;
 using pentaro::testing::JournalPlayer;
 using storage::testing::FileLook;
 using storage::testing::play;
+using storage::testing::RecordedPlay;
 using storage::testing::TickingClock;
 
 class TestGameStore : public QObject {
@@ -51,30 +52,28 @@ void TestGameStore::keepsEachEntryAsItHappens()
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
     QVERIFY2(store.isSaving(), qPrintable(store.problem()));
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 7);
-    player.startGame();
+    RecordedPlay recorded(store, 7);
+    recorded.player.startGame();
     // Another program reading the file sees every entry once recorded.
     GameStore reader;
     reader.open(path());
-    while (!player.finished()) {
-        player.step();
-        QCOMPARE(reader.journalOf(store.currentGameId()), journal.currentGame());
+    while (!recorded.player.finished()) {
+        recorded.player.step();
+        QCOMPARE(reader.journalOf(store.currentGameId()), recorded.journal.currentGame());
     }
     const auto stored = reader.journalOf(store.currentGameId());
     const pentaro::ReplayedGame replayed = pentaro::replay(stored);
     QVERIFY(replayed.finished);
     for (int n = 1; n <= pentaro::categoryCount; ++n)
-        QCOMPARE(replayed.sheet.category(n), player.sheet().category(n));
+        QCOMPARE(replayed.sheet.category(n), recorded.player.sheet().category(n));
     const auto finished = reader.finishedGames();
     QCOMPARE(finished.size(), size_t(1));
-    QCOMPARE(finished[0].finalScore, player.grandTotal());
+    QCOMPARE(finished[0].finalScore, recorded.player.grandTotal());
     QCOMPARE(finished[0].endedMs, stored.back().atMs);
     FileLook look(path());
     const QString sheet = look.value(QStringLiteral("SELECT final_sheet FROM games")).toString();
-    QVERIFY2(sheet.endsWith(QStringLiteral("gt=%1;").arg(player.grandTotal())), qPrintable(sheet));
+    QVERIFY2(sheet.endsWith(QStringLiteral("gt=%1;").arg(recorded.player.grandTotal())),
+             qPrintable(sheet));
     QCOMPARE(problems.count(), 0);
 }
 
@@ -102,18 +101,15 @@ void TestGameStore::endsGames()
     {
         GameStore store;
         store.open(path());
-        TickingClock clock;
-        pentaro::GameJournal journal(clock);
-        journal.setListener(&store);
-        JournalPlayer player(journal, 11);
-        player.startGame();
+        RecordedPlay recorded(store, 11);
+        recorded.player.startGame();
         firstGame = store.currentGameId();
-        play(player, how == u"finish" ? -1 : 40);
-        totalWhenEnded = player.grandTotal();
+        recorded.play(how == u"finish" ? -1 : 40);
+        totalWhenEnded = recorded.player.grandTotal();
         if (how == u"abandon")
-            player.abandon();
+            recorded.player.abandon();
         else if (how == u"new game")
-            player.startGame();
+            recorded.player.startGame();
         else if (how == u"exit")
             store.programEnding();
     }
@@ -143,14 +139,11 @@ void TestGameStore::claimsTheGameLeftUnfinished()
     {
         GameStore store;
         store.open(path());
-        TickingClock clock;
-        pentaro::GameJournal journal(clock);
-        journal.setListener(&store);
-        JournalPlayer player(journal, 3);
-        player.startGame();
-        play(player, 25);
+        RecordedPlay recorded(store, 3);
+        recorded.player.startGame();
+        recorded.play(25);
         store.programEnding();
-        leftAs = journal.currentGame();
+        leftAs = recorded.journal.currentGame();
     }
     GameStore store;
     store.open(path());
@@ -159,24 +152,22 @@ void TestGameStore::claimsTheGameLeftUnfinished()
     QCOMPARE(*claimed, leftAs);
     QCOMPARE(claimed->front().action, pentaro::PlayAction::NewGame);
     // Play goes on into the same stored game, to its end.
-    TickingClock clock;
-    clock.now = leftAs.back().atMs;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 4);
-    player.resume(*claimed);
-    play(player);
-    QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
+    RecordedPlay resumed(store, 4);
+    resumed.clock.now = leftAs.back().atMs;
+    resumed.player.resume(*claimed);
+    resumed.play();
+    QCOMPARE(store.journalOf(store.currentGameId()), resumed.journal.currentGame());
     const auto finished = store.finishedGames();
     QCOMPARE(finished.size(), size_t(1));
-    QCOMPARE(finished[0].finalScore, player.grandTotal());
+    QCOMPARE(finished[0].finalScore, resumed.player.grandTotal());
     QVERIFY(!store.claimGameInProgress());
 }
 
 void TestGameStore::neverClaimsARunningProgramsGame()
 {
     // Two programs each leave a game; while one still runs, only the other's
-    // game is free, and it goes to one claimant only.
+    // game is free, and it goes to one claimant only. Both journals read one
+    // clock, so the second program's game starts after the first one's.
     TickingClock clock;
     auto running = std::make_unique<GameStore>();
     running->open(path());
@@ -323,16 +314,13 @@ void TestGameStore::goesOnWithoutItsBackEnd()
              qPrintable(problem));
     QVERIFY(!store.isSaving());
     // A whole game goes through it, and ends, as if nothing were wrong.
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 3);
-    player.startGame();
-    play(player, 20);
+    RecordedPlay recorded(store, 3);
+    recorded.player.startGame();
+    recorded.play(20);
     QVERIFY(!store.claimGameInProgress());
     store.programEnding();
-    play(player);
-    QVERIFY(player.finished());
+    recorded.play();
+    QVERIFY(recorded.player.finished());
     QCOMPARE(store.currentGameId(), 0);
     QCOMPARE(store.statistics().gamesPlayed, 0);
     QVERIFY(store.statistics().topTen.empty());

@@ -18,10 +18,8 @@
 #include <QTest>
 
 using namespace storage;
-using pentaro::testing::JournalPlayer;
 using storage::testing::FileLook;
-using storage::testing::play;
-using storage::testing::TickingClock;
+using storage::testing::RecordedPlay;
 
 namespace {
 
@@ -84,13 +82,10 @@ void makeHistory(const QString& path, int games)
 {
     GameStore store;
     store.open(path);
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 5);
+    RecordedPlay recorded(store, 5);
     for (int i = 0; i < games; ++i) {
-        player.startGame();
-        play(player);
+        recorded.player.startGame();
+        recorded.play();
     }
 }
 
@@ -134,16 +129,13 @@ void TestStoreFaults::init()
 
 void TestStoreFaults::playsAndKeeps(GameStore& store)
 {
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 9);
-    player.startGame();
-    play(player);
+    RecordedPlay recorded(store, 9);
+    recorded.player.startGame();
+    recorded.play();
     QVERIFY(store.isSaving());
     GameStore reader;
     reader.open(store.path());
-    QCOMPARE(reader.journalOf(store.currentGameId()), journal.currentGame());
+    QCOMPARE(reader.journalOf(store.currentGameId()), recorded.journal.currentGame());
 }
 
 void TestStoreFaults::damagedFileIsSetAside_data()
@@ -241,12 +233,9 @@ void TestStoreFaults::folderInsteadOfFile()
              qPrintable(store.problem()));
     QVERIFY(!store.isSaving());
     // The game goes on; the folder is left as it was.
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 2);
-    player.startGame();
-    play(player);
+    RecordedPlay recorded(store, 2);
+    recorded.player.startGame();
+    recorded.play();
     QVERIFY(!store.isSaving());
     QCOMPARE(problems.count(), 1);
     QVERIFY(QFileInfo(path()).isDir());
@@ -278,15 +267,12 @@ void TestStoreFaults::failedWriteIsRetried()
     GameStore store;
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 6);
-    player.startGame();
-    play(player, 5);
+    RecordedPlay recorded(store, 6);
+    recorded.player.startGame();
+    recorded.play(5);
     FileLook other(path());
     QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    play(player, 2);
+    recorded.play(2);
     QVERIFY(!store.isSaving());
     QCOMPARE(problems.count(), 1);
     QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())),
@@ -294,10 +280,10 @@ void TestStoreFaults::failedWriteIsRetried()
     QCOMPARE(store.journalOf(store.currentGameId()).size(), size_t(6));
     other.exec(QStringLiteral("ROLLBACK"));
     // The next entry takes the ones that waited with it: nothing is lost.
-    play(player, 1);
+    recorded.play(1);
     QVERIFY(store.isSaving());
     QVERIFY(store.problem().isEmpty());
-    QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
+    QCOMPARE(store.journalOf(store.currentGameId()), recorded.journal.currentGame());
 }
 
 void TestStoreFaults::ownersFolderBlocked()
@@ -338,12 +324,9 @@ void TestStoreFaults::newerHistoryIsLeftAlone()
                  qPrintable(store.problem()));
         QVERIFY(!store.isSaving());
         QCOMPARE(store.statistics().gamesFinished, 2);
-        TickingClock clock;
-        pentaro::GameJournal journal(clock);
-        journal.setListener(&store);
-        JournalPlayer player(journal, 8);
-        player.startGame();
-        play(player);
+        RecordedPlay recorded(store, 8);
+        recorded.player.startGame();
+        recorded.play();
         store.programEnding();
         QCOMPARE(problems.count(), 1);
     }
@@ -370,12 +353,9 @@ void TestStoreFaults::readOnlyDisk()
     QVERIFY(!store.isSaving());
     QCOMPARE(store.statistics().gamesFinished, 3);
     QCOMPARE(store.finishedGames().size(), size_t(3));
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 8);
-    player.startGame();
-    play(player, 30);
+    RecordedPlay recorded(store, 8);
+    recorded.player.startGame();
+    recorded.play(30);
     QVERIFY(!store.isSaving());
     QCOMPARE(problems.count(), 1);
 }
@@ -391,37 +371,34 @@ void TestStoreFaults::fullDisk()
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(file);
     QVERIFY2(store.isSaving(), qPrintable(store.problem()));
-    TickingClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&store);
-    JournalPlayer player(journal, 10);
+    RecordedPlay recorded(store, 10);
     // Every entry is in the file for as long as the store says it is saving.
     std::vector<pentaro::JournalEntry> saved;
     for (int move = 0; move < 100'000 && store.isSaving(); ++move) {
-        saved = journal.currentGame();
-        if (player.finished() || journal.entries().empty())
-            player.startGame();
+        saved = recorded.journal.currentGame();
+        if (recorded.player.finished() || recorded.journal.entries().empty())
+            recorded.player.startGame();
         else
-            player.step();
+            recorded.player.step();
     }
     QVERIFY(!store.isSaving());
     QCOMPARE(problems.count(), 1);
     QVERIFY2(store.problem().contains(QDir::toNativeSeparators(file)) &&
                  store.problem().contains(QStringLiteral("full")),
              qPrintable(store.problem()));
-    if (journal.currentGame().size() > 1)
+    if (recorded.journal.currentGame().size() > 1)
         QCOMPARE(store.journalOf(store.currentGameId()), saved);
     // The game goes on; once there is room, what waited is written.
-    play(player, 3);
+    recorded.play(3);
     QCOMPARE(problems.count(), 1);
     QVERIFY2(disk.remount(QStringLiteral("size=8m")), qPrintable(disk.why()));
-    if (player.finished())
-        player.startGame();
+    if (recorded.player.finished())
+        recorded.player.startGame();
     else
-        player.step();
+        recorded.player.step();
     QVERIFY(store.isSaving());
     QVERIFY(store.problem().isEmpty());
-    QCOMPARE(store.journalOf(store.currentGameId()), journal.currentGame());
+    QCOMPARE(store.journalOf(store.currentGameId()), recorded.journal.currentGame());
 }
 
 QTEST_GUILESS_MAIN(TestStoreFaults)

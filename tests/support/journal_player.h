@@ -44,9 +44,7 @@ public:
         const ReplayedGame replayed = replay(game);
         sheet_ = replayed.sheet;
         state_.resetGameState();
-        const Dice& d = replayed.dice;
-        state_.die1 = d[0], state_.die2 = d[1], state_.die3 = d[2], state_.die4 = d[3],
-        state_.die5 = d[4];
+        state_.setDice(replayed.dice);
         state_.closed12 = replayed.closed12;
         stage_ = replayed.stage;
         rollsLeft_ = replayed.rollsLeft;
