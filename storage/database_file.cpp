@@ -285,26 +285,31 @@ DatabaseFile::Outcome DatabaseFile::writingRefused(int code, const QString& reas
 {
     if (isDamage(code))
         return Outcome::Damaged;
-    if (code == sqliteBusy) {
+    switch (code) {
+    case sqliteBusy:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 is held by another program; past games "
                                       "can be seen, but games will not be saved.")
                          .arg(shownPath());
-    } else if (code == sqliteFull) {
+        break;
+    case sqliteFull:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The disk holding the game history %1 is full; games will "
                                       "not be saved.")
                          .arg(shownPath());
-    } else if (code == sqliteReadOnly) {
+        break;
+    case sqliteReadOnly:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 cannot be written; past games can be "
                                       "seen, but games will not be saved.")
                          .arg(shownPath());
-    } else {
+        break;
+    default:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 cannot be prepared (%2); games will not "
                                       "be saved.")
                          .arg(shownPath(), reason);
+        break;
     }
     return Outcome::ReadOnly;
 }
