@@ -112,56 +112,87 @@ bool GameJournal::coachAskedThisGame() const
     return false;
 }
 
+namespace {
+
+// The dice are on a roll screen: they may be rolled again, marked, or taken
+// to the sheet.
+bool onRollScreen(TurnStage stage)
+{
+    return stage == TurnStage::FirstRoll || stage == TurnStage::SecondRoll;
+}
+
+// Reroll: the faces after it and the rolls again still left; skipped with no
+// roll screen to come from.
+void applyReroll(const JournalEntry& e, GameState& state, ReplayedGame& out)
+{
+    if (!onRollScreen(out.stage))
+        return;
+    state.setDice(e.dice);
+    out.rollsLeft = e.rollsLeft;
+    out.stage = e.rollsLeft > 0 ? TurnStage::SecondRoll : TurnStage::Scoring;
+    out.marks = {};
+}
+
+// Score: the choice through the rules; one they do not take changes nothing,
+// nor does one with no roll to score.
+void applyScore(const JournalEntry& e, GameState& state, ReplayedGame& out)
+{
+    if (out.stage == TurnStage::NotStarted)
+        return;
+    if (scoreCategory(e.choice, state, out.sheet)) {
+        out.sheet.recomputeTotals();
+        out.stage = TurnStage::NotStarted;
+        out.rollsLeft = 0;
+        out.marks = {};
+    }
+}
+
+// One entry's effect on the replayed game; entries that change nothing the
+// rules keep (a refusal, the coach asked, a game left) pass.
+void applyEntry(const JournalEntry& e, GameState& state, ReplayedGame& out)
+{
+    switch (e.action) {
+    case PlayAction::NewGame:
+        out = {};
+        state.resetGameState();
+        break;
+    case PlayAction::Roll:
+        state.setDice(e.dice);
+        out.stage = TurnStage::FirstRoll;
+        out.rollsLeft = 2;
+        out.marks = {};
+        break;
+    case PlayAction::Reroll:
+        applyReroll(e, state, out);
+        break;
+    case PlayAction::Stop:
+        if (onRollScreen(out.stage))
+            out.stage = TurnStage::Scoring;
+        out.marks = {};
+        break;
+    case PlayAction::Marks:
+        if (onRollScreen(out.stage))
+            out.marks = e.marks;
+        break;
+    case PlayAction::Score:
+        applyScore(e, state, out);
+        break;
+    case PlayAction::Refusal:
+    case PlayAction::CoachHint:
+    case PlayAction::Abandon:
+        break;
+    }
+}
+
+} // namespace
+
 ReplayedGame replay(const std::vector<JournalEntry>& game)
 {
     ReplayedState replayed;
     GameState& state = replayed.state;
     ReplayedGame out;
-    for (const JournalEntry& e : game) {
-        switch (e.action) {
-        case PlayAction::NewGame:
-            out = {};
-            state.resetGameState();
-            break;
-        case PlayAction::Roll:
-            state.setDice(e.dice);
-            out.stage = TurnStage::FirstRoll;
-            out.rollsLeft = 2;
-            out.marks = {};
-            break;
-        case PlayAction::Reroll:
-            if (out.stage != TurnStage::FirstRoll && out.stage != TurnStage::SecondRoll)
-                break;
-            state.setDice(e.dice);
-            out.rollsLeft = e.rollsLeft;
-            out.stage = e.rollsLeft > 0 ? TurnStage::SecondRoll : TurnStage::Scoring;
-            out.marks = {};
-            break;
-        case PlayAction::Stop:
-            if (out.stage == TurnStage::FirstRoll || out.stage == TurnStage::SecondRoll)
-                out.stage = TurnStage::Scoring;
-            out.marks = {};
-            break;
-        case PlayAction::Marks:
-            if (out.stage == TurnStage::FirstRoll || out.stage == TurnStage::SecondRoll)
-                out.marks = e.marks;
-            break;
-        case PlayAction::Score:
-            if (out.stage == TurnStage::NotStarted)
-                break;
-            if (scoreCategory(e.choice, state, out.sheet)) {
-                out.sheet.recomputeTotals();
-                out.stage = TurnStage::NotStarted;
-                out.rollsLeft = 0;
-                out.marks = {};
-            }
-            break;
-        case PlayAction::Refusal:
-        case PlayAction::CoachHint:
-        case PlayAction::Abandon:
-            break;
-        }
-    }
+    for (const JournalEntry& e : game)
+        applyEntry(e, state, out);
     out.dice = state.dice();
     out.closed12 = state.closed12;
     out.finished = out.sheet.isComplete();

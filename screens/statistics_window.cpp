@@ -150,8 +150,37 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     const int margin = tk::pixels(look.margin);
     const int spacing = tk::pixels(look.spacing);
 
+    QVBoxLayout* left = buildLeftColumn();
+    QVBoxLayout* charts = buildCharts();
+    buildPages(left, charts);
+
+    closeButton = new QPushButton(tr("Close"));
+    closeButton->setObjectName(QStringLiteral("close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+
+    auto* whole = new QVBoxLayout(client());
+    whole->setContentsMargins(margin, margin, margin, margin);
+    whole->setSpacing(spacing);
+    whole->addWidget(pages, 1);
+    whole->addLayout(buttons);
+
+    on(closeButton, &QPushButton::clicked, [this] { hide(); });
+    on(review, &QPushButton::clicked, [this] { reviewSelected(); });
+    on(topTen, &QTableWidget::itemSelectionChanged,
+       [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
+    on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
+    connect(&forms_.coach(), &Coach::ready, this, [this] {
+        if (handlerMayRun())
+            showBestPlay();
+    });
+}
+
+QGridLayout* StatisticsWindow::buildFigures()
+{
     auto* figures = new QGridLayout;
-    figures->setHorizontalSpacing(spacing);
+    figures->setHorizontalSpacing(tk::pixels(look.spacing));
     struct FigureRow {
         const char* name;
         QString caption;
@@ -176,7 +205,11 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
         palette.setColor(QPalette::WindowText, colour.darker(115));
         label->setPalette(palette);
     }
+    return figures;
+}
 
+void StatisticsWindow::buildTopTen()
+{
     topTen = new QTableWidget(0, 3);
     topTen->setObjectName(QStringLiteral("topTen"));
     topTen->setHorizontalHeaderLabels({tr("#"), tr("Score"), tr("Finished")});
@@ -199,7 +232,12 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     review = new QPushButton(tr("Review"));
     review->setObjectName(QStringLiteral("review"));
     review->setEnabled(false);
+}
 
+QVBoxLayout* StatisticsWindow::buildLeftColumn()
+{
+    QGridLayout* figures = buildFigures();
+    buildTopTen();
     auto* topTenTitle = new QLabel(tr("Your ten best games"));
     QFont heading = topTenTitle->font();
     heading.setBold(true);
@@ -207,7 +245,7 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
 
     auto* left = new QVBoxLayout;
     left->addLayout(figures);
-    left->addSpacing(spacing);
+    left->addSpacing(tk::pixels(look.spacing));
     left->addWidget(topTenTitle);
     left->addWidget(topTen);
     left->addWidget(review, 0, Qt::AlignLeft);
@@ -217,7 +255,11 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     hint->setEnabled(false);
     left->addWidget(hint);
     left->addStretch(1);
+    return left;
+}
 
+QVBoxLayout* StatisticsWindow::buildCharts()
+{
     scores = makeChartView("scores", tr("Your final scores, game by game"));
     histogram = makeChartView("histogram", tr("How your final scores are spread"));
     buildScoresChart();
@@ -225,7 +267,11 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     auto* charts = new QVBoxLayout;
     charts->addWidget(scores, 1);
     charts->addWidget(histogram, 1);
+    return charts;
+}
 
+void StatisticsWindow::buildPages(QVBoxLayout* left, QVBoxLayout* charts)
+{
     auto* content = new QWidget;
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);
@@ -246,28 +292,6 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     pages = new QStackedWidget;
     pages->addWidget(content);
     pages->addWidget(noGames);
-
-    closeButton = new QPushButton(tr("Close"));
-    closeButton->setObjectName(QStringLiteral("close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(closeButton);
-
-    auto* whole = new QVBoxLayout(client());
-    whole->setContentsMargins(margin, margin, margin, margin);
-    whole->setSpacing(spacing);
-    whole->addWidget(pages, 1);
-    whole->addLayout(buttons);
-
-    on(closeButton, &QPushButton::clicked, [this] { hide(); });
-    on(review, &QPushButton::clicked, [this] { reviewSelected(); });
-    on(topTen, &QTableWidget::itemSelectionChanged,
-       [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
-    on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
-    connect(&forms_.coach(), &Coach::ready, this, [this] {
-        if (handlerMayRun())
-            showBestPlay();
-    });
 }
 
 StatisticsWindow::~StatisticsWindow() = default;

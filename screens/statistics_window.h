@@ -19,8 +19,10 @@ QT_BEGIN_NAMESPACE
 class QBarCategoryAxis;
 class QBarSet;
 class QChartView;
+class QGridLayout;
 class QLineSeries;
 class QValueAxis;
+class QVBoxLayout;
 QT_END_NAMESPACE
 
 namespace storage {
@@ -64,6 +66,15 @@ protected:
     void closeBox() override;
 
 private:
+    // The parts of the window, made once by the constructor in this order,
+    // each to the window's look: the figures (their labels set), the ten best
+    // games and the Review button, the column holding both, the two charts,
+    // and the pages (the figures and charts, or the "No games yet" page).
+    QGridLayout* buildFigures();
+    void buildTopTen();
+    QVBoxLayout* buildLeftColumn();
+    QVBoxLayout* buildCharts();
+    void buildPages(QVBoxLayout* left, QVBoxLayout* charts);
     // The charts' series and axes, made once; each opening gives them data.
     void buildScoresChart();
     void buildHistogram();

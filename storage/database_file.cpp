@@ -72,6 +72,12 @@ bool looksDamaged(const QString& path)
     return validFor == changeCounter && pageCount > 0 && pageSize * pageCount > file.size();
 }
 
+// SQLite found the file damaged.
+bool isDamage(int code)
+{
+    return code == sqliteCorrupt || code == sqliteNotADatabase;
+}
+
 bool execSql(QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr)
 {
     QSqlQuery query(db);
@@ -96,57 +102,70 @@ DatabaseFile::DatabaseFile(const QString& path)
     , connectionName_(nextConnectionName())
     , ownerToken_(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
+    if (!pathCanHoldFile() || !openOnDisk()) {
+        openInMemory();
+        return;
+    }
+    // Without its lock, another Pentaro would take this program's game for
+    // one whose program has ended: better to save nothing.
+    if (writable_ && !holdOwnerLock())
+        stopSavingUnmarked();
+}
+
+QString DatabaseFile::shownPath() const
+{
+    return QDir::toNativeSeparators(path_);
+}
+
+bool DatabaseFile::pathCanHoldFile()
+{
     const QFileInfo info(path_);
     if (path_.isEmpty()) {
         problems_ << QCoreApplication::translate(
             "GameStore", "No file was named for the game history; games will not be "
                          "saved.");
-        openInMemory();
-        return;
+        return false;
     }
     if (info.isDir()) {
         problems_ << QCoreApplication::translate(
                          "GameStore",
                          "The game history cannot be kept in %1: it is a folder, not a "
                          "file. Games will not be saved.")
-                         .arg(QDir::toNativeSeparators(path_));
-        openInMemory();
-        return;
+                         .arg(shownPath());
+        return false;
     }
     if (!QDir().mkpath(info.absolutePath())) {
         problems_ << QCoreApplication::translate(
                          "GameStore", "The folder %1 for the game history cannot be made; games "
                                       "will not be saved.")
                          .arg(QDir::toNativeSeparators(info.absolutePath()));
-        openInMemory();
-        return;
+        return false;
     }
+    return true;
+}
+
+bool DatabaseFile::openOnDisk()
+{
     Outcome outcome = openReadWrite();
     if (outcome == Outcome::Damaged) {
-        if (!setAsideDamaged()) {
-            openInMemory();
-            return;
-        }
+        if (!setAsideDamaged())
+            return false;
         outcome = openReadWrite();
     }
     if (outcome == Outcome::ReadOnly && !openReadOnly())
         outcome = Outcome::Unusable;
-    if (outcome == Outcome::Damaged || outcome == Outcome::Unusable) {
+    return outcome != Outcome::Damaged && outcome != Outcome::Unusable;
+}
+
+void DatabaseFile::stopSavingUnmarked()
+{
+    problems_ << QCoreApplication::translate(
+                     "GameStore", "The game history %1 cannot be marked as in use (%2 cannot "
+                                  "be written); past games can be seen, but games will not be "
+                                  "saved.")
+                     .arg(shownPath(), QDir::toNativeSeparators(ownersFolder()));
+    if (!openReadOnly())
         openInMemory();
-        return;
-    }
-    // Without its lock, another Pentaro would take this program's game for
-    // one whose program has ended: better to save nothing.
-    if (writable_ && !holdOwnerLock()) {
-        problems_ << QCoreApplication::translate(
-                         "GameStore", "The game history %1 cannot be marked as in use (%2 cannot "
-                                      "be written); past games can be seen, but games will not be "
-                                      "saved.")
-                         .arg(QDir::toNativeSeparators(path_),
-                              QDir::toNativeSeparators(ownersFolder()));
-        if (!openReadOnly())
-            openInMemory();
-    }
 }
 
 DatabaseFile::~DatabaseFile()
@@ -178,17 +197,8 @@ bool DatabaseFile::connect(const QString& name, const QString& options)
 
 DatabaseFile::Outcome DatabaseFile::openReadWrite()
 {
-    const QString where = QDir::toNativeSeparators(path_);
-    const QFileInfo info(path_);
-    const bool fileWritable = !info.exists() || info.isWritable();
-    if (!fileWritable || !QFileInfo(info.absolutePath()).isWritable()) {
-        problems_ << QCoreApplication::translate(
-                         "GameStore", "The game history %1 cannot be written (the file or its "
-                                      "folder is read-only); past games can be seen, but games "
-                                      "will not be saved.")
-                         .arg(where);
+    if (!fileMayBeWritten())
         return Outcome::ReadOnly;
-    }
     if (looksDamaged(path_))
         return Outcome::Damaged;
     if (!connect(path_, busyOption())) {
@@ -196,36 +206,59 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
                          "GameStore",
                          "The game history %1 cannot be opened (%2); games will not be "
                          "saved.")
-                         .arg(where, database().lastError().text());
+                         .arg(shownPath(), database().lastError().text());
         return Outcome::Unusable;
     }
     QSqlDatabase db = database();
     QSqlError versionError;
     const int version = userVersion(db, &versionError);
-    if (version < 0) {
-        const int code = primaryCode(versionError);
-        if (code == sqliteCorrupt || code == sqliteNotADatabase)
-            return Outcome::Damaged;
-        if (code == sqliteBusy) {
-            problems_ << QCoreApplication::translate(
-                             "GameStore", "The game history %1 is held by another program; games "
-                                          "will not be saved.")
-                             .arg(where);
-            return Outcome::Unusable;
-        }
-        problems_ << QCoreApplication::translate(
-                         "GameStore", "The game history %1 cannot be read (%2); games will not be "
-                                      "saved.")
-                         .arg(where, versionError.text());
-        return Outcome::Unusable;
-    }
+    if (version < 0)
+        return versionUnreadable(versionError);
     if (version > currentSchemaVersion()) {
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 was written by a newer Pentaro; past "
                                       "games can be seen, but games will not be saved.")
-                         .arg(where);
+                         .arg(shownPath());
         return Outcome::ReadOnly;
     }
+    return prepareForWriting(db, version);
+}
+
+bool DatabaseFile::fileMayBeWritten()
+{
+    const QFileInfo info(path_);
+    const bool fileWritable = !info.exists() || info.isWritable();
+    if (fileWritable && QFileInfo(info.absolutePath()).isWritable())
+        return true;
+    problems_ << QCoreApplication::translate(
+                     "GameStore", "The game history %1 cannot be written (the file or its "
+                                  "folder is read-only); past games can be seen, but games "
+                                  "will not be saved.")
+                     .arg(shownPath());
+    return false;
+}
+
+DatabaseFile::Outcome DatabaseFile::versionUnreadable(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    if (isDamage(code))
+        return Outcome::Damaged;
+    if (code == sqliteBusy) {
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 is held by another program; games "
+                                      "will not be saved.")
+                         .arg(shownPath());
+        return Outcome::Unusable;
+    }
+    problems_ << QCoreApplication::translate(
+                     "GameStore", "The game history %1 cannot be read (%2); games will not be "
+                                  "saved.")
+                     .arg(shownPath(), error.text());
+    return Outcome::Unusable;
+}
+
+DatabaseFile::Outcome DatabaseFile::prepareForWriting(QSqlDatabase& db, int version)
+{
     // A write-ahead log: each action is one small append, and readers (the
     // statistics, another Pentaro) never wait for the writer. synchronous=
     // NORMAL syncs the log at checkpoints rather than at every commit: a
@@ -237,36 +270,46 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
                        execSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
     const MigrationResult migrated =
         ready ? migrate(db, version) : MigrationResult{false, error.text()};
+    if (!migrated.ok)
+        return writingRefused(-1, migrated.error);
     // A write that takes the lock and gives it back: the file can really be
     // written now, by us.
-    if (migrated.ok && execSql(db, QStringLiteral("BEGIN IMMEDIATE"), &error) &&
-        execSql(db, QStringLiteral("ROLLBACK"), &error)) {
-        writable_ = true;
-        return Outcome::Open;
-    }
-    const int code = migrated.ok ? primaryCode(error) : -1;
-    if (code == sqliteCorrupt || code == sqliteNotADatabase)
+    if (!execSql(db, QStringLiteral("BEGIN IMMEDIATE"), &error) ||
+        !execSql(db, QStringLiteral("ROLLBACK"), &error))
+        return writingRefused(primaryCode(error), error.text());
+    writable_ = true;
+    return Outcome::Open;
+}
+
+DatabaseFile::Outcome DatabaseFile::writingRefused(int code, const QString& reason)
+{
+    if (isDamage(code))
         return Outcome::Damaged;
-    if (code == sqliteBusy) {
+    switch (code) {
+    case sqliteBusy:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 is held by another program; past games "
                                       "can be seen, but games will not be saved.")
-                         .arg(where);
-    } else if (code == sqliteFull) {
+                         .arg(shownPath());
+        break;
+    case sqliteFull:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The disk holding the game history %1 is full; games will "
                                       "not be saved.")
-                         .arg(where);
-    } else if (code == sqliteReadOnly) {
+                         .arg(shownPath());
+        break;
+    case sqliteReadOnly:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 cannot be written; past games can be "
                                       "seen, but games will not be saved.")
-                         .arg(where);
-    } else {
+                         .arg(shownPath());
+        break;
+    default:
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 cannot be prepared (%2); games will not "
                                       "be saved.")
-                         .arg(where, migrated.ok ? error.text() : migrated.error);
+                         .arg(shownPath(), reason);
+        break;
     }
     return Outcome::ReadOnly;
 }
@@ -313,14 +356,13 @@ bool DatabaseFile::setAsideDamaged()
         QSqlDatabase db = database();
         db.close();
     }
-    const QString where = QDir::toNativeSeparators(path_);
     const QString aside = damagedName(path_);
     if (!QFile::rename(path_, aside)) {
         problems_ << QCoreApplication::translate(
                          "GameStore",
                          "The game history %1 is damaged and cannot be set aside; games "
                          "will not be saved.")
-                         .arg(where);
+                         .arg(shownPath());
         return false;
     }
     // Its log belongs to it, not to the fresh file; the shared-memory index
@@ -330,7 +372,7 @@ bool DatabaseFile::setAsideDamaged()
     problems_ << QCoreApplication::translate(
                      "GameStore", "The game history %1 was damaged; it is kept as %2 and a new "
                                   "history has been started.")
-                     .arg(where, QDir::toNativeSeparators(aside));
+                     .arg(shownPath(), QDir::toNativeSeparators(aside));
     return true;
 }
 

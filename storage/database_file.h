@@ -52,7 +52,31 @@ public:
 private:
     enum class Outcome { Open, Damaged, ReadOnly, Unusable };
 
+    // The path as the player's system writes it, for the messages.
+    QString shownPath() const;
+    // A file can be kept at the path: one is named, it is no folder, and its
+    // folder is there or can be made. If not, says why.
+    bool pathCanHoldFile();
+    // Opens the file for writing, or for reading only when it cannot be
+    // written; a damaged file is set aside once and a fresh one opened in its
+    // place. False: no file can be used.
+    bool openOnDisk();
+    // The file cannot be marked as this program's: says so, and opens it for
+    // reading only (or the memory stand-in).
+    void stopSavingUnmarked();
+
     Outcome openReadWrite();
+    // The file (when it is there) and its folder can be written; if not,
+    // says so.
+    bool fileMayBeWritten();
+    // The schema version could not be read: damaged, held by another
+    // program, or unreadable for another reason (said).
+    Outcome versionUnreadable(const QSqlError& error);
+    // The write-ahead log, the schema brought up to date, and a test write.
+    Outcome prepareForWriting(QSqlDatabase& db, int version);
+    // Readying the file for writing failed with SQLite's `code` (-1: none
+    // known) for `reason`: damaged, or said why and to be opened read-only.
+    Outcome writingRefused(int code, const QString& reason);
     bool openReadOnly();
     void openInMemory();
     bool setAsideDamaged();
