@@ -6,6 +6,7 @@
 //
 // Usage: screen_bench animation SECONDS | screen_bench handlers GAMES |
 //        screen_bench recording GAMES
+#include "bench/bench_game.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/roll_screens.h"
@@ -38,16 +39,7 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-struct Game {
-    pentaro::MersenneRandom random;
-    pentaro::SystemClock clock;
-    pentaro::GameState state{random, clock};
-    pentaro::ScoreSheet sheet;
-    pentaro::SystemWallClock wallClock;
-    pentaro::GameJournal journal{wallClock};
-    tk::Program program;
-    screens::Forms forms{program, state, sheet, journal};
-};
+using Game = BenchGame;
 
 void runFor(int milliseconds)
 {

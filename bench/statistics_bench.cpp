@@ -7,6 +7,7 @@
 // and the median and maximum of the openings after it.
 // Usage: statistics_bench [store file] [games, default 10000] [openings, default 30]
 // The store is filled once and kept, so later runs reuse it.
+#include "bench/bench_game.h"
 #include "tests/support/stored_games.h"
 
 #include "core/game_journal.h"
@@ -101,14 +102,8 @@ int main(int argc, char* argv[])
     const storage::GameStatistics statistics = store.statistics();
     std::printf("the store's statistics alone: %.1f ms\n", milliseconds(reading));
 
-    pentaro::MersenneRandom random;
-    pentaro::SystemClock clock;
-    pentaro::GameState state(random, clock);
-    pentaro::ScoreSheet sheet;
-    pentaro::SystemWallClock wallClock;
-    pentaro::GameJournal journal(wallClock);
-    tk::Program program;
-    screens::Forms forms(program, state, sheet, journal);
+    BenchGame game;
+    screens::Forms& forms = game.forms;
     forms.store = &store;
     NoReviews reviews;
 

@@ -5,6 +5,7 @@
 // for a look or a screenshot; it ends after the given seconds or when the
 // window is closed.
 // Usage: statistics_showcase STORE_FILE [games, default 200] [seconds, default 30]
+#include "bench/bench_game.h"
 #include "tests/support/stored_games.h"
 
 #include "core/game_journal.h"
@@ -51,20 +52,14 @@ int main(int argc, char* argv[])
         start += 7 * 3'600'000;
     }
 
-    pentaro::MersenneRandom random;
-    pentaro::SystemClock clock;
-    pentaro::GameState state(random, clock);
-    pentaro::ScoreSheet sheet;
-    pentaro::SystemWallClock wallClock;
-    pentaro::GameJournal journal(wallClock);
-    tk::Program program;
-    screens::Forms forms(program, state, sheet, journal);
+    BenchGame game;
+    screens::Forms& forms = game.forms;
     forms.store = &store;
     forms.coach().waitUntilReady();
     screens::HistoryWindowsImpl windows(forms, store);
     windows.openStatistics();
     windows.statistics().topTen->selectRow(0);
-    QObject::connect(&program, &tk::Program::activated, &app, [&windows] {
+    QObject::connect(&game.program, &tk::Program::activated, &app, [&windows] {
         if (!windows.statistics().isVisible())
             QApplication::quit();
     });
