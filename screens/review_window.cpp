@@ -6,6 +6,7 @@
 #include "screens/forms.h"
 #include "screens/review_chart.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/sheet_cells.h"
 #include "toolkit/controls.h"
 
 #include "core/category_scoring.h"
@@ -183,46 +184,17 @@ QLabel* addFigure(QGridLayout* grid, int row, int column, const QString& caption
     return value;
 }
 
-// The sheet as the position panel shows it: caption and cell, two columns.
-struct SheetLine {
-    const char* caption; // a total's, as the sheet names it; a category's is its name
-    int category;        // 0 for a total
-    const std::string pentaro::ScoreSheet::*total = nullptr;
-    bool upperTotal = false; // the upper total, held apart from the other totals
-};
-const std::array<SheetLine, 18> sheetLines = {{
-    {nullptr, 1},
-    {nullptr, 2},
-    {nullptr, 3},
-    {nullptr, 4},
-    {nullptr, 5},
-    {nullptr, 6},
-    {"Total Score", 0, &pentaro::ScoreSheet::Tot},
-    {"Bonus", 0, &pentaro::ScoreSheet::bonus},
-    {"Upper Total", 0, nullptr, true},
-    {nullptr, 7},
-    {nullptr, 8},
-    {nullptr, 9},
-    {nullptr, 10},
-    {nullptr, 11},
-    {nullptr, 12},
-    {nullptr, 13},
-    {"Lower Total", 0, &pentaro::ScoreSheet::lt},
-    {"GRAND TOTAL", 0, &pentaro::ScoreSheet::gt},
-}};
+// The sheet as the position panel shows it: caption and cell, in two
+// columns.
+const std::array<SheetCell, 18> sheetLines = {
+    // The upper section.
+    cellOfCategory(1), cellOfCategory(2), cellOfCategory(3), cellOfCategory(4), cellOfCategory(5),
+    cellOfCategory(6), cellOfTotal(totals::score), cellOfTotal(totals::bonus),
+    cellOfTotal(totals::upper),
+    // The lower section.
+    cellOfCategory(7), cellOfCategory(8), cellOfCategory(9), cellOfCategory(10), cellOfCategory(11),
+    cellOfCategory(12), cellOfCategory(13), cellOfTotal(totals::lower), cellOfTotal(totals::grand)};
 constexpr int sheetColumnLength = 9;
-
-const std::string& sheetText(const pentaro::ScoreSheet& sheet, const SheetLine& line)
-{
-    if (line.category != 0)
-        return sheet.category(line.category);
-    return line.upperTotal ? sheet.upp[0] : sheet.*line.total;
-}
-
-QString sheetCaption(const SheetLine& line)
-{
-    return line.category != 0 ? categoryName(line.category) : tk::translated(line.caption);
-}
 
 } // namespace
 
@@ -369,7 +341,7 @@ QWidget* ReviewWindow::buildSheet()
     for (std::size_t i = 0; i < sheetLines.size(); ++i) {
         const int row = int(i) % sheetColumnLength;
         const int column = int(i) / sheetColumnLength * 3;
-        grid->addWidget(new QLabel(sheetCaption(sheetLines[i]), box), row, column);
+        grid->addWidget(new QLabel(cellCaption(sheetLines[i]), box), row, column);
         auto* value = new QLabel(box);
         value->setObjectName(QStringLiteral("sheetValue%1").arg(i));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -488,7 +460,7 @@ void ReviewWindow::showPosition(int row)
     for (int k = 1; k <= 5; ++k)
         drawDie(*faces_, k, d.dice[static_cast<std::size_t>(k - 1)]);
     for (std::size_t i = 0; i < sheetLines.size(); ++i)
-        sheetValues[i]->setText(QString::fromStdString(sheetText(d.sheet, sheetLines[i])));
+        sheetValues[i]->setText(QString::fromStdString(cellText(d.sheet, sheetLines[i])));
     bestExpects->setText(tr("Best play expects %1 more points from here").arg(points(d.bestValue)));
 
     const std::vector<pentaro::Alternative> shown = pentaro::shownAlternatives(d);

@@ -15,7 +15,6 @@
 
 namespace screens {
 
-using pentaro::ScoreSheet;
 using tk::Colour;
 
 QString categoryName(int n)
@@ -53,65 +52,71 @@ const tk::FormDesign design{
 constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
 constexpr tk::FontSpec numberFont{"MS Sans Serif", 12};
 
-using CellOf = const std::string& (*)(const ScoreSheet&);
-
-template <std::string ScoreSheet::*member> const std::string& cell(const ScoreSheet& sheet)
-{
-    return sheet.*member;
-}
-
-template <std::size_t i> const std::string& upperTotal(const ScoreSheet& sheet)
-{
-    return sheet.upp[i];
-}
-
 constexpr int captionWidth = 1812;
+
+// The lower section repeats the upper total, from the sheet's second copy.
+const SheetTotal upperTotalAgain{totals::upper.caption, upperTotal<1>};
 
 // One row of the sheet column: a caption, and the label showing a cell.
 struct SheetRow {
     int top;
     const char* captionName;
-    // A total's or a heading's caption; a category's is its number and name.
-    const char* caption;
-    // The category the row shows, whose caption selects it when clicked; 0
-    // for a total or a heading.
+    // The cell the row shows, a category's or a total's; neither for a
+    // heading. A category's caption is its number and name, and selects it
+    // when clicked.
     int category = 0;
+    const SheetTotal* total = nullptr;
     const char* valueName = nullptr;
-    CellOf cell = nullptr;
-    bool heading = false;
+    const char* heading = nullptr; // a heading's caption
     int width = captionWidth;
 };
 
 const SheetRow sheetRows[] = {
-    {240, "Label10", QT_TRANSLATE_NOOP("Captions", "UPPER SECTION"), 0, nullptr, nullptr, true},
-    {600, "Label1(1)", nullptr, 1, "one", cell<&ScoreSheet::one>},
-    {840, "Label2(1)", nullptr, 2, "two", cell<&ScoreSheet::two>},
-    {1080, "Label3(1)", nullptr, 3, "three", cell<&ScoreSheet::three>},
-    {1320, "Label4(1)", nullptr, 4, "four", cell<&ScoreSheet::four>},
-    {1560, "Label5(1)", nullptr, 5, "five", cell<&ScoreSheet::five>},
-    {1800, "Label6", nullptr, 6, "six", cell<&ScoreSheet::six>},
-    {2280, "Label7(1)", QT_TRANSLATE_NOOP("Captions", "Total Score"), 0, "Tot",
-     cell<&ScoreSheet::Tot>},
-    {2520, "Label8", QT_TRANSLATE_NOOP("Captions", "Bonus"), 0, "bonus", cell<&ScoreSheet::bonus>},
-    {2760, "Label9", QT_TRANSLATE_NOOP("Captions", "Upper Total"), 0, "upp(0)", upperTotal<0>},
-    {3240, "Label13", QT_TRANSLATE_NOOP("Captions", "LOWER SECTION"), 0, nullptr, nullptr, true,
-     1932},
-    {3600, "Label11", nullptr, 7, "kind3", cell<&ScoreSheet::kind3>},
-    {3840, "Label12", nullptr, 8, "kind4", cell<&ScoreSheet::kind4>},
-    {4080, "Label14", nullptr, 9, "full", cell<&ScoreSheet::full>},
-    {4320, "Label15", nullptr, 10, "sst", cell<&ScoreSheet::sst>},
-    {4560, "Label16", nullptr, 11, "lst", cell<&ScoreSheet::lst>},
-    {4800, "Label17", nullptr, pentaro::pentaroCategory, "pentaro", cell<&ScoreSheet::pentaro>},
-    {5040, "Label18", nullptr, pentaro::chanceCategory, "chance", cell<&ScoreSheet::chance>},
-    {5520, "Label20", QT_TRANSLATE_NOOP("Captions", "Upper Total"), 0, "upp(1)", upperTotal<1>},
-    {5760, "Label19", QT_TRANSLATE_NOOP("Captions", "Lower Total"), 0, "lt", cell<&ScoreSheet::lt>},
-    {6000, "Label21", QT_TRANSLATE_NOOP("Captions", "GRAND TOTAL"), 0, "gt", cell<&ScoreSheet::gt>},
+    {.top = 240,
+     .captionName = "Label10",
+     .heading = QT_TRANSLATE_NOOP("Captions", "UPPER SECTION")},
+    {.top = 600, .captionName = "Label1(1)", .category = 1, .valueName = "one"},
+    {.top = 840, .captionName = "Label2(1)", .category = 2, .valueName = "two"},
+    {.top = 1080, .captionName = "Label3(1)", .category = 3, .valueName = "three"},
+    {.top = 1320, .captionName = "Label4(1)", .category = 4, .valueName = "four"},
+    {.top = 1560, .captionName = "Label5(1)", .category = 5, .valueName = "five"},
+    {.top = 1800, .captionName = "Label6", .category = 6, .valueName = "six"},
+    {.top = 2280, .captionName = "Label7(1)", .total = &totals::score, .valueName = "Tot"},
+    {.top = 2520, .captionName = "Label8", .total = &totals::bonus, .valueName = "bonus"},
+    {.top = 2760, .captionName = "Label9", .total = &totals::upper, .valueName = "upp(0)"},
+    {.top = 3240,
+     .captionName = "Label13",
+     .heading = QT_TRANSLATE_NOOP("Captions", "LOWER SECTION"),
+     .width = 1932},
+    {.top = 3600, .captionName = "Label11", .category = 7, .valueName = "kind3"},
+    {.top = 3840, .captionName = "Label12", .category = 8, .valueName = "kind4"},
+    {.top = 4080, .captionName = "Label14", .category = 9, .valueName = "full"},
+    {.top = 4320, .captionName = "Label15", .category = 10, .valueName = "sst"},
+    {.top = 4560, .captionName = "Label16", .category = 11, .valueName = "lst"},
+    {.top = 4800,
+     .captionName = "Label17",
+     .category = pentaro::pentaroCategory,
+     .valueName = "pentaro"},
+    {.top = 5040,
+     .captionName = "Label18",
+     .category = pentaro::chanceCategory,
+     .valueName = "chance"},
+    {.top = 5520, .captionName = "Label20", .total = &upperTotalAgain, .valueName = "upp(1)"},
+    {.top = 5760, .captionName = "Label19", .total = &totals::lower, .valueName = "lt"},
+    {.top = 6000, .captionName = "Label21", .total = &totals::grand, .valueName = "gt"},
 };
+
+SheetCell cellOf(const SheetRow& row)
+{
+    return {.category = row.category, .total = row.total};
+}
 
 QString captionOf(const SheetRow& row)
 {
+    if (row.heading)
+        return QString::fromLatin1(row.heading);
     if (row.category == 0)
-        return QString::fromLatin1(row.caption);
+        return QString::fromLatin1(row.total->caption);
     return QCoreApplication::translate("screens::ScoreSheetScreen", "%1. %2")
         .arg(row.category)
         .arg(categoryName(row.category));
@@ -129,13 +134,6 @@ constexpr std::array<int, 5> numberTops = {360, 1560, 2880, 4320, 5640};
 constexpr std::array<const char*, 5> numberNames = {"Label2(0)", "Label1(0)", "Label3(0)",
                                                     "Label4(0)", "Label5(0)"};
 constexpr int numberLeft = 7080;
-
-// A row's caption as a screen reader says it before the value: without the
-// category's number ("Fours", "Upper Total").
-QString spokenCaption(const SheetRow& row)
-{
-    return row.category != 0 ? categoryName(row.category) : tk::translated(row.caption);
-}
 
 } // namespace
 
@@ -205,7 +203,7 @@ void ScoreSheetScreen::buildSheetColumn()
                                          .at = {valueLeft, row.top, valueWidth, rowHeight},
                                          .back = Colour::windowBackground(),
                                          .border = true});
-            values_.push_back({value, row.cell, spokenCaption(row), row.category != 0});
+            values_.push_back({value, cellOf(row), cellCaption(cellOf(row))});
         }
     }
     const std::array<const char*, 3> lineNames = {"Line1", "Line2", "Line3"};
@@ -233,10 +231,11 @@ void ScoreSheetScreen::buildDiceColumn()
 void ScoreSheetScreen::showCells()
 {
     for (const ValueLabel& value : values_) {
-        const QString text = QString::fromStdString(value.cell(forms_.sheet));
+        const QString text = QString::fromStdString(cellText(forms_.sheet, value.shows));
         value.label->setText(text);
         // "Fours: 12", "Fours: open", "Bonus: none".
-        const QString shown = !text.isEmpty() ? text : value.isCategory ? tr("open") : tr("none");
+        const bool isCategory = value.shows.category != 0;
+        const QString shown = !text.isEmpty() ? text : isCategory ? tr("open") : tr("none");
         tk::setSpokenName(value.label, tr("%1: %2").arg(value.spokenCaption, shown));
     }
 }

@@ -7,6 +7,7 @@
 
 #include "core/score_sheet.h"
 #include "screens/die_faces.h"
+#include "screens/sheet_cells.h"
 #include "toolkit/form.h"
 
 #include <QComboBox>
@@ -58,9 +59,8 @@ protected:
 private:
     struct ValueLabel {
         QLabel* label;
-        const std::string& (*cell)(const pentaro::ScoreSheet&);
+        SheetCell shows;
         QString spokenCaption;
-        bool isCategory;
     };
     void buildSheetColumn();
     void buildDiceColumn();
