@@ -335,6 +335,12 @@ void ScoreSheetScreen::chooseByCaption(int category)
 
 void ScoreSheetScreen::ok()
 {
+    // OK scores only while the sheet is up to score. While it is only viewed
+    // the choice and OK lie beyond the window's edge, where the keyboard or
+    // a screen reader can still reach them: scoring from there would leave
+    // the roll screen it was viewed over behind the next turn.
+    if (forms_.state.sheetMode != pentaro::sheetScoring)
+        return;
     // A finished sheet takes no more scores, not even five-of-a-kind bonuses.
     if (forms_.sheet.isComplete())
         return;

@@ -96,6 +96,8 @@ private slots:
     void finishedSheetTakesNoMoreScores();
     void closeBox_data();
     void closeBox();
+    void okWhileOnlyViewingScoresNothing_data();
+    void okWhileOnlyViewingScoresNothing();
 };
 
 void TestScoreSheetScreen::okWithEmptyTextAsksForAScore_data()
@@ -728,6 +730,52 @@ void TestScoreSheetScreen::closeBox()
         QCOMPARE(gt, "304"); // 98 + 20 + 21 + 25 + 30 + 40 + 50 + 20 (five fours)
         QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command3")));
     }
+}
+
+void TestScoreSheetScreen::okWhileOnlyViewingScoresNothing_data()
+{
+    QTest::addColumn<QStringList>("path"); // after a first roll of 44444
+    QTest::addColumn<bool>("space");       // Space on OK, or OK pressed as a screen reader does
+
+    // While the sheet is only viewed, its choice and OK lie beyond the
+    // window's edge; the keyboard and a screen reader still reach them.
+    const QStringList overDice1 = {"dice/Check5", "dice/Command1", "dice1/Command2"};
+    const QStringList afterScoring = {"dice/Command3", "dice2/Combo1=4", "dice2/Command1"};
+    QTest::newRow("viewed over dice") << QStringList{"dice/Command2"} << false;
+    QTest::newRow("viewed over dice1") << overDice1 << false;
+    QTest::newRow("viewed over dice1, Space") << overDice1 << true;
+    QTest::newRow("after a scoring") << afterScoring << false;
+}
+
+void TestScoreSheetScreen::okWhileOnlyViewingScoresNothing()
+{
+    QFETCH(QStringList, path);
+    QFETCH(bool, space);
+
+    ProgramFixture f;
+    f.goToTheGame("44444"); // and every later roll
+    f.steps(path);
+    f.step("dice2/Combo1=5");
+    const QStringList cells = cellsOf(f.sheet);
+    const QList<int> fields = fieldsOf(f.state);
+    const std::size_t entries = f.journal.currentGame().size();
+    const QString active = f.activeForm();
+    const QStringList visible = f.visibleForms();
+
+    QPushButton* ok = control<QPushButton>(f.dice2(), "Command1");
+    if (space) {
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+    } else {
+        ok->click();
+    }
+
+    QCOMPARE(cellsOf(f.sheet), cells);
+    QCOMPARE(fieldsOf(f.state), fields);
+    QCOMPARE(f.journal.currentGame().size(), entries);
+    QCOMPARE(f.activeForm(), active);
+    QCOMPARE(f.visibleForms(), visible);
+    QCOMPARE(f.boxes.count(), 0);
 }
 
 QTEST_MAIN(TestScoreSheetScreen)
