@@ -79,9 +79,11 @@ QString helpText()
                "Mistake: under %3 points.   Serious mistake: %3 points or more.\n"
                "Luck: what the dice gave beyond best play's expectation, so that the final score = "
                "expected at the start - the choices' cost + luck.")
-        .arg(pentaro::bestPlayTolerance)
-        .arg(pentaro::smallSlipLimit)
-        .arg(pentaro::seriousMistakeLimit);
+        // In the player's way of writing numbers ("0,05" in German), as every
+        // other figure of the window.
+        .arg(QLocale().toString(pentaro::bestPlayTolerance),
+             QLocale().toString(pentaro::smallSlipLimit),
+             QLocale().toString(pentaro::seriousMistakeLimit));
 }
 
 // Numbers as the coach gives them: one decimal.

@@ -14,6 +14,7 @@
 #include "screens/review_chart.h"
 #include "screens/review_window.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace pentaro;
@@ -77,6 +78,7 @@ private slots:
     void selectedRowShowsThePosition_data();
     void selectedRowShowsThePosition();
     void opensBeforeBestPlayIsReady();
+    void helpExplainsTheThresholds_data();
     void helpExplainsTheThresholds();
     void aGameWithoutChoices();
     void anotherGameShownAfresh();
@@ -263,15 +265,31 @@ void TestReviewWindow::opensBeforeBestPlayIsReady()
     QCOMPARE(w.chart->expectation()->points().size(), qsizetype(review.decisions.size() + 1));
 }
 
+void TestReviewWindow::helpExplainsTheThresholds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    // The thresholds are written as the player writes numbers: "0,05".
+    QTest::newRow("German numbers") << "de_DE";
+}
+
 void TestReviewWindow::helpExplainsTheThresholds()
 {
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     ReviewFixture f(strategy_, closedGame);
     ReviewWindow& w = f.open();
     QVERIFY(w.help->isHidden());
     ProgramFixture::click(w.helpButton);
     QVERIFY(!w.help->isHidden());
     for (const double threshold : {bestPlayTolerance, smallSlipLimit, seriousMistakeLimit})
-        QVERIFY2(w.help->text().contains(QString::number(threshold)), qPrintable(w.help->text()));
+        QVERIFY2(w.help->text().contains(QLocale(locale).toString(threshold)),
+                 qPrintable(w.help->text()));
+    if (QLocale(locale).decimalPoint() != u'.')
+        QVERIFY2(!w.help->text().contains(QString::number(bestPlayTolerance)),
+                 qPrintable(w.help->text()));
     for (const char* word : {"Best play", "Small slip", "Mistake", "Serious mistake", "Luck"})
         QVERIFY(w.help->text().contains(QLatin1String(word)));
     ProgramFixture::click(w.helpButton);
