@@ -251,6 +251,7 @@ QVBoxLayout* StatisticsWindow::buildLeftColumn()
     left->addWidget(review, 0, Qt::AlignLeft);
     auto* hint = new QLabel(tr("Choose a game and press Review to see each of its choices beside "
                                "what best play would have done."));
+    hint->setObjectName(QStringLiteral("reviewHint"));
     hint->setWordWrap(true);
     hint->setEnabled(false);
     left->addWidget(hint);

@@ -621,7 +621,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Review</source>
-        <translation>Análisis</translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <source>Your ten best games</source>

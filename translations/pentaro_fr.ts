@@ -621,7 +621,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Review</source>
-        <translation>Analyse</translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Your ten best games</source>

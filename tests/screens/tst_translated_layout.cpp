@@ -284,6 +284,8 @@ private slots:
     void translationFits();
     void theLanguageIsLoaded_data();
     void theLanguageIsLoaded();
+    void reviewIsCalledOneWay_data();
+    void reviewIsCalledOneWay();
 
 private:
     std::shared_ptr<const Strategy> strategy_;
@@ -371,6 +373,28 @@ void TestTranslatedLayout::theLanguageIsLoaded()
     QVERIFY2(
         line.contains(QRegularExpression("\\d+" + QRegularExpression::escape(decimal) + "\\d\\b")),
         qPrintable(line));
+}
+
+void TestTranslatedLayout::reviewIsCalledOneWay_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The game-over screen and the statistics window call their Review button
+// by the same word, and the hint beside the statistics' button names it as
+// it reads.
+void TestTranslatedLayout::reviewIsCalledOneWay()
+{
+    QFETCH(QString, language);
+    const Language shown(language);
+    ScreensFixture f(strategy_);
+    const QString button = f.statistics.review->text().remove(u'&');
+    QCOMPARE(f.forms.ending().review->text().remove(u'&'), button);
+    const auto* hint = f.statistics.findChild<QLabel*>(QStringLiteral("reviewHint"));
+    QVERIFY(hint);
+    QVERIFY2(hint->text().contains(button), qPrintable(button + " | " + hint->text()));
 }
 
 QTEST_MAIN(TestTranslatedLayout)
