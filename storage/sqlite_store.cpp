@@ -334,8 +334,8 @@ std::optional<std::vector<JournalEntry>> SqliteStore::claimGameInProgress()
     // The journal is read before the claim is committed: a game that cannot
     // be brought back whole stays as it was.
     const qint64 claimed = takeLeftGame(db);
-    const StoredRows<JournalEntry> journal = claimed != 0 ? journalOf(claimed)
-                                                          : StoredRows<JournalEntry>{};
+    const StoredRows<JournalEntry> journal =
+        claimed != 0 ? journalOf(claimed) : StoredRows<JournalEntry>{};
     const bool whole = claimed != 0 && !journal.readFailed;
     if (!whole || !exec(db, QStringLiteral("COMMIT"), error)) {
         if (whole)

@@ -34,14 +34,13 @@ struct GameSummary {
 // Rows read from the history. When the history could not be read they are
 // empty and `readFailed` says so (the store has told its problem), so that a
 // caller can tell "none" from "could not read".
-template <typename Row>
-struct StoredRows : std::vector<Row> {
+template <typename Row> struct StoredRows : std::vector<Row> {
     bool readFailed = false;
 };
 
 struct GameStatistics {
     bool readFailed = false; // the history could not be read: all else is empty
-    int gamesPlayed = 0; // every stored game (finished, abandoned, left, in progress)
+    int gamesPlayed = 0;     // every stored game (finished, abandoned, left, in progress)
     int gamesFinished = 0;
     qint64 bestScore = 0;    // over finished games; 0 when none
     double averageScore = 0; // over finished games
