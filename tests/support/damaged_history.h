@@ -47,48 +47,69 @@ inline bool overwritePage(const QString& path, qint64 page)
     return size > 0 && page > 0 && overwrite(path, (page - 1) * size, size);
 }
 
-// Another connection writes the file (its user version, to the value it
-// has), as another program would; false when it cannot.
-inline bool writeFromElsewhere(const QString& path)
+// Runs `sql` on a connection of its own to `path`, as another program would;
+// false when it fails.
+inline bool execElsewhere(const QString& path, const QString& sql)
 {
     const QString name = QStringLiteral("elsewhere");
-    bool written = false;
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        done = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
+// The first column of the first row `sql` gives on a connection of its own;
+// an invalid value when none.
+inline QVariant valueElsewhere(const QString& path, const QString& sql)
+{
+    const QString name = QStringLiteral("elsewhere");
+    QVariant value;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery query(db);
-            written = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
-            const int version = query.value(0).toInt();
-            query.finish();
-            written =
-                written && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+            if (query.exec(sql) && query.next())
+                value = query.value(0);
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return written;
+    return value;
+}
+
+// What the write-ahead log holds is written into the file itself, so that
+// damage to the file's pages is what a store reads (a page in the log would
+// stand in for the file's own).
+inline bool foldInLog(const QString& path)
+{
+    // Its first column: 1 when a reader or writer kept it from finishing.
+    const QVariant busy = valueElsewhere(path, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return busy.isValid() && busy.toInt() == 0;
+}
+
+// Another program writes the file (its user version, to the value it has),
+// after which a store holding it open reads its pages afresh; false when it
+// cannot.
+inline bool writeFromElsewhere(const QString& path)
+{
+    const QVariant version = valueElsewhere(path, QStringLiteral("PRAGMA user_version"));
+    return version.isValid() &&
+           execElsewhere(path, QStringLiteral("PRAGMA user_version = %1").arg(version.toInt()));
 }
 
 // The root page of `table` in the file; 0 when it cannot be read.
 inline qint64 rootPageOf(const QString& path, const QString& table)
 {
-    const QString name = QStringLiteral("root-pages");
-    qint64 page = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"));
-            query.addBindValue(table);
-            if (query.exec() && query.next())
-                page = query.value(0).toLongLong();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return page;
+    return valueElsewhere(
+               path,
+               QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = '%1'").arg(table))
+        .toLongLong();
 }
 
 } // namespace storage::testing
