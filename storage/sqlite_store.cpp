@@ -345,7 +345,7 @@ std::optional<std::vector<JournalEntry>> SqliteStore::claimGameInProgress()
         return std::nullopt;
     }
     cursor_ = {.gameId = claimed, .nextSeq = qint64(journal.size()), .ended = false};
-    currentEntries_ = journal;
+    currentEntries_.assign(journal.begin(), journal.end());
     return currentEntries_;
 }
 
