@@ -2,15 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // What keeping the history costs: the time each recorded action adds (40
 // games played into a fresh file, median and 99th percentile), the time to
-// open a file that holds 10,000 games, and the time the statistics take over
+// open a file that holds 10,000 games (of which the quick check of every page
+// that opening runs, timed alone too), and the time the statistics take over
 // them. Goals: under 0.5 ms per action at the 99th percentile, statistics
-// under 100 ms, opening in a few ms.
+// under 100 ms, opening in a few ms. A history file named on the command line
+// (such as the statistics_bench.sqlite that bench/statistics_bench makes) has
+// its quick check timed as well.
 #include "core/game_journal.h"
 #include "storage/game_store.h"
 #include "tests/support/journal_player.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -70,6 +76,39 @@ void playGames(pentaro::JournalListener& listener, int games, std::uint64_t seed
     }
 }
 
+// SQLite's quick check of every page of `path`, as opening the history runs
+// it, on a connection of its own: the median of 5 runs in ms (the file is
+// in the system's cache after the first), -1 when it is not "ok".
+double quickCheckMs(const QString& path)
+{
+    const QString name = QStringLiteral("quick-check");
+    std::vector<double> times;
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        for (int run = 0; ok && run < 5; ++run) {
+            ok = db.open();
+            QSqlQuery check(db);
+            const Timer timer;
+            ok = ok && check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
+                 check.value(0).toString() == u"ok";
+            times.push_back(timer.ms());
+            check.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok ? percentile(times, 0.5) : -1;
+}
+
+void printQuickCheck(const QString& path, const QString& holding)
+{
+    std::printf("quick check at opening, %s (%.1f MB): median %.2f ms (of 5)\n",
+                qPrintable(holding), double(QFileInfo(path).size()) / 1e6, quickCheckMs(path));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,5 +150,8 @@ int main(int argc, char** argv)
     std::printf("open with %d games: median %.2f ms (of 5)\n", storedGames, percentile(opens, 0.5));
     std::printf("statistics over %d games: median %.2f ms (of 5)\n", storedGames,
                 percentile(statistics, 0.5));
+    printQuickCheck(path, QStringLiteral("%1 games").arg(storedGames));
+    if (argc > 1)
+        printQuickCheck(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[1]));
     return 0;
 }

@@ -301,7 +301,12 @@ void StatisticsWindow::open()
 {
     const storage::GameStatistics statistics = store_.statistics();
     showSummary(statistics);
-    if (statistics.gamesFinished == 0) {
+    if (statistics.readFailed) {
+        // Not "no games": the games may all be there, the file cannot be
+        // read (the store has told the player why).
+        noGames->setText(tr("The game history cannot be read"));
+        pages->setCurrentWidget(noGames);
+    } else if (statistics.gamesFinished == 0) {
         noGames->setText(statistics.gamesPlayed == 0 ? tr("No games yet")
                                                      : tr("No finished games yet"));
         pages->setCurrentWidget(noGames);
@@ -320,10 +325,11 @@ void StatisticsWindow::open()
 
 void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
 {
-    played->setNum(statistics.gamesPlayed);
-    finished->setNum(statistics.gamesFinished);
-    const bool any = statistics.gamesFinished > 0;
     const QString none = QStringLiteral("-");
+    const bool counted = !statistics.readFailed;
+    played->setText(counted ? QString::number(statistics.gamesPlayed) : none);
+    finished->setText(counted ? QString::number(statistics.gamesFinished) : none);
+    const bool any = statistics.gamesFinished > 0;
     best->setText(any ? QString::number(statistics.bestScore) : none);
     average->setText(any ? oneDecimal(statistics.averageScore) : none);
     median->setText(any ? oneDecimal(statistics.medianScore) : none);
@@ -474,7 +480,11 @@ void StatisticsWindow::reviewSelected()
     if (selected.isEmpty())
         return;
     const qint64 id = topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong();
-    history_.openReview(store_.journalOf(id));
+    // A game that cannot be read is not reviewed as an empty one (the store
+    // has told the player why).
+    storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(id);
+    if (!journal.readFailed)
+        history_.openReview(std::move(journal));
 }
 
 void StatisticsWindow::closeBox()

@@ -213,7 +213,7 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
     QSqlError versionError;
     const int version = userVersion(db, &versionError);
     if (version < 0)
-        return versionUnreadable(versionError);
+        return fileUnreadable(versionError);
     if (version > currentSchemaVersion()) {
         problems_ << QCoreApplication::translate(
                          "GameStore", "The game history %1 was written by a newer Pentaro; past "
@@ -221,7 +221,23 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
                          .arg(shownPath());
         return Outcome::ReadOnly;
     }
+    if (const Outcome checked = checkPages(db); checked != Outcome::Open)
+        return checked;
     return prepareForWriting(db, version);
+}
+
+DatabaseFile::Outcome DatabaseFile::checkPages(QSqlDatabase& db)
+{
+    // Every page of every table and index, read once: the header can be
+    // sound while the pages behind it are not.
+    QSqlQuery check(db);
+    check.setForwardOnly(true);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+        return fileUnreadable(check.lastError());
+    if (!check.next())
+        return fileUnreadable(check.lastError());
+    const QString verdict = check.value(0).toString();
+    return verdict == u"ok" && !check.next() ? Outcome::Open : Outcome::Damaged;
 }
 
 bool DatabaseFile::fileMayBeWritten()
@@ -238,7 +254,7 @@ bool DatabaseFile::fileMayBeWritten()
     return false;
 }
 
-DatabaseFile::Outcome DatabaseFile::versionUnreadable(const QSqlError& error)
+DatabaseFile::Outcome DatabaseFile::fileUnreadable(const QSqlError& error)
 {
     const int code = primaryCode(error);
     if (isDamage(code))

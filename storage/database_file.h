@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The SQLite file behind the game store: opening it, and every fault a file
-// on a player's disk can have. A damaged file is set aside under a new name
-// and a fresh one made in its place; a file that cannot be written (a
+// on a player's disk can have. A damaged file (its header, or any page of it:
+// a file that is to be written is read through once at opening) is set aside
+// under a new name and a fresh one made in its place; damage that appears
+// while the program runs shows as failed saves and reads, and is set aside
+// at the next start. A file that cannot be written (a
 // read-only disk, a newer Pentaro's file, another program holding it) is
 // opened for reading only; when no file can be used at all, the store keeps
 // going on a database in memory. Each fault is put in one sentence that
@@ -69,9 +72,11 @@ private:
     // The file (when it is there) and its folder can be written; if not,
     // says so.
     bool fileMayBeWritten();
-    // The schema version could not be read: damaged, held by another
-    // program, or unreadable for another reason (said).
-    Outcome versionUnreadable(const QSqlError& error);
+    // The file could not be read (its schema version, its pages): damaged,
+    // held by another program, or unreadable for another reason (said).
+    Outcome fileUnreadable(const QSqlError& error);
+    // SQLite's quick check of every page: Damaged when it finds any fault.
+    Outcome checkPages(QSqlDatabase& db);
     // The write-ahead log, the schema brought up to date, and a test write.
     Outcome prepareForWriting(QSqlDatabase& db, int version);
     // Readying the file for writing failed with SQLite's `code` (-1: none

@@ -109,14 +109,14 @@ GameStatistics GameStore::statistics() const
     return backend_ ? backend_->statistics() : GameStatistics{};
 }
 
-std::vector<GameSummary> GameStore::finishedGames() const
+StoredRows<GameSummary> GameStore::finishedGames() const
 {
-    return backend_ ? backend_->finishedGames() : std::vector<GameSummary>{};
+    return backend_ ? backend_->finishedGames() : StoredRows<GameSummary>{};
 }
 
-std::vector<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId) const
+StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId) const
 {
-    return backend_ ? backend_->journalOf(gameId) : std::vector<pentaro::JournalEntry>{};
+    return backend_ ? backend_->journalOf(gameId) : StoredRows<pentaro::JournalEntry>{};
 }
 
 bool GameStore::isSaving() const

@@ -63,15 +63,19 @@ public:
 
     // The game this program left unfinished last time (or that another program left and no
     // running Pentaro owns), as its journal from its NewGame on; empty if none. Claims it:
-    // further entries go to that game. Two running Pentaros never claim the same game.
+    // further entries go to that game. Two running Pentaros never claim the same game. A game
+    // whose journal cannot be read in full is not claimed (the problem is told).
     std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress();
     // The program is ending mid-game by the player's choice (File > Exit, close box): the
     // game stays resumable. (A crash leaves it InProgress, which is equally resumable.)
     void programEnding();
 
+    // A read that fails tells its problem (problemFound) and says so in its
+    // result (readFailed), which is otherwise empty. Before open() and
+    // without a back end there are no games: nothing failed.
     GameStatistics statistics() const;
-    std::vector<GameSummary> finishedGames() const; // newest first
-    std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const;
+    StoredRows<GameSummary> finishedGames() const; // newest first
+    StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const;
 
     bool isSaving() const; // false when nothing is being written (no file, read-only...)
     // Empty when all is well; a failed write's problem is gone once writing works again.

@@ -101,6 +101,37 @@ GameSummary summaryFrom(const QSqlQuery& query)
 
 const QString summaryColumns = QStringLiteral("id, started_ms, ended_ms, ending, final_score");
 
+JournalEntry entryFrom(const QSqlQuery& query)
+{
+    return {.action = static_cast<PlayAction>(query.value(0).toInt()),
+            .atMs = query.value(1).toLongLong(),
+            .dice = diceFrom(query.value(2).toString()),
+            .marks = marksFrom(query.value(3).toString()),
+            .rollsLeft = query.value(4).toInt(),
+            .choice = query.value(5).toString().toStdString(),
+            .category = query.value(6).toInt(),
+            .points = query.value(7).toLongLong()};
+}
+
+// Runs `sql` with `values` and reads every row by `rowFrom` into `rows`.
+// False (rows empty, marked as failed; the query's lastError() says why)
+// when the query or any row cannot be read: a part of a history is not
+// handed out as the whole of it.
+template <typename Row, typename RowFrom>
+bool readAll(QSqlQuery& query, const QString& sql, const QVariantList& values, RowFrom rowFrom,
+             StoredRows<Row>& rows)
+{
+    if (run(query, sql, values)) {
+        while (query.next())
+            rows.push_back(rowFrom(query));
+        if (!query.lastError().isValid())
+            return true;
+    }
+    rows.clear();
+    rows.readFailed = true;
+    return false;
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(ProblemListener listener)
@@ -143,7 +174,7 @@ QString SqliteStore::problem() const
     return problem_;
 }
 
-void SqliteStore::report(const QString& message)
+void SqliteStore::report(const QString& message) const
 {
     problem_ = message;
     if (reported_.contains(message))
@@ -168,6 +199,14 @@ void SqliteStore::reportFailedWrite(const QSqlError& error)
                                 "is not being saved.")
                    .arg(where, error.text()));
     }
+}
+
+void SqliteStore::reportFailedRead(const QSqlError& error) const
+{
+    report(QCoreApplication::translate("GameStore",
+                                       "The game history %1 could not be read (%2); past games "
+                                       "cannot be shown or brought back.")
+               .arg(QDir::toNativeSeparators(path()), error.text()));
 }
 
 void SqliteStore::recorded(const JournalEntry& entry)
@@ -292,41 +331,58 @@ std::optional<std::vector<JournalEntry>> SqliteStore::claimGameInProgress()
         reportFailedWrite(error);
         return std::nullopt;
     }
-    QSqlQuery find(db);
-    qint64 claimed = 0;
-    if (run(find,
-            QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
-                           " ORDER BY started_ms DESC, id DESC"),
-            {int(GameEnding::InProgress), int(GameEnding::Left)})) {
-        while (claimed == 0 && find.next()) {
-            const qint64 id = find.value(0).toLongLong();
-            const QString owner = find.value(1).toString();
-            if (id != cursor_.gameId && !file_->isOwnerRunning(owner))
-                claimed = id;
-        }
-    }
-    find.finish();
-    if (claimed != 0) {
-        QSqlQuery take(db);
-        if (!run(take,
-                 QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
-                                " WHERE id = ?"),
-                 {file_->ownerToken(), int(GameEnding::InProgress), claimed})) {
-            error = take.lastError();
-            claimed = 0;
-        }
-    }
-    if (claimed == 0 || !exec(db, QStringLiteral("COMMIT"), error)) {
+    // The journal is read before the claim is committed: a game that cannot
+    // be brought back whole stays as it was.
+    const qint64 claimed = takeLeftGame(db);
+    const StoredRows<JournalEntry> journal =
+        claimed != 0 ? journalOf(claimed) : StoredRows<JournalEntry>{};
+    const bool whole = claimed != 0 && !journal.readFailed;
+    if (!whole || !exec(db, QStringLiteral("COMMIT"), error)) {
+        if (whole)
+            reportFailedWrite(error);
         QSqlError ignored;
         exec(db, QStringLiteral("ROLLBACK"), ignored);
-        if (error.isValid())
-            reportFailedWrite(error);
         return std::nullopt;
     }
-    std::vector<JournalEntry> journal = journalOf(claimed);
     cursor_ = {.gameId = claimed, .nextSeq = qint64(journal.size()), .ended = false};
-    currentEntries_ = journal;
-    return journal;
+    currentEntries_.assign(journal.begin(), journal.end());
+    return currentEntries_;
+}
+
+qint64 SqliteStore::takeLeftGame(QSqlDatabase& db)
+{
+    QSqlQuery find(db);
+    find.setForwardOnly(true);
+    qint64 claimed = 0;
+    if (!run(find,
+             QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
+                            " ORDER BY started_ms DESC, id DESC"),
+             {int(GameEnding::InProgress), int(GameEnding::Left)})) {
+        reportFailedRead(find.lastError());
+        return 0;
+    }
+    while (claimed == 0 && find.next()) {
+        const qint64 id = find.value(0).toLongLong();
+        const QString owner = find.value(1).toString();
+        if (id != cursor_.gameId && !file_->isOwnerRunning(owner))
+            claimed = id;
+    }
+    if (find.lastError().isValid()) {
+        reportFailedRead(find.lastError());
+        return 0;
+    }
+    find.finish();
+    if (claimed == 0)
+        return 0;
+    QSqlQuery take(db);
+    if (!run(take,
+             QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
+                            " WHERE id = ?"),
+             {file_->ownerToken(), int(GameEnding::InProgress), claimed})) {
+        reportFailedWrite(take.lastError());
+        return 0;
+    }
+    return claimed;
 }
 
 void SqliteStore::programEnding()
@@ -358,18 +414,20 @@ GameStatistics SqliteStore::statistics() const
         return stats;
     QSqlDatabase db = file_->database();
     QSqlQuery count(db);
-    if (count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) && count.next())
-        stats.gamesPlayed = count.value(0).toInt();
     QSqlQuery finished(db);
     finished.setForwardOnly(true);
-    std::vector<GameSummary> games;
-    if (run(finished,
-            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms, id")
-                .arg(summaryColumns),
-            {int(GameEnding::Finished)})) {
-        while (finished.next())
-            games.push_back(summaryFrom(finished));
+    StoredRows<GameSummary> games;
+    const bool counted = count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) && count.next();
+    if (!counted || !readAll(finished,
+                             QStringLiteral("SELECT %1 FROM games WHERE ending = ?"
+                                            " ORDER BY ended_ms, id")
+                                 .arg(summaryColumns),
+                             {int(GameEnding::Finished)}, summaryFrom, games)) {
+        reportFailedRead(counted ? finished.lastError() : count.lastError());
+        stats.readFailed = true;
+        return stats;
     }
+    stats.gamesPlayed = count.value(0).toInt();
     if (games.empty())
         return stats;
     stats.gamesFinished = int(games.size());
@@ -401,45 +459,34 @@ GameStatistics SqliteStore::statistics() const
     return stats;
 }
 
-std::vector<GameSummary> SqliteStore::finishedGames() const
+StoredRows<GameSummary> SqliteStore::finishedGames() const
 {
-    std::vector<GameSummary> games;
+    StoredRows<GameSummary> games;
     if (!file_)
         return games;
     QSqlQuery query(file_->database());
     query.setForwardOnly(true);
-    if (run(query,
-            QStringLiteral("SELECT %1 FROM games WHERE ending = ? ORDER BY ended_ms DESC, id DESC")
-                .arg(summaryColumns),
-            {int(GameEnding::Finished)})) {
-        while (query.next())
-            games.push_back(summaryFrom(query));
-    }
+    if (!readAll(query,
+                 QStringLiteral("SELECT %1 FROM games WHERE ending = ?"
+                                " ORDER BY ended_ms DESC, id DESC")
+                     .arg(summaryColumns),
+                 {int(GameEnding::Finished)}, summaryFrom, games))
+        reportFailedRead(query.lastError());
     return games;
 }
 
-std::vector<JournalEntry> SqliteStore::journalOf(qint64 gameId) const
+StoredRows<JournalEntry> SqliteStore::journalOf(qint64 gameId) const
 {
-    std::vector<JournalEntry> journal;
+    StoredRows<JournalEntry> journal;
     if (!file_)
         return journal;
     QSqlQuery query(file_->database());
     query.setForwardOnly(true);
-    if (!run(query,
-             QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice, category,"
-                            " points FROM entries WHERE game_id = ? ORDER BY seq"),
-             {gameId}))
-        return journal;
-    while (query.next()) {
-        journal.push_back({.action = static_cast<PlayAction>(query.value(0).toInt()),
-                           .atMs = query.value(1).toLongLong(),
-                           .dice = diceFrom(query.value(2).toString()),
-                           .marks = marksFrom(query.value(3).toString()),
-                           .rollsLeft = query.value(4).toInt(),
-                           .choice = query.value(5).toString().toStdString(),
-                           .category = query.value(6).toInt(),
-                           .points = query.value(7).toLongLong()});
-    }
+    if (!readAll(query,
+                 QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice,"
+                                " category, points FROM entries WHERE game_id = ? ORDER BY seq"),
+                 {gameId}, entryFrom, journal))
+        reportFailedRead(query.lastError());
     return journal;
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class QSqlDatabase;
 class QSqlError;
 
 namespace storage {
@@ -35,8 +36,8 @@ public:
     std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() override;
     void programEnding() override;
     GameStatistics statistics() const override;
-    std::vector<GameSummary> finishedGames() const override;
-    std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const override;
+    StoredRows<GameSummary> finishedGames() const override;
+    StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const override;
     bool isSaving() const override;
     QString problem() const override;
     qint64 currentGameId() const override;
@@ -58,17 +59,24 @@ private:
         bool ended = false;
     };
 
-    void report(const QString& message);
+    // Reads tell their problems too, hence const (the told problems are
+    // mutable).
+    void report(const QString& message) const;
     void reportFailedWrite(const QSqlError& error);
+    void reportFailedRead(const QSqlError& error) const;
+    // Within the caller's transaction, marks the newest game left unfinished
+    // that no running program holds as this program's; its id, or 0 when
+    // there is none or it could not be read or marked (told).
+    qint64 takeLeftGame(QSqlDatabase& db);
     // Writes every pending entry in one transaction; all or nothing.
     void flush();
     bool apply(const PendingWrite& write, Cursor& cursor);
 
     ProblemListener listener_;
     std::unique_ptr<DatabaseFile> file_;
-    QString problem_;
+    mutable QString problem_;
     QString openingProblem_; // what problem() falls back to once writes work again
-    QStringList reported_;
+    mutable QStringList reported_;
     Cursor cursor_;
     // The current game's entries from its NewGame on, as the journal has them.
     std::vector<pentaro::JournalEntry> currentEntries_;

@@ -31,8 +31,16 @@ struct GameSummary {
     qint64 finalScore = 0; // grand total when it ended (finished: the final score)
 };
 
+// Rows read from the history. When the history could not be read they are
+// empty and `readFailed` says so (the store has told its problem), so that a
+// caller can tell "none" from "could not read".
+template <typename Row> struct StoredRows : std::vector<Row> {
+    bool readFailed = false;
+};
+
 struct GameStatistics {
-    int gamesPlayed = 0; // every stored game (finished, abandoned, left, in progress)
+    bool readFailed = false; // the history could not be read: all else is empty
+    int gamesPlayed = 0;     // every stored game (finished, abandoned, left, in progress)
     int gamesFinished = 0;
     qint64 bestScore = 0;    // over finished games; 0 when none
     double averageScore = 0; // over finished games
@@ -62,8 +70,8 @@ public:
     virtual std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() = 0;
     virtual void programEnding() = 0;
     virtual GameStatistics statistics() const = 0;
-    virtual std::vector<GameSummary> finishedGames() const = 0;
-    virtual std::vector<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
+    virtual StoredRows<GameSummary> finishedGames() const = 0;
+    virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
     virtual bool isSaving() const = 0;
     virtual QString problem() const = 0;
     virtual qint64 currentGameId() const = 0;

@@ -304,6 +304,10 @@
         <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
         <translation>Das Spiel konnte nicht in %1 gespeichert werden (%2); das Spiel geht weiter, wird aber nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The game history %1 could not be read (%2); past games cannot be shown or brought back.</source>
+        <translation>Die Spielchronik %1 konnte nicht gelesen werden (%2); frühere Spiele lassen sich weder ansehen noch fortsetzen.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindows</name>
@@ -650,6 +654,10 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>No finished games yet</source>
         <translation>Noch keine beendeten Spiele</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read</source>
+        <translation>Die Spielchronik kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>A finished game</source>

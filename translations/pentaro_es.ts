@@ -304,6 +304,10 @@
         <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
         <translation>No se pudo guardar la partida en %1 (%2); la partida sigue, pero no se está guardando.</translation>
     </message>
+    <message>
+        <source>The game history %1 could not be read (%2); past games cannot be shown or brought back.</source>
+        <translation>No se pudo leer el historial de partidas %1 (%2); las partidas anteriores no se pueden ver ni retomar.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindows</name>
@@ -650,6 +654,10 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>No finished games yet</source>
         <translation>Aún no hay partidas terminadas</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read</source>
+        <translation>No se puede leer el historial de partidas</translation>
     </message>
     <message>
         <source>A finished game</source>

@@ -304,6 +304,10 @@
         <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
         <translation>La partie n&apos;a pas pu être enregistrée dans %1 (%2) ; la partie continue, mais elle n&apos;est pas enregistrée.</translation>
     </message>
+    <message>
+        <source>The game history %1 could not be read (%2); past games cannot be shown or brought back.</source>
+        <translation>L&apos;historique des parties %1 n&apos;a pas pu être lu (%2) ; les parties passées ne peuvent être ni affichées ni reprises.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindows</name>
@@ -650,6 +654,10 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>No finished games yet</source>
         <translation>Aucune partie terminée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read</source>
+        <translation>L&apos;historique des parties ne peut pas être lu</translation>
     </message>
     <message>
         <source>A finished game</source>

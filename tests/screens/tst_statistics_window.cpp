@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The statistics window over a real store file: the figures, the ten best
 // games, one point a finished game on the scores chart and the spread of
-// scores, "No games yet" instead of empty charts, Review for the selected
-// game, and best play's average as soon as it is worked out.
+// scores, "No games yet" instead of empty charts (and a history that cannot
+// be read never shown as one without games), Review for the selected game,
+// and best play's average as soon as it is worked out.
+#include "tests/support/damaged_history.h"
 #include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
 
@@ -106,6 +108,7 @@ private slots:
     void noFinishedGame_data();
     void noFinishedGame();
     void reopeningReadsTheStoreAfresh();
+    void unreadableHistoryIsNotShownAsEmpty();
     void reviewOpensTheSelectedGame();
     void bestPlayShownOnceWorkedOut();
     void bestPlayShownAtOnceWhenKnown();
@@ -241,6 +244,31 @@ void TestStatisticsWindow::reopeningReadsTheStoreAfresh()
     auto* points = onlySeries<QLineSeries>(*window.scores, QStringLiteral("gameScores"));
     QVERIFY(points);
     QCOMPARE(points->count(), 2);
+}
+
+void TestStatisticsWindow::unreadableHistoryIsNotShownAsEmpty()
+{
+    StatisticsGame game;
+    game.finish({170, 210});
+    screens::StatisticsWindow& window = game.open();
+    window.topTen->selectRow(0);
+    // Every page but the first damaged while the window is open.
+    const QString path = game.store.path();
+    QVERIFY(storage::testing::foldInLog(path));
+    const qint64 page = storage::testing::pageSizeOf(path);
+    QVERIFY(storage::testing::overwrite(path, page, QFileInfo(path).size() - page));
+    QVERIFY(storage::testing::writeFromElsewhere(path));
+
+    click(window.review);
+    QVERIFY2(game.reviews.games.empty(), "a game that cannot be read is not reviewed as empty");
+    click(window.closeButton);
+    game.open();
+    QCOMPARE(window.pages->currentWidget(), window.noGames);
+    QCOMPARE(window.noGames->text(), QStringLiteral("The game history cannot be read"));
+    QCOMPARE(window.played->text(), QStringLiteral("-"));
+    QCOMPARE(window.finished->text(), QStringLiteral("-"));
+    QCOMPARE(window.best->text(), QStringLiteral("-"));
+    QVERIFY(!game.store.problem().isEmpty());
 }
 
 void TestStatisticsWindow::reviewOpensTheSelectedGame()

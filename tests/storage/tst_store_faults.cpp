@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The faults a player's history file can have, each on a real file: garbage,
-// cut off, empty, a folder, held by another program, from a newer Pentaro,
-// on a read-only disk, on a full disk. In every case the store goes on, says
-// once what is wrong and where, keeps a damaged file aside, and never counts
-// a save that did not happen.
+// cut off, damaged inside behind a sound header, empty, a folder, held by
+// another program, from a newer Pentaro, on a read-only disk, on a full
+// disk, damaged while the game runs. In every case the store goes on, says
+// once what is wrong and where, keeps a damaged file aside, never counts a
+// save that did not happen, and never hands out a failed read as no games.
 #include "storage/database_file.h"
 #include "storage/game_store.h"
 #include "tests/storage/store_fixture.h"
+#include "tests/support/damaged_history.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 using namespace storage;
 using storage::testing::FileLook;
 using storage::testing::RecordedPlay;
+namespace damage = storage::testing;
 
 namespace {
 
@@ -77,8 +80,9 @@ void write(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// A history with `games` finished games, closed (its log folded in).
-void makeHistory(const QString& path, int games)
+// A history with `games` finished games, then (when `leftAfter` > 0) one
+// left by the player after that many moves; closed (its log folded in).
+void makeHistory(const QString& path, int games, int leftAfter = 0)
 {
     GameStore store;
     store.open(path);
@@ -86,6 +90,11 @@ void makeHistory(const QString& path, int games)
     for (int i = 0; i < games; ++i) {
         recorded.player.startGame();
         recorded.play();
+    }
+    if (leftAfter > 0) {
+        recorded.player.startGame();
+        recorded.play(leftAfter);
+        store.programEnding();
     }
 }
 
@@ -113,6 +122,9 @@ private slots:
     void newerHistoryIsLeftAlone();
     void readOnlyDisk();
     void fullDisk();
+    void failedReadSaysSo_data();
+    void failedReadSaysSo();
+    void unreadableJournalIsNotClaimed();
 
 private:
     QString path() const { return dir_->filePath(QStringLiteral("pentaro.sqlite")); }
@@ -144,6 +156,8 @@ void TestStoreFaults::damagedFileIsSetAside_data()
     QTest::newRow("garbage bytes") << "garbage";
     QTest::newRow("cut off in the middle") << "truncated";
     QTest::newRow("a database header, then garbage") << "header";
+    QTest::newRow("pages overwritten behind a sound header") << "pages";
+    QTest::newRow("the last page overwritten") << "last page";
 }
 
 void TestStoreFaults::damagedFileIsSetAside()
@@ -158,6 +172,13 @@ void TestStoreFaults::damagedFileIsSetAside()
         const QByteArray whole = contents(path());
         QVERIFY(whole.size() > 4 * 4096);
         write(path(), whole.left(whole.size() / 2));
+    } else if (damage == u"pages" || damage == u"last page") {
+        makeHistory(path(), 30);
+        const qint64 page = damage::pageSizeOf(path());
+        const qint64 size = QFileInfo(path()).size();
+        QVERIFY(page > 0 && size > 8 * page);
+        QVERIFY(damage == u"pages" ? damage::overwrite(path(), 4096, 12 * 1024)
+                                   : damage::overwrite(path(), size - page, page));
     } else {
         QByteArray bytes("SQLite format 3\0", 16);
         bytes += QByteArray(4096, '\x07');
@@ -399,6 +420,74 @@ void TestStoreFaults::fullDisk()
     QVERIFY(store.isSaving());
     QVERIFY(store.problem().isEmpty());
     QCOMPARE(store.journalOf(store.currentGameId()), recorded.journal.currentGame());
+}
+
+void TestStoreFaults::failedReadSaysSo_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::newRow("statistics") << "statistics";
+    QTest::newRow("finished games") << "finished";
+    QTest::newRow("a game's journal") << "journal";
+}
+
+void TestStoreFaults::failedReadSaysSo()
+{
+    QFETCH(QString, read);
+    makeHistory(path(), 30);
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QVERIFY2(store.isSaving(), qPrintable(store.problem()));
+    const qint64 game = store.finishedGames().front().id;
+    // Every page but the first (the header and the schema) damaged while the
+    // store holds the file.
+    const qint64 page = damage::pageSizeOf(path());
+    QVERIFY(damage::overwrite(path(), page, QFileInfo(path()).size() - page));
+    QVERIFY(damage::writeFromElsewhere(path()));
+    const auto failed = [&] {
+        if (read == u"statistics") {
+            const GameStatistics stats = store.statistics();
+            return stats.readFailed && stats.gamesPlayed == 0 && stats.topTen.empty();
+        }
+        if (read == u"finished") {
+            const auto games = store.finishedGames();
+            return games.readFailed && games.empty();
+        }
+        const auto journal = store.journalOf(game);
+        return journal.readFailed && journal.empty();
+    };
+    QVERIFY(failed());
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                 store.problem().contains(QStringLiteral("could not be read")),
+             qPrintable(store.problem()));
+    // Told once: the same failure again is not told again.
+    QVERIFY(failed());
+    QCOMPARE(problems.count(), 1);
+}
+
+void TestStoreFaults::unreadableJournalIsNotClaimed()
+{
+    makeHistory(path(), 3, 7);
+    const QString row =
+        QStringLiteral("SELECT ending || ':' || ended_ms || ':' || ifnull(owner, '-') FROM games"
+                       " WHERE id = (SELECT MAX(id) FROM games)");
+    const QVariant before = FileLook(path()).value(row);
+    QVERIFY(before.toString().startsWith(QString::number(int(GameEnding::Left)) + u':'));
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QVERIFY2(store.isSaving(), qPrintable(store.problem()));
+    // The journal entries cannot be read; the games can.
+    QVERIFY(damage::overwritePage(path(), damage::rootPageOf(path(), QStringLiteral("entries"))));
+    QVERIFY(damage::writeFromElsewhere(path()));
+    QVERIFY(!store.claimGameInProgress());
+    QCOMPARE(store.currentGameId(), 0);
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                 store.problem().contains(QStringLiteral("could not be read")),
+             qPrintable(store.problem()));
+    QCOMPARE(FileLook(path()).value(row), before);
 }
 
 QTEST_GUILESS_MAIN(TestStoreFaults)
