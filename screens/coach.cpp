@@ -12,9 +12,23 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace screens {
 
 namespace {
+
+// How far the game has gone: its journal's entries that change the dice,
+// the sheet or the game. Ticks, refusals and questions to the coach do not.
+std::size_t movesPlayed(const pentaro::GameJournal& journal)
+{
+    const std::vector<pentaro::JournalEntry>& game = journal.currentGame();
+    return std::size_t(std::count_if(game.begin(), game.end(), [](const pentaro::JournalEntry& e) {
+        return e.action != pentaro::PlayAction::Marks &&
+               e.action != pentaro::PlayAction::CoachHint &&
+               e.action != pentaro::PlayAction::Refusal;
+    }));
+}
 
 // Points to one decimal, as the desktop's language writes them ("231,4" in
 // German).
@@ -70,6 +84,7 @@ void Coach::helpOn(Screen screen)
     }
     pending_ = screen;
     askedChoice_ = choiceOn(screen);
+    askedAtMove_ = movesPlayed(forms_.journal);
     say(screen, tr("Working out best play..."));
     startSolving();
 }
@@ -154,6 +169,10 @@ void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy)
     const Screen screen = std::exchange(pending_, Screen::None);
     if (forms_.program.ended() || screen == Screen::None)
         return;
+    // A hint is for the dice and the sheet it was asked about: once the
+    // player has rolled or scored, it would answer another question.
+    if (movesPlayed(forms_.journal) != askedAtMove_)
+        return;
     // A player who has chosen for himself meanwhile keeps his choice: the
     // late hint only tells what best play expects.
     if (formOn(screen).isActiveForm())
@@ -209,6 +228,13 @@ void Coach::remark(Screen screen, const QString& text)
 {
     remarkFor_ = screen;
     remark_ = text;
+}
+
+void Coach::newGame()
+{
+    pending_ = Screen::None;
+    remarkFor_ = Screen::None;
+    remark_.clear();
 }
 
 void Coach::screenActivated(Screen screen, bool fresh)

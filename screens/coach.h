@@ -50,6 +50,10 @@ public:
     void noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next);
     void noteScoring(const QString& choice);
 
+    // A new game begins: a hint still being worked out and a remark kept
+    // for the next roll belong to the game that ended, and are dropped.
+    void newGame();
+
     // Called on each activation of a screen that carries a coach line: it
     // shows a remark meant for that screen, and clears an old line when a
     // fresh roll or a fresh scoring begins there.
@@ -87,6 +91,8 @@ private:
     std::thread solver_;
     Screen pending_ = Screen::None;
     QString askedChoice_;
+    // How far the game had gone when the pending hint was asked for.
+    std::size_t askedAtMove_ = 0;
     Screen remarkFor_ = Screen::None;
     QString remark_;
 };

@@ -3,6 +3,7 @@
 #include "screens/menus.h"
 
 #include "screens/about.h"
+#include "screens/coach.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/history_windows.h"
@@ -38,6 +39,7 @@ void newGame(Forms& forms)
     forms.state.resetGameState();
     forms.sheet.clearSheet();
     forms.dice2().resetForNewGame();
+    forms.coach().newGame();
     forms.Form1();
     forms.Form1().show();
     forms.ending().stopAnimation();

@@ -244,6 +244,7 @@ void ScoreSheetScreen::resetForNewGame()
 {
     showCells();
     Command3->hide();
+    hideCoachLine();
 }
 
 void ScoreSheetScreen::proposeCategory(int n)
@@ -364,6 +365,8 @@ void ScoreSheetScreen::ok()
     forms_.journal.scored(forms_.state, choice, *pentaro::categoryNumber(choice),
                           pentaro::cellValue(forms_.sheet.gt) - before);
     showCells();
+    // The coach's line was about the roll just scored.
+    hideCoachLine();
     forms_.state.firstRollCount = 0;
     forms_.state.secondRollCount = 0;
     if (forms_.sheet.isComplete()) {

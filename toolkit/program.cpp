@@ -4,7 +4,6 @@
 
 #include "toolkit/form.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -313,11 +312,12 @@ bool Program::keyPress(QObject* watched, QEvent* event)
 
 bool Program::pressFocusedButton(Form& form, const QKeyEvent& key)
 {
-    // Enter presses the button that has the keyboard, as Space does: the
-    // forms are windows, not dialogs, so Qt leaves Enter to the form.
+    // Enter presses the push button that has the keyboard, as Space does:
+    // the forms are windows, not dialogs, so Qt leaves Enter to the form. A
+    // check box keeps its tick: Enter is not how a box is ticked.
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
-    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
     if (!button || button->window() != &form || !button->isEnabled())
         return false;
     button->click();

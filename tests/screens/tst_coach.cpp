@@ -52,6 +52,17 @@ struct CoachGame : ProgramFixture {
     }
 
     void tick(screens::RollScreen& screen, const DiceMarks& marks) { screen.setMarks(marks); }
+
+    // The fixture's steps, and "File > New Game" chosen on the active form.
+    void play(const QStringList& what)
+    {
+        for (const QString& one : what) {
+            if (one == u"File > New Game")
+                chooseMenuItem(*active(), "fl", "ng");
+            else
+                step(one);
+        }
+    }
 };
 
 // Every first roll, as faces in ascending order: the 252 different ones.
@@ -141,6 +152,11 @@ private slots:
     void sheetHint();
     void noSheetHintWhileViewing();
     void hintAskedBeforeReady();
+    void lateHintAnswersOnlyItsQuestion_data();
+    void lateHintAnswersOnlyItsQuestion();
+    void sheetLineEndsWithItsRoll_data();
+    void sheetLineEndsWithItsRoll();
+    void remarkEndsWithTheGameItIsAbout();
     void costlyChoicePointedOutOnce();
     void noRemarkUnlessAsked();
     void cheapChoiceNotRemarkedOn_data();
@@ -359,6 +375,93 @@ void TestCoach::cheapChoiceNotRemarkedOn()
     ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
     QCOMPARE(game.program.activeForm(), &dice);
     QCOMPARE(game.state.firstRollCount, 2);
+    QVERIFY2(control<QLabel>(dice, "coachLine")->isHidden(),
+             qPrintable(control<QLabel>(dice, "coachLine")->text()));
+}
+
+void TestCoach::lateHintAnswersOnlyItsQuestion_data()
+{
+    QTest::addColumn<bool>("onSheet"); // F1 on the sheet while scoring, or on the first roll
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<QString>("form"); // where the question was asked
+    QTest::newRow("scored meanwhile")
+        << true << QStringList{"dice2/Combo1=11", "dice2/Command1"} << "dice2";
+    QTest::newRow("a new game meanwhile")
+        << false << QStringList{"File > New Game", "Form1/Command1"} << "dice";
+}
+
+// F1 before best play is worked out, then a move: the hint, once ready,
+// would answer for other dice or another game, and is not given.
+void TestCoach::lateHintAnswersOnlyItsQuestion()
+{
+    QFETCH(bool, onSheet);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, form);
+    CoachGame game(nullptr);
+    screens::FirstRollScreen& dice = game.firstRoll({1, 2, 3, 4, 5});
+    if (onSheet) {
+        ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+        QTest::keyClick(control<QComboBox>(game.forms.dice2(), "Combo1"), Qt::Key_F1);
+    } else {
+        QTest::keyClick(&dice, Qt::Key_F1);
+    }
+    game.random.queueFaces({6, 6, 6, 6, 6});
+    game.play(meanwhile);
+    QSignalSpy ready(&game.forms.coach(), &screens::Coach::ready);
+    QVERIFY(ready.wait(60000));
+    QCoreApplication::processEvents();
+    const auto* line = control<QLabel>(*game.form(form), "coachLine");
+    QVERIFY2(line->isHidden() || !line->text().startsWith(QStringLiteral("Best")),
+             qPrintable(line->text()));
+    QVERIFY2(!line->text().contains(QStringLiteral("expects")), qPrintable(line->text()));
+    if (onSheet)
+        QCOMPARE(control<QComboBox>(game.forms.dice2(), "Combo1")->currentText(), QString());
+    else
+        QCOMPARE(shownMarks(dice), DiceMarks{});
+}
+
+void TestCoach::sheetLineEndsWithItsRoll_data()
+{
+    QTest::addColumn<QStringList>("after"); // after F1 on the sheet while scoring 2 2 3 3 3
+    // The next look at the sheet, in the next turn or the next game.
+    QTest::newRow("scored") << QStringList{"dice2/Combo1#13", "dice2/Command1", "dice/Command2"};
+    QTest::newRow("a new game") << QStringList{"File > New Game", "Form1/Command1",
+                                               "dice/Command2"};
+}
+
+void TestCoach::sheetLineEndsWithItsRoll()
+{
+    QFETCH(QStringList, after);
+    CoachGame game(strategy_);
+    screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
+    QVERIFY(!control<QLabel>(sheet, "coachLine")->isHidden());
+    game.random.queueFaces({1, 1, 4, 5, 6});
+    game.play(after);
+    QCOMPARE(game.activeForm(), "dice2");
+    QVERIFY2(control<QLabel>(sheet, "coachLine")->isHidden(),
+             qPrintable(control<QLabel>(sheet, "coachLine")->text()));
+}
+
+// A costly choice that ends the game is not held against the next one.
+void TestCoach::remarkEndsWithTheGameItIsAbout()
+{
+    CoachGame game(strategy_);
+    for (int n = 1; n <= 11; ++n)
+        game.sheet.category(n) = cellText(n == 11 ? 40 : 3 * n);
+    game.sheet.pentaro = "50";
+    game.sheet.recomputeTotals();
+    screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
+    QTest::keyClick(&dice, Qt::Key_F1);
+    // Chance instead of a hundred more on 12: costly.
+    const double cost = *strategy_->adviseCategory(game.sheet, game.state).cost(chanceCategory);
+    QVERIFY(cost > 1.0);
+    game.random.queueFaces({1, 2, 3, 4, 6});
+    game.steps({"dice/Command3", "dice2/Combo1=13", "dice2/Command1", "dice2/Command3",
+                "ending/Command2", "Form1/Command1"});
+    QCOMPARE(game.activeForm(), "dice");
     QVERIFY2(control<QLabel>(dice, "coachLine")->isHidden(),
              qPrintable(control<QLabel>(dice, "coachLine")->text()));
 }

@@ -31,6 +31,8 @@ private slots:
     void initTestCase() { quietPlatformNotices(); }
     void turnRoads_data();
     void turnRoads();
+    void enterPressesButtonsNotBoxes_data();
+    void enterPressesButtonsNotBoxes();
     void marksPickDice_data();
     void marksPickDice();
     void comingBackNeverRollsAgain_data();
@@ -357,6 +359,44 @@ void TestRollScreens::rollAgainWithNothingTickedIsRefused()
     QCOMPARE(f.state.sheetMode, 0);
     QVERIFY(!f.sheetMaximised());
     QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command2")));
+}
+
+void TestRollScreens::enterPressesButtonsNotBoxes_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("active"); // after the key
+    QTest::addColumn<QStringList>("ticked");
+    // Die 1 is ticked first; Enter on a box keeps every tick as it was.
+    QTest::newRow("Enter on Roll Again")
+        << "Command1" << int(Qt::Key_Return) << "dice1" << QStringList{};
+    QTest::newRow("Enter on die 1's box")
+        << "Check5" << int(Qt::Key_Return) << "dice" << QStringList{"Check5"};
+    QTest::newRow("keypad Enter on die 2's box")
+        << "Check1" << int(Qt::Key_Enter) << "dice" << QStringList{"Check5"};
+}
+
+void TestRollScreens::enterPressesButtonsNotBoxes()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, active);
+    QFETCH(QStringList, ticked);
+
+    ProgramFixture f;
+    f.goToTheGame("12345");
+    f.step("dice/Check5");
+    f.random.queueFaceDigits("6");
+    QWidget* widget = control(f.dice(), focus);
+    f.dice().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dice()));
+    widget->setFocus();
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(widget, Qt::Key(key), keypad);
+
+    QCOMPARE(f.activeForm(), active);
+    if (active == "dice")
+        QCOMPARE(f.ticked("dice"), ticked);
 }
 
 QTEST_MAIN(TestRollScreens)
