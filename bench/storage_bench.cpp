@@ -5,7 +5,8 @@
 // open a file that holds 10,000 games (of which the quick check of every page
 // that opening runs, timed alone too), and the time the statistics take over
 // them. Goals: under 0.5 ms per action at the 99th percentile, statistics
-// under 100 ms, opening in a few ms. A history file named on the command line
+// under 100 ms. Opening reads every page once (the quick check finds a file
+// damaged inside), so it grows with the file: about 100 ms at 10,000 games. A history file named on the command line
 // (such as the statistics_bench.sqlite that bench/statistics_bench makes) has
 // its quick check timed as well.
 #include "core/game_journal.h"
