@@ -7,6 +7,7 @@
 // Usage: screen_bench animation SECONDS | screen_bench handlers GAMES |
 //        screen_bench recording GAMES
 #include "bench/bench_game.h"
+#include "screens/about.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/roll_screens.h"
@@ -14,6 +15,8 @@
 #include "screens/title.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
+
+#include "tests/support/control_lookup.h"
 
 #include "core/random_sources.h"
 #include "storage/game_store.h"
@@ -30,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+using pentaro::testing::control;
 
 double cpuSeconds()
 {
@@ -51,13 +56,13 @@ int animation(int seconds)
 {
     Game game;
     game.forms.start();
-    game.forms.Form1().Command1->click();
+    control<QPushButton>(game.forms.title(), "Command1")->click();
     for (int n = 1; n <= 13; ++n) {
-        game.forms.dice().Command3->click();
-        game.forms.dice2().Combo1->setEditText(QString::number(n));
-        game.forms.dice2().Command1->click();
+        control<QPushButton>(game.forms.firstRoll(), "Command3")->click();
+        control<QComboBox>(game.forms.sheet(), "Combo1")->setEditText(QString::number(n));
+        control<QPushButton>(game.forms.sheet(), "Command1")->click();
     }
-    game.forms.dice2().Command3->click();
+    control<QPushButton>(game.forms.sheet(), "Command3")->click();
     runFor(1500); // let the first frames settle
     const double before = cpuSeconds();
     runFor(seconds * 1000);
@@ -77,24 +82,39 @@ template <class Action> void timed(Timings& timings, const std::string& name, Ac
     QCoreApplication::processEvents();
 }
 
+// The control of that name on the form, looked up before the handler is
+// timed.
+QPushButton* button(QWidget& form, const char* name)
+{
+    return control<QPushButton>(form, QLatin1String(name));
+}
+
 void playOneGame(Game& game, Timings& t)
 {
     screens::Forms& f = game.forms;
-    timed(t, "Go to the Game", [&] { f.Form1().Command1->click(); });
+    QPushButton* go = button(f.title(), "Command1");
+    timed(t, "Go to the Game", [&] { go->click(); });
     for (int n = 1; n <= 13; ++n) {
-        f.dice().Check5->setChecked(true);
-        timed(t, "Roll Again (first)", [&] { f.dice().Command1->click(); });
-        timed(t, "View Scorecard", [&] { f.dice1().Command2->click(); });
-        timed(t, "Close while viewing", [&] { f.dice2().Command2->click(); });
-        f.dice1().Check1->setChecked(true);
-        timed(t, "Roll Again (second)", [&] { f.dice1().Command1->click(); });
-        f.dice2().Combo1->setEditText(QString::number(n));
-        timed(t, "OK", [&] { f.dice2().Command1->click(); });
+        control<QCheckBox>(f.firstRoll(), "Check5")->setChecked(true);
+        QPushButton* rollAgain = button(f.firstRoll(), "Command1");
+        timed(t, "Roll Again (first)", [&] { rollAgain->click(); });
+        QPushButton* viewScorecard = button(f.secondRoll(), "Command2");
+        timed(t, "View Scorecard", [&] { viewScorecard->click(); });
+        QPushButton* close = button(f.sheet(), "Command2");
+        timed(t, "Close while viewing", [&] { close->click(); });
+        control<QCheckBox>(f.secondRoll(), "Check1")->setChecked(true);
+        QPushButton* lastRoll = button(f.secondRoll(), "Command1");
+        timed(t, "Roll Again (second)", [&] { lastRoll->click(); });
+        control<QComboBox>(f.sheet(), "Combo1")->setEditText(QString::number(n));
+        QPushButton* ok = button(f.sheet(), "Command1");
+        timed(t, "OK", [&] { ok->click(); });
         if (n < 13)
-            timed(t, "Close after scoring", [&] { f.dice2().Command2->click(); });
+            timed(t, "Close after scoring", [&] { close->click(); });
     }
-    timed(t, "Close at game end", [&] { f.dice2().Command3->click(); });
-    timed(t, "Play Again", [&] { f.ending().Command2->click(); });
+    QPushButton* closeAtEnd = button(f.sheet(), "Command3");
+    timed(t, "Close at game end", [&] { closeAtEnd->click(); });
+    QPushButton* playAgain = button(f.gameOver(), "Command2");
+    timed(t, "Play Again", [&] { playAgain->click(); });
 }
 
 double percentile(std::vector<double> values, double p)

@@ -19,6 +19,7 @@
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
 
+#include "tests/support/control_lookup.h"
 #include "tests/support/scripted_sources.h"
 
 #include <QApplication>
@@ -32,15 +33,17 @@
 
 namespace {
 
+using pentaro::testing::control;
+
 struct Game {
     pentaro::testing::ScriptedRandom random;
     pentaro::testing::ScriptedClock clock;
     pentaro::GameState state{random, clock};
-    pentaro::ScoreSheet sheet;
+    pentaro::ScoreSheet scoreSheet;
     pentaro::testing::ScriptedWallClock wallClock;
     pentaro::GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet, journal};
+    screens::Forms forms{program, state, scoreSheet, journal};
 };
 
 using Step = std::pair<const char*, std::function<void()>>;
@@ -49,42 +52,42 @@ std::vector<Step> tour(Game& game)
 {
     screens::Forms& f = game.forms;
     const auto scoreIn = [&f](int category) {
-        f.dice().Command3->click();
-        f.dice2().Combo1->setEditText(QString::number(category));
-        f.dice2().Command1->click();
+        control<QPushButton>(f.firstRoll(), "Command3")->click();
+        control<QComboBox>(f.sheet(), "Combo1")->setEditText(QString::number(category));
+        control<QPushButton>(f.sheet(), "Command1")->click();
     };
     return {
         {"title", [] {}},
         {"first-roll",
          [&] {
              game.random.queueFaceDigits("62114");
-             f.Form1().Command1->click();
+             control<QPushButton>(f.title(), "Command1")->click();
          }},
-        {"first-roll-ticked", [&] { f.dice().Check5->click(); }},
+        {"first-roll-ticked", [&] { control<QCheckBox>(f.firstRoll(), "Check5")->click(); }},
         {"second-roll",
          [&] {
              game.random.queueFaceDigits("3");
-             f.dice().Command1->click();
+             control<QPushButton>(f.firstRoll(), "Command1")->click();
          }},
-        {"sheet-viewing", [&] { f.dice1().Command2->click(); }},
-        {"second-roll-again", [&] { f.dice2().Command2->click(); }},
-        {"sheet-scoring", [&] { f.dice1().Command3->click(); }},
+        {"sheet-viewing", [&] { control<QPushButton>(f.secondRoll(), "Command2")->click(); }},
+        {"second-roll-again", [&] { control<QPushButton>(f.sheet(), "Command2")->click(); }},
+        {"sheet-scoring", [&] { control<QPushButton>(f.secondRoll(), "Command3")->click(); }},
         {"sheet-scored",
          [&] {
-             f.dice2().Combo1->setEditText(QStringLiteral("1"));
-             f.dice2().Command1->click();
+             control<QComboBox>(f.sheet(), "Combo1")->setEditText(QStringLiteral("1"));
+             control<QPushButton>(f.sheet(), "Command1")->click();
          }},
-        {"next-first-roll", [&] { f.dice2().Command2->click(); }},
+        {"next-first-roll", [&] { control<QPushButton>(f.sheet(), "Command2")->click(); }},
         {"about", [&] { f.about().show(); }},
         {"game-over",
          [&f, scoreIn] {
-             f.about().Command1->click();
+             control<QPushButton>(f.about(), "Command1")->click();
              for (int category = 2; category <= 13; ++category) {
                  scoreIn(category);
                  if (category < 13)
-                     f.dice2().Command2->click();
+                     control<QPushButton>(f.sheet(), "Command2")->click();
              }
-             f.dice2().Command3->click();
+             control<QPushButton>(f.sheet(), "Command3")->click();
          }},
     };
 }

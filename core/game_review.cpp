@@ -70,17 +70,12 @@ Decision startOf(DecisionKind kind, int turn, const ReplayedGame& before)
     return d;
 }
 
-bool onRollScreen(const ReplayedGame& game)
-{
-    return game.stage == TurnStage::FirstRoll || game.stage == TurnStage::SecondRoll;
-}
-
 // The choice of dice to roll again (a Reroll's marks, or none for a Stop)
 // at the position before it; nothing where no such choice was open.
 std::optional<Decision> rerollDecision(const JournalEntry& entry, int turn,
                                        const ReplayedGame& before, const Strategy& strategy)
 {
-    if (!onRollScreen(before) || before.rollsLeft < 1)
+    if (!onRollScreen(before.stage) || before.rollsLeft < 1)
         return std::nullopt;
     const Position at(before);
     const RerollHint hint = strategy.adviseReroll(before.sheet, at.state, before.rollsLeft);

@@ -63,10 +63,33 @@ void GameState::rerollMarked(const DiceMarks& marks)
 
 void GameState::resetGameState()
 {
-    firstRollCount = 0;
-    secondRollCount = 0;
+    endTurn();
     sheetMode = 0;
     closed12 = 0;
+}
+
+bool GameState::enterFirstRoll()
+{
+    firstRollCount += 1;
+    return firstRollCount <= 1;
+}
+
+bool GameState::enterSecondRoll()
+{
+    secondRollCount += 1;
+    return secondRollCount <= 1;
+}
+
+void GameState::resumeTurn(int rollsLeft)
+{
+    firstRollCount = 1;
+    secondRollCount = rollsLeft < 2 ? 1 : 0;
+}
+
+void GameState::endTurn()
+{
+    firstRollCount = 0;
+    secondRollCount = 0;
 }
 
 } // namespace pentaro

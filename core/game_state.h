@@ -80,6 +80,19 @@ public:
     // Counters, mode and category-12 marker back to 0; the dice stay.
     void resetGameState();
 
+    // Where the turn stands, by the activation counters. A roll screen's
+    // activation enters its stage: the counter goes up, and the answer is
+    // true on the turn's first activation, the only one that rolls or
+    // redraws.
+    bool enterFirstRoll();
+    bool enterSecondRoll();
+    // A turn brought back with `rollsLeft` rolls again still allowed (a
+    // stored game): the roll screens it has passed count as shown, so that
+    // showing them again neither rolls nor redraws.
+    void resumeTurn(int rollsLeft);
+    // A scoring ends the turn: the next first-roll activation rolls.
+    void endTurn();
+
 private:
     std::int16_t& dieRef(int k);
 

@@ -27,7 +27,7 @@ bool gameUnderway(const Forms& forms)
     const bool rolled = std::any_of(game.begin(), game.end(), [](const pentaro::JournalEntry& e) {
         return e.action == pentaro::PlayAction::Roll;
     });
-    return rolled && !forms.sheet.isComplete();
+    return rolled && !forms.scoreSheet.isComplete();
 }
 
 } // namespace
@@ -37,16 +37,16 @@ void newGame(Forms& forms)
     if (gameUnderway(forms))
         forms.journal.abandoned();
     forms.state.resetGameState();
-    forms.sheet.clearSheet();
-    forms.dice2().resetForNewGame();
+    forms.scoreSheet.clearSheet();
+    forms.sheet().resetForNewGame();
     forms.coach().newGame();
-    forms.Form1();
-    forms.Form1().show();
-    forms.ending().stopAnimation();
-    forms.ending().hide();
-    forms.dice().hide();
-    forms.dice1().hide();
-    forms.dice2().hide();
+    forms.title();
+    forms.title().show();
+    forms.gameOver().stopAnimation();
+    forms.gameOver().hide();
+    forms.firstRoll().hide();
+    forms.secondRoll().hide();
+    forms.sheet().hide();
 }
 
 void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)

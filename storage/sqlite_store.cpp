@@ -18,7 +18,6 @@ using pentaro::PlayAction;
 
 namespace {
 
-constexpr int topTenSize = 10;
 constexpr int sqliteFull = 13;
 
 QString diceText(const pentaro::Dice& dice)
@@ -114,12 +113,12 @@ JournalEntry entryFrom(const QSqlQuery& query)
 }
 
 // Runs `sql` with `values` and reads every row by `rowFrom` into `rows`.
-// False (rows empty, marked as failed; the query's lastError() says why)
-// when the query or any row cannot be read: a part of a history is not
-// handed out as the whole of it.
+// False (rows empty; the query's lastError() says why) when the query or
+// any row cannot be read: a part of a history is not handed out as the
+// whole of it.
 template <typename Row, typename RowFrom>
 bool readAll(QSqlQuery& query, const QString& sql, const QVariantList& values, RowFrom rowFrom,
-             StoredRows<Row>& rows)
+             std::vector<Row>& rows)
 {
     if (run(query, sql, values)) {
         while (query.next())
@@ -128,8 +127,19 @@ bool readAll(QSqlQuery& query, const QString& sql, const QVariantList& values, R
             return true;
     }
     rows.clear();
-    rows.readFailed = true;
     return false;
+}
+
+// Ends the stored game this program holds as `ending` at `atMs`, with the
+// score and the sheet it ended with (a null sheet for a game left to be
+// resumed), and lets go of it; a game already ended stays as it was.
+bool endHeldGame(QSqlQuery& query, qint64 gameId, GameEnding ending, qint64 atMs, qint64 finalScore,
+                 const QVariant& finalSheet)
+{
+    return run(query,
+               QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                              " final_sheet = ?, owner = NULL WHERE id = ? AND ending = ?"),
+               {int(ending), atMs, finalScore, finalSheet, gameId, int(GameEnding::InProgress)});
 }
 
 } // namespace
@@ -174,7 +184,12 @@ QString SqliteStore::problem() const
     return problem_;
 }
 
-void SqliteStore::report(const QString& message) const
+void SqliteStore::tell(const QString& problem)
+{
+    report(problem);
+}
+
+void SqliteStore::report(const QString& message)
 {
     problem_ = message;
     if (reported_.contains(message))
@@ -201,12 +216,12 @@ void SqliteStore::reportFailedWrite(const QSqlError& error)
     }
 }
 
-void SqliteStore::reportFailedRead(const QSqlError& error) const
+QString SqliteStore::readProblem(const QSqlError& error) const
 {
-    report(QCoreApplication::translate("GameStore",
+    return QCoreApplication::translate("GameStore",
                                        "The game history %1 could not be read (%2); past games "
                                        "cannot be shown or brought back.")
-               .arg(QDir::toNativeSeparators(path()), error.text()));
+        .arg(QDir::toNativeSeparators(path()), error.text());
 }
 
 void SqliteStore::recorded(const JournalEntry& entry)
@@ -281,11 +296,8 @@ bool SqliteStore::apply(const PendingWrite& write, Cursor& cursor)
         if (cursor.gameId != 0 && !cursor.ended) {
             // A new game without an Abandon first: the old one was left for it.
             QSqlQuery end(db);
-            if (!run(end,
-                     QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                                    " final_sheet = ?, owner = NULL WHERE id = ?"),
-                     {int(GameEnding::AbandonedForNewGame), qint64(e.atMs), write.finalScore,
-                      write.finalSheet, cursor.gameId}))
+            if (!endHeldGame(end, cursor.gameId, GameEnding::AbandonedForNewGame, e.atMs,
+                             write.finalScore, write.finalSheet))
                 return failed(end);
         }
         QSqlQuery start(db);
@@ -309,10 +321,7 @@ bool SqliteStore::apply(const PendingWrite& write, Cursor& cursor)
     if (!write.ends || cursor.ended)
         return true;
     QSqlQuery end(db);
-    if (!run(end,
-             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                            " final_sheet = ?, owner = NULL WHERE id = ?"),
-             {int(*write.ends), qint64(e.atMs), write.finalScore, write.finalSheet, cursor.gameId}))
+    if (!endHeldGame(end, cursor.gameId, *write.ends, e.atMs, write.finalScore, write.finalSheet))
         return failed(end);
     cursor.ended = true;
     return true;
@@ -336,7 +345,9 @@ std::optional<std::vector<JournalEntry>> SqliteStore::claimGameInProgress()
     const qint64 claimed = takeLeftGame(db);
     const StoredRows<JournalEntry> journal =
         claimed != 0 ? journalOf(claimed) : StoredRows<JournalEntry>{};
-    const bool whole = claimed != 0 && !journal.readFailed;
+    if (journal.readFailed())
+        report(journal.problem);
+    const bool whole = claimed != 0 && !journal.readFailed();
     if (!whole || !exec(db, QStringLiteral("COMMIT"), error)) {
         if (whole)
             reportFailedWrite(error);
@@ -358,7 +369,7 @@ qint64 SqliteStore::takeLeftGame(QSqlDatabase& db)
              QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
                             " ORDER BY started_ms DESC, id DESC"),
              {int(GameEnding::InProgress), int(GameEnding::Left)})) {
-        reportFailedRead(find.lastError());
+        report(readProblem(find.lastError()));
         return 0;
     }
     while (claimed == 0 && find.next()) {
@@ -368,7 +379,7 @@ qint64 SqliteStore::takeLeftGame(QSqlDatabase& db)
             claimed = id;
     }
     if (find.lastError().isValid()) {
-        reportFailedRead(find.lastError());
+        report(readProblem(find.lastError()));
         return 0;
     }
     find.finish();
@@ -394,69 +405,35 @@ void SqliteStore::programEnding()
         return;
     const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
     QSqlQuery leave(file_->database());
-    if (!run(leave,
-             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                            " owner = NULL WHERE id = ? AND ending = ?"),
-             {int(GameEnding::Left),
-              qint64(currentEntries_.empty() ? 0 : currentEntries_.back().atMs),
-              qint64(pentaro::cellValue(game.sheet.gt)), cursor_.gameId,
-              int(GameEnding::InProgress)})) {
+    if (!endHeldGame(leave, cursor_.gameId, GameEnding::Left,
+                     currentEntries_.empty() ? 0 : currentEntries_.back().atMs,
+                     pentaro::cellValue(game.sheet.gt), QVariant(QMetaType::fromType<QString>()))) {
         reportFailedWrite(leave.lastError());
         return;
     }
     cursor_.ended = true;
 }
 
-GameStatistics SqliteStore::statistics() const
+StatisticsRows SqliteStore::statisticsRows() const
 {
-    GameStatistics stats;
+    StatisticsRows rows;
     if (!file_)
-        return stats;
+        return rows;
     QSqlDatabase db = file_->database();
     QSqlQuery count(db);
     QSqlQuery finished(db);
     finished.setForwardOnly(true);
-    StoredRows<GameSummary> games;
     const bool counted = count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) && count.next();
     if (!counted || !readAll(finished,
                              QStringLiteral("SELECT %1 FROM games WHERE ending = ?"
                                             " ORDER BY ended_ms, id")
                                  .arg(summaryColumns),
-                             {int(GameEnding::Finished)}, summaryFrom, games)) {
-        reportFailedRead(counted ? finished.lastError() : count.lastError());
-        stats.readFailed = true;
-        return stats;
+                             {int(GameEnding::Finished)}, summaryFrom, rows.finished)) {
+        rows.problem = readProblem(counted ? finished.lastError() : count.lastError());
+        return rows;
     }
-    stats.gamesPlayed = count.value(0).toInt();
-    if (games.empty())
-        return stats;
-    stats.gamesFinished = int(games.size());
-    std::vector<qint64> scores;
-    scores.reserve(games.size());
-    double sum = 0;
-    for (const GameSummary& game : games) {
-        stats.finishedScoresOverTime.emplace_back(game.endedMs, game.finalScore);
-        scores.push_back(game.finalScore);
-        sum += double(game.finalScore);
-        const auto bin = size_t(std::max<qint64>(0, game.finalScore) / stats.histogramBinWidth);
-        if (stats.histogram.size() <= bin)
-            stats.histogram.resize(bin + 1, 0);
-        ++stats.histogram[bin];
-    }
-    stats.averageScore = sum / double(scores.size());
-    std::sort(scores.begin(), scores.end());
-    const size_t mid = scores.size() / 2;
-    stats.medianScore = scores.size() % 2 ? double(scores[mid])
-                                          : (double(scores[mid - 1]) + double(scores[mid])) / 2;
-    stats.bestScore = scores.back();
-    // Best first; among equal scores the one that ended first (the games are
-    // in time order, and the sort keeps it).
-    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
-        return a.finalScore > b.finalScore;
-    });
-    games.resize(std::min<size_t>(games.size(), topTenSize));
-    stats.topTen = std::move(games);
-    return stats;
+    rows.gamesPlayed = count.value(0).toInt();
+    return rows;
 }
 
 StoredRows<GameSummary> SqliteStore::finishedGames() const
@@ -471,7 +448,7 @@ StoredRows<GameSummary> SqliteStore::finishedGames() const
                                 " ORDER BY ended_ms DESC, id DESC")
                      .arg(summaryColumns),
                  {int(GameEnding::Finished)}, summaryFrom, games))
-        reportFailedRead(query.lastError());
+        games.problem = readProblem(query.lastError());
     return games;
 }
 
@@ -486,7 +463,7 @@ StoredRows<JournalEntry> SqliteStore::journalOf(qint64 gameId) const
                  QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice,"
                                 " category, points FROM entries WHERE game_id = ? ORDER BY seq"),
                  {gameId}, entryFrom, journal))
-        reportFailedRead(query.lastError());
+        journal.problem = readProblem(query.lastError());
     return journal;
 }
 

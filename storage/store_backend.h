@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // What the game keeps of its history and the one interface that keeps it:
-// the records the store hands out (stored games, statistics), and the back
-// end behind storage::GameStore, which lives in a library of its own (the
-// SQLite store, storage/sqlite_store) loaded when the store is opened, so
-// that the game does not map Qt SQL before it needs it. The library exports
-// one C function, the factory below.
+// the rows the store hands out (stored games, what the statistics are
+// worked out from), and the back end behind storage::GameStore, which lives
+// in a library of its own (the SQLite store, storage/sqlite_store) loaded
+// when the store is opened, so that the game does not map Qt SQL before it
+// needs it. The library exports one C function, the factory below.
 #pragma once
 
 #include "core/game_journal.h"
@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace storage {
@@ -32,32 +31,26 @@ struct GameSummary {
 };
 
 // Rows read from the history. When the history could not be read they are
-// empty and `readFailed` says so (the store has told its problem), so that a
-// caller can tell "none" from "could not read".
+// empty and `problem` says why, so that a caller can tell "none" from
+// "could not read".
 template <typename Row> struct StoredRows : std::vector<Row> {
-    bool readFailed = false;
+    QString problem;
+    bool readFailed() const { return !problem.isEmpty(); }
 };
 
-struct GameStatistics {
-    bool readFailed = false; // the history could not be read: all else is empty
-    int gamesPlayed = 0;     // every stored game (finished, abandoned, left, in progress)
-    int gamesFinished = 0;
-    qint64 bestScore = 0;    // over finished games; 0 when none
-    double averageScore = 0; // over finished games
-    double medianScore = 0;
-    std::vector<GameSummary> topTen; // finished, best first, ties: earlier first
-    std::vector<std::pair<qint64, qint64>>
-        finishedScoresOverTime; // (endedMs, score), in time order
-    // Counts of finished final scores in bins of `histogramBinWidth` from 0.
-    std::vector<int> histogram;
-    int histogramBinWidth = 25;
+// What the statistics are worked out from (storage/game_statistics.h).
+struct StatisticsRows {
+    int gamesPlayed = 0;               // every stored game, however it ended
+    std::vector<GameSummary> finished; // the finished games
+    QString problem;                   // why they could not be read; then all else is empty
 };
 
 // Told each distinct problem once, the first time it happens.
 using ProblemListener = std::function<void(const QString& message)>;
 
 // The store's work, as storage::GameStore describes each call; GameStore
-// forwards to it once it is opened.
+// forwards to it once it is opened. The reads change nothing: each returns
+// its problem with its rows, and GameStore tells it (tell()).
 class StoreBackend {
 public:
     StoreBackend() = default;
@@ -69,9 +62,12 @@ public:
     virtual void recorded(const pentaro::JournalEntry& entry) = 0;
     virtual std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() = 0;
     virtual void programEnding() = 0;
-    virtual GameStatistics statistics() const = 0;
+    virtual StatisticsRows statisticsRows() const = 0;
     virtual StoredRows<GameSummary> finishedGames() const = 0;
     virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
+    // A problem a read returned: problem() gives it from now on, and the
+    // listener hears it unless it has been told before.
+    virtual void tell(const QString& problem) = 0;
     virtual bool isSaving() const = 0;
     virtual QString problem() const = 0;
     virtual qint64 currentGameId() const = 0;

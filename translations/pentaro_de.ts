@@ -348,45 +348,7 @@
     </message>
 </context>
 <context>
-    <name>screens::Coach</name>
-    <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Noch %1 Punkte bei bestem Spiel</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 kostete etwa %2 Punkte</translation>
-    </message>
-    <message>
-        <source>Best: %1, %2. </source>
-        <translation>Am besten: %1, %2. </translation>
-    </message>
-    <message>
-        <source>Working out best play...</source>
-        <translation>Das beste Spiel wird berechnet...</translation>
-    </message>
-    <message>
-        <source>Stopping here</source>
-        <translation>Hier aufhören</translation>
-    </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Diese Würfel neu werfen</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>%1 eintragen</translation>
-    </message>
-</context>
-<context>
-    <name>screens::GameOverScreen</name>
-    <message>
-        <source>Your final score was %1</source>
-        <translation>Dein Endergebnis: %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ReviewChart</name>
+    <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
         <translation>Bestes Spiel</translation>
@@ -413,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>screens::ReviewWindow</name>
+    <name>history::ReviewWindow</name>
     <message>
         <source>Each choice is measured against best play by what it costs in expected final score.
 Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
@@ -532,61 +494,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
 </context>
 <context>
-    <name>screens::RollScreen</name>
-    <message>
-        <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Würfel %1</translation>
-    </message>
-    <message>
-        <source>Roll die %1 again</source>
-        <translation>Würfel %1 neu werfen</translation>
-    </message>
-    <message>
-        <source>Either change one or more dice or Score your Roll.</source>
-        <translation>Wähle Würfel zum Neuwerfen oder trage deinen Wurf ein.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ScoreSheetScreen</name>
-    <message>
-        <source>Category number to score</source>
-        <translation>Nummer des Felds zum Eintragen</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>frei</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>F1 puts best play&apos;s category in the box</source>
-        <translation>F1 trägt das Feld des besten Spiels ins Kästchen ein</translation>
-    </message>
-    <message>
-        <source>Please score your roll.</source>
-        <translation>Bitte trage deinen Wurf ein.</translation>
-    </message>
-    <message>
-        <source>That category already holds a score.</source>
-        <translation>In diesem Feld steht schon ein Ergebnis.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::StatisticsWindow</name>
+    <name>history::StatisticsWindow</name>
     <message>
         <source>Games played</source>
         <translation>Gespielte Spiele</translation>
@@ -686,6 +594,98 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>Working out best play...</source>
         <translation>Das beste Spiel wird berechnet...</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Noch %1 Punkte bei bestem Spiel</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 kostete etwa %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Am besten: %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Das beste Spiel wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>Hier aufhören</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Diese Würfel neu werfen</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>%1 eintragen</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Dein Endergebnis: %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Würfel %1 neu werfen</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Wähle Würfel zum Neuwerfen oder trage deinen Wurf ein.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ScoreSheetScreen</name>
+    <message>
+        <source>Category number to score</source>
+        <translation>Nummer des Felds zum Eintragen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 trägt das Feld des besten Spiels ins Kästchen ein</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Bitte trage deinen Wurf ein.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>In diesem Feld steht schon ein Ergebnis.</translation>
     </message>
 </context>
 </TS>

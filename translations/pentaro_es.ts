@@ -348,45 +348,7 @@
     </message>
 </context>
 <context>
-    <name>screens::Coach</name>
-    <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Con la mejor jugada esperas %1 puntos más</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 costó unos %2 puntos</translation>
-    </message>
-    <message>
-        <source>Best: %1, %2. </source>
-        <translation>Lo mejor: %1, %2. </translation>
-    </message>
-    <message>
-        <source>Working out best play...</source>
-        <translation>Calculando la mejor jugada...</translation>
-    </message>
-    <message>
-        <source>Stopping here</source>
-        <translation>Plantarse aquí</translation>
-    </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Volver a tirar esos dados</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Anotar %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::GameOverScreen</name>
-    <message>
-        <source>Your final score was %1</source>
-        <translation>Tu puntuación final: %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ReviewChart</name>
+    <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
         <translation>Mejor jugada</translation>
@@ -413,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>screens::ReviewWindow</name>
+    <name>history::ReviewWindow</name>
     <message>
         <source>Each choice is measured against best play by what it costs in expected final score.
 Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
@@ -532,61 +494,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
 </context>
 <context>
-    <name>screens::RollScreen</name>
-    <message>
-        <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 marca los dados que la mejor jugada vuelve a tirar</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Roll die %1 again</source>
-        <translation>Volver a tirar el dado %1</translation>
-    </message>
-    <message>
-        <source>Either change one or more dice or Score your Roll.</source>
-        <translation>Elige dados para volver a tirar o anota tu tirada.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ScoreSheetScreen</name>
-    <message>
-        <source>Category number to score</source>
-        <translation>Número de la casilla para anotar</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>libre</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>vacío</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>F1 puts best play&apos;s category in the box</source>
-        <translation>F1 pone la casilla de la mejor jugada en el cuadro</translation>
-    </message>
-    <message>
-        <source>Please score your roll.</source>
-        <translation>Anota tu tirada, por favor.</translation>
-    </message>
-    <message>
-        <source>That category already holds a score.</source>
-        <translation>Esa casilla ya tiene puntos.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::StatisticsWindow</name>
+    <name>history::StatisticsWindow</name>
     <message>
         <source>Games played</source>
         <translation>Partidas jugadas</translation>
@@ -686,6 +594,98 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Working out best play...</source>
         <translation>Calculando la mejor jugada...</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Con la mejor jugada esperas %1 puntos más</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 costó unos %2 puntos</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Lo mejor: %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calculando la mejor jugada...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>Plantarse aquí</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Volver a tirar esos dados</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Anotar %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Tu puntuación final: %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 marca los dados que la mejor jugada vuelve a tirar</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Volver a tirar el dado %1</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Elige dados para volver a tirar o anota tu tirada.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ScoreSheetScreen</name>
+    <message>
+        <source>Category number to score</source>
+        <translation>Número de la casilla para anotar</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 pone la casilla de la mejor jugada en el cuadro</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Anota tu tirada, por favor.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>Esa casilla ya tiene puntos.</translation>
     </message>
 </context>
 </TS>

@@ -348,45 +348,7 @@
     </message>
 </context>
 <context>
-    <name>screens::Coach</name>
-    <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Le meilleur jeu prévoit encore %1 points</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 a coûté environ %2 points</translation>
-    </message>
-    <message>
-        <source>Best: %1, %2. </source>
-        <translation>Le mieux : %1, %2. </translation>
-    </message>
-    <message>
-        <source>Working out best play...</source>
-        <translation>Calcul du meilleur jeu...</translation>
-    </message>
-    <message>
-        <source>Stopping here</source>
-        <translation>S&apos;arrêter ici</translation>
-    </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Relancer ces dés</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Marquer %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::GameOverScreen</name>
-    <message>
-        <source>Your final score was %1</source>
-        <translation>Votre score final : %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ReviewChart</name>
+    <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
         <translation>Meilleur jeu</translation>
@@ -413,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>screens::ReviewWindow</name>
+    <name>history::ReviewWindow</name>
     <message>
         <source>Each choice is measured against best play by what it costs in expected final score.
 Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
@@ -532,61 +494,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
 </context>
 <context>
-    <name>screens::RollScreen</name>
-    <message>
-        <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 coche les dés que le meilleur jeu relance</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dé %1</translation>
-    </message>
-    <message>
-        <source>Roll die %1 again</source>
-        <translation>Relancer le dé %1</translation>
-    </message>
-    <message>
-        <source>Either change one or more dice or Score your Roll.</source>
-        <translation>Choisissez des dés à relancer ou marquez votre lancer.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ScoreSheetScreen</name>
-    <message>
-        <source>Category number to score</source>
-        <translation>Numéro de la case à marquer</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>libre</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>vide</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>F1 puts best play&apos;s category in the box</source>
-        <translation>F1 met la case du meilleur jeu dans la liste</translation>
-    </message>
-    <message>
-        <source>Please score your roll.</source>
-        <translation>Veuillez marquer votre lancer.</translation>
-    </message>
-    <message>
-        <source>That category already holds a score.</source>
-        <translation>Cette case est déjà remplie.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::StatisticsWindow</name>
+    <name>history::StatisticsWindow</name>
     <message>
         <source>Games played</source>
         <translation>Parties jouées</translation>
@@ -686,6 +594,98 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>Working out best play...</source>
         <translation>Calcul du meilleur jeu...</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Le meilleur jeu prévoit encore %1 points</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 a coûté environ %2 points</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Le mieux : %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calcul du meilleur jeu...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>S&apos;arrêter ici</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Relancer ces dés</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Marquer %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Votre score final : %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 coche les dés que le meilleur jeu relance</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Relancer le dé %1</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Choisissez des dés à relancer ou marquez votre lancer.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ScoreSheetScreen</name>
+    <message>
+        <source>Category number to score</source>
+        <translation>Numéro de la case à marquer</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 met la case du meilleur jeu dans la liste</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Veuillez marquer votre lancer.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>Cette case est déjà remplie.</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,7 @@ struct CoachGame : ProgramFixture {
     explicit CoachGame(std::shared_ptr<const Strategy> strategy)
     {
         if (strategy)
-            forms.coach().useStrategy(std::move(strategy));
+            forms.bestPlay().useStrategy(std::move(strategy));
     }
 
     // The title screen, then the first roll of the given faces.
@@ -47,8 +47,8 @@ struct CoachGame : ProgramFixture {
     {
         forms.start();
         random.queueFaces(faces);
-        click(control<QPushButton>(forms.Form1(), "Command1"));
-        return forms.dice();
+        click(control<QPushButton>(forms.title(), "Command1"));
+        return forms.firstRoll();
     }
 
     void tick(screens::RollScreen& screen, const DiceMarks& marks) { screen.setMarks(marks); }
@@ -173,18 +173,19 @@ void TestCoach::silentWithoutF1()
     game.tick(dice, {true, true, false, false, false});
     game.random.queueFaces({5, 1});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    ProgramFixture::click(control<QPushButton>(game.forms.dice1(), "Command3"));
-    for (QWidget* form : {static_cast<QWidget*>(&dice), static_cast<QWidget*>(&game.forms.dice1()),
-                          static_cast<QWidget*>(&game.forms.dice2())}) {
+    ProgramFixture::click(control<QPushButton>(game.forms.secondRoll(), "Command3"));
+    for (QWidget* form :
+         {static_cast<QWidget*>(&dice), static_cast<QWidget*>(&game.forms.secondRoll()),
+          static_cast<QWidget*>(&game.forms.sheet())}) {
         auto* line = form->findChild<QLabel*>(QStringLiteral("coachLine"));
         QVERIFY(line);
         QVERIFY2(line->isHidden(), qPrintable(form->objectName()));
     }
     QVERIFY(control<QPushButton>(dice, "Command1")->toolTip().contains(QLatin1String("F1")));
-    QVERIFY(control<QPushButton>(game.forms.dice1(), "Command1")
+    QVERIFY(control<QPushButton>(game.forms.secondRoll(), "Command1")
                 ->toolTip()
                 .contains(QLatin1String("F1")));
-    QVERIFY(control<QPushButton>(game.forms.dice2(), "Command1")
+    QVERIFY(control<QPushButton>(game.forms.sheet(), "Command1")
                 ->toolTip()
                 .contains(QLatin1String("F1")));
 }
@@ -204,14 +205,14 @@ void TestCoach::firstRollHint()
     game.forms.start();
     for (const int face : roll)
         game.random.queueFaces({face});
-    ProgramFixture::click(control<QPushButton>(game.forms.Form1(), "Command1"));
-    screens::FirstRollScreen& dice = game.forms.dice();
+    ProgramFixture::click(control<QPushButton>(game.forms.title(), "Command1"));
+    screens::FirstRollScreen& dice = game.forms.firstRoll();
     const auto before = game.state.dice();
     const int draws = game.random.draws;
 
     QTest::keyClick(&dice, Qt::Key_F1);
 
-    const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 2);
+    const RerollHint hint = strategy_->adviseReroll(game.scoreSheet, game.state, 2);
     QCOMPARE(shownMarks(dice), hint.best);
     QCOMPARE(control<QLabel>(dice, "coachLine")->text(), expectation(hint.bestValue));
     QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
@@ -238,9 +239,9 @@ void TestCoach::secondRollHint()
     game.tick(dice, {true, true, true, false, false});
     game.random.queueFaces({6, 2, 6});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    screens::SecondRollScreen& dice1 = game.forms.dice1();
+    screens::SecondRollScreen& dice1 = game.forms.secondRoll();
     QTest::keyClick(&dice1, Qt::Key_F1);
-    const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 1);
+    const RerollHint hint = strategy_->adviseReroll(game.scoreSheet, game.state, 1);
     QCOMPARE(shownMarks(dice1), hint.best);
     QCOMPARE(control<QLabel>(dice1, "coachLine")->text(), expectation(hint.bestValue));
 }
@@ -248,20 +249,20 @@ void TestCoach::secondRollHint()
 void TestCoach::sheetHint()
 {
     CoachGame game(strategy_);
-    game.sheet.chance = "20";
-    game.sheet.recomputeTotals();
+    game.scoreSheet.chance = "20";
+    game.scoreSheet.recomputeTotals();
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
     ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
     QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
-    const CategoryHint hint = strategy_->adviseCategory(game.sheet, game.state);
+    const CategoryHint hint = strategy_->adviseCategory(game.scoreSheet, game.state);
     QVERIFY(hint.best != 0);
     QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QString::number(hint.best));
     QCOMPARE(control<QLabel>(sheet, "coachLine")->text(),
              QStringLiteral("Best: %1, %2. ").arg(hint.best).arg(screens::categoryName(hint.best)) +
                  expectation(hint.bestValue));
     // The player still presses OK: nothing is scored yet.
-    QCOMPARE(game.sheet.category(hint.best), std::string());
+    QCOMPARE(game.scoreSheet.category(hint.best), std::string());
     QCOMPARE(game.state.firstRollCount, 1);
 }
 
@@ -270,7 +271,7 @@ void TestCoach::noSheetHintWhileViewing()
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
     ProgramFixture::click(control<QPushButton>(dice, "Command2"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
     QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
     QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QString());
     QVERIFY(control<QLabel>(sheet, "coachLine")->isHidden());
@@ -284,9 +285,9 @@ void TestCoach::hintAskedBeforeReady()
     QCOMPARE(control<QLabel>(dice, "coachLine")->text(),
              QStringLiteral("Working out best play..."));
     QCOMPARE(shownMarks(dice), DiceMarks{});
-    QSignalSpy ready(&game.forms.coach(), &screens::Coach::ready);
+    QSignalSpy ready(&game.forms.bestPlay(), &screens::BestPlay::ready);
     QVERIFY(ready.wait(60000));
-    const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 2);
+    const RerollHint hint = strategy_->adviseReroll(game.scoreSheet, game.state, 2);
     QCOMPARE(shownMarks(dice), hint.best);
     QCOMPARE(control<QLabel>(dice, "coachLine")->text(), expectation(hint.bestValue));
 }
@@ -298,12 +299,12 @@ void TestCoach::costlyChoicePointedOutOnce()
     QTest::keyClick(&dice, Qt::Key_F1);
     // Throwing five of a kind away costs far more than a point.
     const DiceMarks all{true, true, true, true, true};
-    const double cost = *strategy_->adviseReroll(game.sheet, game.state, 2).cost(all);
+    const double cost = *strategy_->adviseReroll(game.scoreSheet, game.state, 2).cost(all);
     QVERIFY(cost > 1.0);
     game.tick(dice, all);
     game.random.queueFaces({1, 2, 3, 5, 6});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    screens::SecondRollScreen& dice1 = game.forms.dice1();
+    screens::SecondRollScreen& dice1 = game.forms.secondRoll();
     QCOMPARE(control<QLabel>(dice1, "coachLine")->text(),
              QStringLiteral("Rolling those dice again cost about %1 points").arg(cost, 0, 'f', 1));
     QVERIFY(!control<QLabel>(dice1, "coachLine")->isHidden());
@@ -311,14 +312,14 @@ void TestCoach::costlyChoicePointedOutOnce()
     // Score it. The next turn opens on five sixes; following best play
     // there (stop and score) draws no remark anywhere.
     ProgramFixture::click(control<QPushButton>(dice1, "Command3"));
-    control<QComboBox>(game.forms.dice2(), "Combo1")->setEditText(QStringLiteral("13"));
+    control<QComboBox>(game.forms.sheet(), "Combo1")->setEditText(QStringLiteral("13"));
     game.random.queueFaces({6, 6, 6, 6, 6});
-    ProgramFixture::click(control<QPushButton>(game.forms.dice2(), "Command1"));
-    ProgramFixture::click(control<QPushButton>(game.forms.dice2(), "Command2"));
+    ProgramFixture::click(control<QPushButton>(game.forms.sheet(), "Command1"));
+    ProgramFixture::click(control<QPushButton>(game.forms.sheet(), "Command2"));
     QTest::keyClick(&dice, Qt::Key_F1);
     QCOMPARE(shownMarks(dice), DiceMarks{});
     ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    QVERIFY(control<QLabel>(game.forms.dice2(), "coachLine")->isHidden());
+    QVERIFY(control<QLabel>(game.forms.sheet(), "coachLine")->isHidden());
 }
 
 void TestCoach::noRemarkUnlessAsked()
@@ -328,7 +329,7 @@ void TestCoach::noRemarkUnlessAsked()
     game.tick(dice, {true, true, true, true, true});
     game.random.queueFaces({1, 2, 3, 5, 6});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    QVERIFY(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden());
+    QVERIFY(control<QLabel>(game.forms.secondRoll(), "coachLine")->isHidden());
 }
 
 void TestCoach::cheapChoiceNotRemarkedOn_data()
@@ -358,20 +359,20 @@ void TestCoach::cheapChoiceNotRemarkedOn()
         QCOMPARE(shownMarks(dice), choice->marks);
         game.random.queueFaces({1, 1, 1, 1, 1});
         ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-        QCOMPARE(game.program.activeForm(), &game.forms.dice1());
-        QVERIFY2(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden(),
-                 qPrintable(control<QLabel>(game.forms.dice1(), "coachLine")->text()));
+        QCOMPARE(game.program.activeForm(), &game.forms.secondRoll());
+        QVERIFY2(control<QLabel>(game.forms.secondRoll(), "coachLine")->isHidden(),
+                 qPrintable(control<QLabel>(game.forms.secondRoll(), "coachLine")->text()));
         return;
     }
     markAs(dice, {});
     ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
     auto* combo = control<QComboBox>(sheet, "Combo1");
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), QString::number(choice->category));
     game.random.queueFaces({2, 3, 4, 5, 6});
     ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
-    QCOMPARE(game.sheet.category(choice->category).empty(), false);
+    QCOMPARE(game.scoreSheet.category(choice->category).empty(), false);
     ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
     QCOMPARE(game.program.activeForm(), &dice);
     QCOMPARE(game.state.firstRollCount, 2);
@@ -401,13 +402,13 @@ void TestCoach::lateHintAnswersOnlyItsQuestion()
     screens::FirstRollScreen& dice = game.firstRoll({1, 2, 3, 4, 5});
     if (onSheet) {
         ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-        QTest::keyClick(control<QComboBox>(game.forms.dice2(), "Combo1"), Qt::Key_F1);
+        QTest::keyClick(control<QComboBox>(game.forms.sheet(), "Combo1"), Qt::Key_F1);
     } else {
         QTest::keyClick(&dice, Qt::Key_F1);
     }
     game.random.queueFaces({6, 6, 6, 6, 6});
     game.play(meanwhile);
-    QSignalSpy ready(&game.forms.coach(), &screens::Coach::ready);
+    QSignalSpy ready(&game.forms.bestPlay(), &screens::BestPlay::ready);
     QVERIFY(ready.wait(60000));
     QCoreApplication::processEvents();
     const auto* line = control<QLabel>(*game.form(form), "coachLine");
@@ -415,7 +416,7 @@ void TestCoach::lateHintAnswersOnlyItsQuestion()
              qPrintable(line->text()));
     QVERIFY2(!line->text().contains(QStringLiteral("expects")), qPrintable(line->text()));
     if (onSheet)
-        QCOMPARE(control<QComboBox>(game.forms.dice2(), "Combo1")->currentText(), QString());
+        QCOMPARE(control<QComboBox>(game.forms.sheet(), "Combo1")->currentText(), QString());
     else
         QCOMPARE(shownMarks(dice), DiceMarks{});
 }
@@ -435,7 +436,7 @@ void TestCoach::sheetLineEndsWithItsRoll()
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
     ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
     QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
     QVERIFY(!control<QLabel>(sheet, "coachLine")->isHidden());
     game.random.queueFaces({1, 1, 4, 5, 6});
@@ -450,13 +451,14 @@ void TestCoach::remarkEndsWithTheGameItIsAbout()
 {
     CoachGame game(strategy_);
     for (int n = 1; n <= 11; ++n)
-        game.sheet.category(n) = cellText(n == 11 ? 40 : 3 * n);
-    game.sheet.pentaro = "50";
-    game.sheet.recomputeTotals();
+        game.scoreSheet.category(n) = cellText(n == 11 ? 40 : 3 * n);
+    game.scoreSheet.pentaro = "50";
+    game.scoreSheet.recomputeTotals();
     screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
     QTest::keyClick(&dice, Qt::Key_F1);
     // Chance instead of a hundred more on 12: costly.
-    const double cost = *strategy_->adviseCategory(game.sheet, game.state).cost(chanceCategory);
+    const double cost =
+        *strategy_->adviseCategory(game.scoreSheet, game.state).cost(chanceCategory);
     QVERIFY(cost > 1.0);
     game.random.queueFaces({1, 2, 3, 4, 6});
     game.steps({"dice/Command3", "dice2/Combo1=13", "dice2/Command1", "dice2/Command3",

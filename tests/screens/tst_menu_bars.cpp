@@ -35,17 +35,17 @@ tk::Form& TestMenuBars::form(const QString& name)
 {
     screens::Forms& forms = f->forms;
     if (name == "Form1")
-        return forms.Form1();
+        return forms.title();
     if (name == "back")
-        return forms.back();
+        return forms.backdrop();
     if (name == "dice")
-        return forms.dice();
+        return forms.firstRoll();
     if (name == "dice1")
-        return forms.dice1();
+        return forms.secondRoll();
     if (name == "dice2")
-        return forms.dice2();
+        return forms.sheet();
     if (name == "ending")
-        return forms.ending();
+        return forms.gameOver();
     return forms.about();
 }
 
@@ -120,10 +120,10 @@ void TestMenuBars::altKeyOpensFile()
     QFETCH(bool, opens);
     STEP(f->startGame("12345"));
     if (screen == "dice1") {
-        f->click(control<QCheckBox>(f->dice(), "Check5"));
-        STEP(f->press(f->dice(), "Command1"));
+        f->click(control<QCheckBox>(f->firstRoll(), "Check5"));
+        STEP(f->press(f->firstRoll(), "Command1"));
     } else if (screen == "dice2") {
-        STEP(f->press(f->dice(), "Command3"));
+        STEP(f->press(f->firstRoll(), "Command3"));
     }
     tk::Form& shown = form(screen);
     QCOMPARE(f->active(), &shown);
@@ -171,10 +171,10 @@ void TestMenuBars::statisticsFromEveryPlayScreen()
     f->forms.useHistoryWindows(std::make_unique<StatisticsRequests>(opened));
     STEP(f->startGame("12345"));
     if (screen == "dice1") {
-        f->click(control<QCheckBox>(f->dice(), "Check5"));
-        STEP(f->press(f->dice(), "Command1"));
+        f->click(control<QCheckBox>(f->firstRoll(), "Check5"));
+        STEP(f->press(f->firstRoll(), "Command1"));
     } else if (screen == "dice2") {
-        STEP(f->press(f->dice(), "Command3"));
+        STEP(f->press(f->firstRoll(), "Command3"));
     }
     QCOMPARE(f->active(), &form(screen));
     STEP(ProgramFixture::chooseMenuItem(form(screen), "scores", "statistics"));

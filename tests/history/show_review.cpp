@@ -10,8 +10,8 @@
 #include "tests/support/scripted_game.h"
 
 #include "core/strategy.h"
-#include "screens/coach.h"
-#include "screens/review_window.h"
+#include "history/review_window.h"
+#include "screens/best_play.h"
 #include "toolkit/translations.h"
 
 #include <QApplication>
@@ -31,10 +31,10 @@ int main(int argc, char** argv)
     const tk::Translations translations(QStringLiteral("pentaro"));
     ProgramFixture fixture;
     if (!wait)
-        fixture.forms.coach().useStrategy(std::make_shared<const Strategy>());
+        fixture.forms.bestPlay().useStrategy(std::make_shared<const Strategy>());
     ScriptedGame game;
     game.playGame(bonusGame);
-    screens::ReviewWindow window(fixture.forms);
+    history::ReviewWindow window(fixture.forms.program, fixture.forms.bestPlay());
     window.showGame(game.journal.currentGame());
     QTimer::singleShot(int(seconds * 1000), &app, &QApplication::quit);
     return app.exec();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
-#include "screens/review_window.h"
+#include "history/review_window.h"
 
-#include "screens/coach.h"
-#include "screens/forms.h"
-#include "screens/review_chart.h"
+#include "history/review_chart.h"
+#include "screens/best_play.h"
+#include "screens/points_text.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/sheet_cells.h"
 #include "toolkit/controls.h"
@@ -23,12 +23,22 @@
 #include <algorithm>
 #include <utility>
 
-namespace screens {
+namespace history {
 
 using pentaro::ChoiceClass;
 using pentaro::Decision;
 using pentaro::DecisionKind;
+using screens::categoryName;
+using screens::cellCaption;
+using screens::cellOfCategory;
+using screens::cellOfTotal;
+using screens::cellText;
+using screens::DieFaceGeometry;
+using screens::DieFaceSet;
+using screens::oneDecimal;
+using screens::SheetCell;
 using tk::pixels;
+namespace totals = screens::totals;
 
 namespace {
 
@@ -69,7 +79,7 @@ constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
 QString helpText()
 {
     return QCoreApplication::translate(
-               "screens::ReviewWindow",
+               "history::ReviewWindow",
 
                "Each choice is measured against best play by what it costs in expected final "
                "score.\n"
@@ -86,24 +96,19 @@ QString helpText()
              QLocale().toString(pentaro::seriousMistakeLimit));
 }
 
-// Numbers as the coach gives them: one decimal.
-QString points(double value)
-{
-    return QLocale().toString(value, 'f', 1);
-}
-
 QString signedPoints(double value)
 {
-    return (value >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + points(std::abs(value));
+    return (value >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) +
+           oneDecimal(std::abs(value));
 }
 
 QString rollName(int roll)
 {
     static const std::array<const char*, 4> names = {
-        "", QT_TRANSLATE_NOOP("screens::ReviewWindow", "1st"),
-        QT_TRANSLATE_NOOP("screens::ReviewWindow", "2nd"),
-        QT_TRANSLATE_NOOP("screens::ReviewWindow", "3rd")};
-    return QCoreApplication::translate("screens::ReviewWindow",
+        "", QT_TRANSLATE_NOOP("history::ReviewWindow", "1st"),
+        QT_TRANSLATE_NOOP("history::ReviewWindow", "2nd"),
+        QT_TRANSLATE_NOOP("history::ReviewWindow", "3rd")};
+    return QCoreApplication::translate("history::ReviewWindow",
                                        names[static_cast<std::size_t>(std::clamp(roll, 0, 3))]);
 }
 
@@ -118,13 +123,13 @@ QString diceText(const pentaro::Dice& dice)
 QString rerollText(int mask)
 {
     if (mask == 0)
-        return QCoreApplication::translate("screens::ReviewWindow", "stop");
+        return QCoreApplication::translate("history::ReviewWindow", "stop");
     QStringList dice;
     for (int k = 1; k <= 5; ++k) {
         if (mask & (1 << (k - 1)))
             dice << QString::number(k);
     }
-    return QCoreApplication::translate("screens::ReviewWindow", "roll %1 again")
+    return QCoreApplication::translate("history::ReviewWindow", "roll %1 again")
         .arg(dice.join(QStringLiteral(", ")));
 }
 
@@ -142,7 +147,7 @@ QString choiceText(const Decision& d, int choice)
 {
     if (d.kind == DecisionKind::Reroll)
         return rerollText(choice);
-    return QCoreApplication::translate("screens::ReviewWindow", "%1: %2")
+    return QCoreApplication::translate("history::ReviewWindow", "%1: %2")
         .arg(categoryName(choice))
         .arg(categoryPoints(choice, d));
 }
@@ -200,9 +205,9 @@ constexpr int sheetColumnLength = 9;
 
 } // namespace
 
-ReviewWindow::ReviewWindow(Forms& forms)
-    : tk::Form(forms.program, design)
-    , forms_(forms)
+ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
+    : tk::Form(program, design)
+    , bestPlay_(bestPlay)
 {
     auto* top = new QVBoxLayout(client());
     top->setContentsMargins(pixels(reviewLayout.margin), pixels(reviewLayout.margin),
@@ -213,6 +218,7 @@ ReviewWindow::ReviewWindow(Forms& forms)
     auto* middle = new QHBoxLayout;
     auto* split = new QSplitter(Qt::Vertical, client());
     chart = new ReviewChart(split);
+    chart->setObjectName(QStringLiteral("chart"));
     chart->setMinimumHeight(pixels(reviewLayout.chartHeight));
     decisions = makeTable(
         split, "decisions",
@@ -246,7 +252,7 @@ ReviewWindow::ReviewWindow(Forms& forms)
         if (index >= 0 && index < decisions->rowCount())
             decisions->selectRow(index);
     });
-    connect(&forms_.coach(), &Coach::ready, this, [this] {
+    connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
         if (std::exchange(awaitingBestPlay_, false))
             fill();
     });
@@ -356,13 +362,18 @@ QWidget* ReviewWindow::buildSheet()
     return box;
 }
 
-QLabel* ReviewWindow::categoryCell(int category) const
+QString ReviewWindow::shownCategory(int category) const
 {
     for (std::size_t i = 0; i < sheetLines.size(); ++i) {
         if (sheetLines[i].category == category)
-            return sheetValues[i];
+            return sheetValues[i]->text();
     }
-    return nullptr;
+    return {};
+}
+
+QString ReviewWindow::shownGrandTotal() const
+{
+    return sheetValues.back()->text();
 }
 
 void ReviewWindow::closeBox()
@@ -380,12 +391,12 @@ void ReviewWindow::showGame(std::vector<pentaro::JournalEntry> game)
 
 void ReviewWindow::fill()
 {
-    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    const pentaro::Strategy* strategy = bestPlay_.strategy();
     if (!strategy) {
         awaitingBestPlay_ = true;
         clearShown();
         working->show();
-        forms_.coach().prepare();
+        bestPlay_.prepare();
         return;
     }
     review_ = pentaro::reviewGame(game_, *strategy);
@@ -414,14 +425,14 @@ void ReviewWindow::clearShown()
 void ReviewWindow::showSummary(const pentaro::GameReview& review)
 {
     finalScore->setText(QString::number(review.finalScore));
-    expectedAtStart->setText(points(review.expectedAtStart));
-    choicesCost->setText(points(review.totalCost));
+    expectedAtStart->setText(oneDecimal(review.expectedAtStart));
+    choicesCost->setText(oneDecimal(review.totalCost));
     luck->setText(signedPoints(review.luck));
     for (std::size_t c = 0; c < classCounts.size(); ++c)
         classCounts[c]->setText(QString::number(review.countOf[c]));
     sum->setText(tr("%1 = %2 expected \u2212 %3 cost %4 luck")
                      .arg(review.finalScore)
-                     .arg(points(review.expectedAtStart), points(review.totalCost),
+                     .arg(oneDecimal(review.expectedAtStart), oneDecimal(review.totalCost),
                           signedPoints(review.luck)));
 }
 
@@ -435,7 +446,7 @@ void ReviewWindow::showDecisions(const pentaro::GameReview& review)
         decisions->setItem(row, DiceColumn, cell(diceText(d.dice)));
         decisions->setItem(row, ChoiceColumn, cell(choiceText(d, d.chosen)));
         decisions->setItem(row, BestColumn, cell(choiceText(d, d.best)));
-        decisions->setItem(row, CostColumn, cell(points(d.cost), Qt::AlignRight));
+        decisions->setItem(row, CostColumn, cell(oneDecimal(d.cost), Qt::AlignRight));
         if (isCostly(d.choiceClass)) {
             for (int column = 0; column < decisions->columnCount(); ++column)
                 decisions->item(row, column)->setBackground(classRowColour(d.choiceClass));
@@ -463,15 +474,16 @@ void ReviewWindow::showPosition(int row)
         drawDie(*faces_, k, d.dice[static_cast<std::size_t>(k - 1)]);
     for (std::size_t i = 0; i < sheetLines.size(); ++i)
         sheetValues[i]->setText(QString::fromStdString(cellText(d.sheet, sheetLines[i])));
-    bestExpects->setText(tr("Best play expects %1 more points from here").arg(points(d.bestValue)));
+    bestExpects->setText(
+        tr("Best play expects %1 more points from here").arg(oneDecimal(d.bestValue)));
 
     const std::vector<pentaro::Alternative> shown = pentaro::shownAlternatives(d);
     alternatives->setRowCount(int(shown.size()));
     for (int i = 0; i < alternatives->rowCount(); ++i) {
         const pentaro::Alternative& a = shown[static_cast<std::size_t>(i)];
         alternatives->setItem(i, 0, cell(choiceText(d, a.choice)));
-        alternatives->setItem(i, 1, cell(points(a.value), Qt::AlignRight));
-        alternatives->setItem(i, 2, cell(points(a.cost), Qt::AlignRight));
+        alternatives->setItem(i, 1, cell(oneDecimal(a.value), Qt::AlignRight));
+        alternatives->setItem(i, 2, cell(oneDecimal(a.cost), Qt::AlignRight));
         if (a.choice != d.chosen)
             continue;
         for (int column = 0; column < alternatives->columnCount(); ++column) {
@@ -485,4 +497,4 @@ void ReviewWindow::showPosition(int row)
     }
 }
 
-} // namespace screens
+} // namespace history

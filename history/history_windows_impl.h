@@ -4,17 +4,21 @@
 // module makes them: each window is created the first time it is opened.
 #pragma once
 
+#include "history/review_window.h"
+#include "history/statistics_window.h"
 #include "screens/history_windows.h"
-#include "screens/review_window.h"
-#include "screens/statistics_window.h"
 #include "toolkit/form_slot.h"
 
 namespace screens {
+class Forms;
+}
 
-class HistoryWindowsImpl final : public HistoryWindows {
+namespace history {
+
+class HistoryWindowsImpl final : public screens::HistoryWindows {
 public:
     // The forms and the store outlive the windows.
-    HistoryWindowsImpl(Forms& forms, storage::GameStore& store);
+    HistoryWindowsImpl(screens::Forms& forms, storage::GameStore& store);
     ~HistoryWindowsImpl() override;
     HistoryWindowsImpl(const HistoryWindowsImpl&) = delete;
     HistoryWindowsImpl& operator=(const HistoryWindowsImpl&) = delete;
@@ -22,8 +26,13 @@ public:
     void openStatistics() override;
     void openReview(std::vector<pentaro::JournalEntry> game) override;
 
-    tk::FormSlot<StatisticsWindow> statistics;
-    tk::FormSlot<ReviewWindow> review;
+    // The windows, for tests and tools (a window is loaded on first use).
+    StatisticsWindow& statistics() { return statistics_(); }
+    ReviewWindow& review() { return review_(); }
+
+private:
+    tk::FormSlot<StatisticsWindow> statistics_;
+    tk::FormSlot<ReviewWindow> review_;
 };
 
-} // namespace screens
+} // namespace history

@@ -10,9 +10,9 @@
 #include "tests/support/quiet_platform.h"
 
 #include "core/strategy.h"
-#include "screens/coach.h"
-#include "screens/history_windows_impl.h"
-#include "screens/statistics_window.h"
+#include "history/history_windows_impl.h"
+#include "history/statistics_window.h"
+#include "screens/best_play.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -21,6 +21,8 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
 
 using namespace pentaro;
 using namespace pentaro::testing;
@@ -35,19 +37,41 @@ public:
     std::vector<std::vector<JournalEntry>> games;
 };
 
+// What the player sees of the window: its controls, by their object names.
+struct Shown {
+    explicit Shown(history::StatisticsWindow& window)
+        : form(window)
+    {
+    }
+    history::StatisticsWindow& form;
+    QStackedWidget* pages = control<QStackedWidget>(form, QStringLiteral("pages"));
+    QLabel* noGames = control<QLabel>(form, QStringLiteral("noGames"));
+    QLabel* played = control<QLabel>(form, QStringLiteral("played"));
+    QLabel* finished = control<QLabel>(form, QStringLiteral("finished"));
+    QLabel* best = control<QLabel>(form, QStringLiteral("best"));
+    QLabel* average = control<QLabel>(form, QStringLiteral("average"));
+    QLabel* median = control<QLabel>(form, QStringLiteral("median"));
+    QLabel* bestPlay = control<QLabel>(form, QStringLiteral("bestPlay"));
+    QTableWidget* topTen = control<QTableWidget>(form, QStringLiteral("topTen"));
+    QPushButton* review = control<QPushButton>(form, QStringLiteral("review"));
+    QPushButton* closeButton = control<QPushButton>(form, QStringLiteral("close"));
+    QChartView* scores = control<QChartView>(form, QStringLiteral("scores"));
+    QChartView* histogram = control<QChartView>(form, QStringLiteral("histogram"));
+};
+
 struct StatisticsGame : StoreFixture {
     explicit StatisticsGame(std::shared_ptr<const Strategy> strategy = nullptr)
     {
         if (strategy)
-            forms.coach().useStrategy(std::move(strategy));
+            forms.bestPlay().useStrategy(std::move(strategy));
     }
-    screens::StatisticsWindow& open()
+    Shown open()
     {
         window.open();
-        return window;
+        return Shown(window);
     }
     ReviewsAsked reviews;
-    screens::StatisticsWindow window{forms, store, reviews};
+    history::StatisticsWindow window{forms.program, forms.bestPlay(), store, reviews};
 };
 
 // A column of the ten best games, top to bottom.
@@ -157,9 +181,9 @@ void TestStatisticsWindow::figures()
     const auto games = game.finish({scores.begin(), scores.end()});
     for (int i = 0; i < abandoned; ++i)
         game.abandon();
-    screens::StatisticsWindow& window = game.open();
+    const Shown window = game.open();
 
-    QVERIFY(window.isVisible());
+    QVERIFY(window.form.isVisible());
     QCOMPARE(window.pages->currentWidget(), window.pages->widget(0));
     QCOMPARE((QStringList{window.played->text(), window.finished->text(), window.best->text(),
                           window.average->text(), window.median->text()}),
@@ -194,7 +218,7 @@ void TestStatisticsWindow::scoresChartHasAPointPerFinishedGame()
     game.abandon();
     game.finish({scores.begin(), scores.end()});
     game.abandon();
-    screens::StatisticsWindow& window = game.open();
+    const Shown window = game.open();
 
     auto* points = onlySeries<QLineSeries>(*window.scores, QStringLiteral("gameScores"));
     QVERIFY(points);
@@ -218,7 +242,7 @@ void TestStatisticsWindow::noFinishedGame()
     StatisticsGame game;
     for (int i = 0; i < abandoned; ++i)
         game.abandon();
-    screens::StatisticsWindow& window = game.open();
+    const Shown window = game.open();
 
     QCOMPARE(window.pages->currentWidget(), window.noGames);
     QCOMPARE(window.noGames->text(), says);
@@ -232,12 +256,12 @@ void TestStatisticsWindow::noFinishedGame()
 void TestStatisticsWindow::reopeningReadsTheStoreAfresh()
 {
     StatisticsGame game;
-    screens::StatisticsWindow& window = game.open();
+    const Shown window = game.open();
     QCOMPARE(window.pages->currentWidget(), window.noGames);
     click(window.closeButton);
 
     game.finish({170, 210});
-    game.open();
+    QCOMPARE(&game.open().form, &window.form);
     QCOMPARE(window.pages->currentIndex(), 0);
     QCOMPARE(window.finished->text(), QStringLiteral("2"));
     QCOMPARE(toInts(column(*window.topTen, 1)), (QList<int>{210, 170}));
@@ -250,7 +274,7 @@ void TestStatisticsWindow::unreadableHistoryIsNotShownAsEmpty()
 {
     StatisticsGame game;
     game.finish({170, 210});
-    screens::StatisticsWindow& window = game.open();
+    const Shown window = game.open();
     window.topTen->selectRow(0);
     // Every page but the first damaged while the window is open.
     const QString path = game.store.path();
@@ -275,7 +299,7 @@ void TestStatisticsWindow::reviewOpensTheSelectedGame()
 {
     StatisticsGame game;
     const auto games = game.finish({150, 260, 200});
-    screens::StatisticsWindow& window = game.open();
+    const Shown window = game.open();
     QVERIFY2(!window.review->isEnabled(), "nothing to review before a game is chosen");
 
     window.topTen->selectRow(1); // 200, the third game played
@@ -294,15 +318,15 @@ void TestStatisticsWindow::bestPlayShownOnceWorkedOut()
 {
     StatisticsGame game;
     game.finish({180, 220});
-    QSignalSpy ready(&game.forms.coach(), &screens::Coach::ready);
-    screens::StatisticsWindow& window = game.open();
+    QSignalSpy ready(&game.forms.bestPlay(), &screens::BestPlay::ready);
+    const Shown window = game.open();
 
     QCOMPARE(window.bestPlay->text(), QStringLiteral("Working out best play..."));
     auto* line = onlySeries<QLineSeries>(*window.scores, QStringLiteral("bestPlayLine"));
     QVERIFY(line);
     QVERIFY(!line->isVisible());
     QVERIFY2(ready.wait(60000), "opening the window starts working out best play");
-    const double expected = game.forms.coach().strategy()->expectedFreshGame();
+    const double expected = game.forms.bestPlay().strategy()->expectedFreshGame();
     QCOMPARE(window.bestPlay->text(), QString::number(expected, 'f', 1));
     QVERIFY(line->isVisible());
     QCOMPARE(line->count(), 2);
@@ -313,7 +337,7 @@ void TestStatisticsWindow::bestPlayShownOnceWorkedOut()
 void TestStatisticsWindow::bestPlayShownAtOnceWhenKnown()
 {
     StatisticsGame game(strategy_);
-    screens::StatisticsWindow& window = game.open();
+    const Shown window = game.open();
     QCOMPARE(window.bestPlay->text(), QString::number(strategy_->expectedFreshGame(), 'f', 1));
 }
 
@@ -328,20 +352,20 @@ void TestStatisticsWindow::closingHidesTheWindow()
 {
     QFETCH(bool, closeBox);
     StoreFixture game;
-    game.forms.coach().useStrategy(strategy_);
+    game.forms.bestPlay().useStrategy(strategy_);
     game.forms.start();
-    screens::HistoryWindowsImpl windows(game.forms, game.store);
+    history::HistoryWindowsImpl windows(game.forms, game.store);
     windows.openStatistics();
-    screens::StatisticsWindow& window = windows.statistics();
+    history::StatisticsWindow& window = windows.statistics();
     QVERIFY(window.isVisible());
     QCOMPARE(game.program.activeForm(), &window);
 
     if (closeBox)
         window.close();
     else
-        click(window.closeButton);
+        click(Shown(window).closeButton);
     QVERIFY(!window.isVisible());
-    QVERIFY2(windows.statistics.isLoaded(), "the window hides, it is not unloaded");
+    QCOMPARE(&windows.statistics(), &window); // hidden, not unloaded
     QVERIFY(game.program.activeForm() != &window);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
-#include "screens/review_chart.h"
+#include "history/review_chart.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace screens {
+namespace history {
 
 using pentaro::ChoiceClass;
 
@@ -23,13 +23,13 @@ struct ClassLook {
 
 // By ChoiceClass.
 const std::array<ClassLook, pentaro::choiceClassCount> classLooks = {{
-    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Best play"), QColor(40, 140, 60),
+    {QT_TRANSLATE_NOOP("history::ReviewChart", "Best play"), QColor(40, 140, 60),
      QColor(255, 255, 255)},
-    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Small slip"), QColor(215, 170, 0),
+    {QT_TRANSLATE_NOOP("history::ReviewChart", "Small slip"), QColor(215, 170, 0),
      QColor(255, 244, 190)},
-    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Mistake"), QColor(235, 120, 0),
+    {QT_TRANSLATE_NOOP("history::ReviewChart", "Mistake"), QColor(235, 120, 0),
      QColor(255, 215, 170)},
-    {QT_TRANSLATE_NOOP("screens::ReviewChart", "Serious mistake"), QColor(200, 20, 20),
+    {QT_TRANSLATE_NOOP("history::ReviewChart", "Serious mistake"), QColor(200, 20, 20),
      QColor(255, 180, 180)},
 }};
 
@@ -58,7 +58,7 @@ QColor classRowColour(ChoiceClass c)
 
 QString className(ChoiceClass c)
 {
-    return QCoreApplication::translate("screens::ReviewChart", lookOf(c).name);
+    return QCoreApplication::translate("history::ReviewChart", lookOf(c).name);
 }
 
 bool isCostly(ChoiceClass c)
@@ -142,4 +142,4 @@ void ReviewChart::plot(const pentaro::GameReview& review)
     yAxis_->applyNiceNumbers();
 }
 
-} // namespace screens
+} // namespace history

@@ -8,10 +8,11 @@
 #include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
 
+#include "history/history_loader.h"
 #include "screens/forms.h"
-#include "screens/history_loader.h"
 #include "screens/title.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -68,14 +69,15 @@ void TestHistoryLoading::loadedWhenFirstOpened()
     StoreFixture game;
     game.finish({150, 210});
     game.forms.start();
-    QVERIFY2(!mapped(charts), "Qt Charts is mapped before any history window is asked for");
-    QVERIFY(!mapped(screens::historyModuleFile()));
-
+    // As the game has them: nothing is loaded until a window is asked for.
     game.forms.useHistoryWindows(
-        screens::loadHistoryWindows(game.forms, {QStringLiteral(PENTARO_HISTORY_MODULE_DIR)}));
-    QVERIFY(mapped(screens::historyModuleFile()));
-    QVERIFY(mapped(charts));
+        history::loadedOnFirstUse(game.forms, {QStringLiteral(PENTARO_HISTORY_MODULE_DIR)}));
+    QVERIFY2(!mapped(charts), "Qt Charts is mapped before any history window is asked for");
+    QVERIFY(!mapped(history::historyModuleFile()));
+
     game.forms.history().openStatistics();
+    QVERIFY(mapped(history::historyModuleFile()));
+    QVERIFY(mapped(charts));
 
     // The module's window is a form of this program, over this store.
     QWidget* window = shownWindow(QStringLiteral("statistics"));
@@ -85,7 +87,7 @@ void TestHistoryLoading::loadedWhenFirstOpened()
     QVERIFY(finished);
     QCOMPARE(finished->text(), QStringLiteral("2"));
     qInfo("Qt Charts and %s are mapped once the statistics window is opened",
-          qPrintable(screens::historyModuleFile()));
+          qPrintable(history::historyModuleFile()));
 
     // Review of the best game opens the module's review window on it.
     auto* topTen = window->findChild<QTableWidget*>(QStringLiteral("topTen"));
@@ -97,7 +99,7 @@ void TestHistoryLoading::loadedWhenFirstOpened()
     QCOMPARE(static_cast<QWidget*>(game.program.activeForm()), review);
     auto* decisions = review->findChild<QTableWidget*>();
     QVERIFY(decisions);
-    game.forms.coach().waitUntilReady();
+    game.forms.bestPlay().waitUntilReady();
     QTRY_COMPARE(decisions->rowCount(), 26); // a roll and a scoring in each of 13 turns
 }
 
@@ -109,7 +111,7 @@ void TestHistoryLoading::unavailable_data()
 
     QTest::newRow("no module")
         << QString() << true
-        << QStringLiteral("%1 is in none of").arg(screens::historyModuleFile());
+        << QStringLiteral("%1 is in none of").arg(history::historyModuleFile());
     QTest::newRow("not a module") << QStringLiteral("not a shared object") << true
                                   << QStringLiteral("Cannot load library");
     QTest::newRow("no store") << QString() << false << QStringLiteral("no games are kept");
@@ -123,7 +125,7 @@ void TestHistoryLoading::unavailable()
 
     QTemporaryDir folder;
     if (!moduleFile.isNull()) {
-        QFile file(folder.filePath(screens::historyModuleFile()));
+        QFile file(folder.filePath(history::historyModuleFile()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(moduleFile.toUtf8());
     }
@@ -131,7 +133,7 @@ void TestHistoryLoading::unavailable()
     if (!withStore)
         game.forms.store = nullptr;
     game.forms.start();
-    game.forms.useHistoryWindows(screens::loadHistoryWindows(game.forms, {folder.path()}));
+    game.forms.useHistoryWindows(history::loadHistoryWindows(game.forms, {folder.path()}));
 
     game.forms.history().openStatistics();
     QCOMPARE(game.boxes.count(), 1);
@@ -145,23 +147,32 @@ void TestHistoryLoading::unavailable()
 
     // The game goes on where it was.
     QVERIFY(!game.program.ended());
-    QCOMPARE(game.program.activeForm(), &game.forms.Form1());
-    QVERIFY(game.forms.Form1().isVisible());
+    QCOMPARE(game.program.activeForm(), &game.forms.title());
+    QVERIFY(game.forms.title().isVisible());
     QVERIFY(!shownWindow(QStringLiteral("statistics")));
 }
 
 void TestHistoryLoading::lookedForOnce()
 {
-    // Beside this test's binary there is no module: Forms looks for it in
-    // its folders the first time only, and says why each time it is asked.
+    // The game's windows look for the module at the first request only: one
+    // that turns up in the folder afterwards is not taken up, and each
+    // request says what the first look found.
+    QTemporaryDir folder;
     StoreFixture game;
     game.forms.start();
-    screens::HistoryWindows& first = game.forms.history();
-    QCOMPARE(&game.forms.history(), &first);
-    first.openStatistics();
+    game.forms.useHistoryWindows(history::loadedOnFirstUse(game.forms, {folder.path()}));
+    QCOMPARE(game.boxes.count(), 0);
+    game.forms.history().openStatistics();
     QCOMPARE(game.boxes.count(), 1);
-    for (const QString& folder : screens::historyModuleFolders())
-        QVERIFY2(game.boxes.last().text.contains(folder), qPrintable(game.boxes.last().text));
+    QVERIFY2(game.boxes.last().text.contains(folder.path()), qPrintable(game.boxes.last().text));
+
+    const QString module = history::historyModuleFile();
+    QVERIFY(QFile::copy(QDir(QStringLiteral(PENTARO_HISTORY_MODULE_DIR)).filePath(module),
+                        folder.filePath(module)));
+    game.forms.history().openStatistics();
+    QCOMPARE(game.boxes.count(), 2);
+    QCOMPARE(game.boxes.last().text, game.boxes.boxes.front().text);
+    QVERIFY(!shownWindow(QStringLiteral("statistics")));
 }
 
 void TestHistoryLoading::installedWindowsAreUsed()

@@ -16,7 +16,7 @@
 
 #include <array>
 
-namespace screens {
+namespace history {
 
 // A choice's class as the review shows it: the mark on the chart, the
 // background of its row, and its name.
@@ -51,4 +51,4 @@ private:
     QValueAxis* yAxis_;
 };
 
-} // namespace screens
+} // namespace history

@@ -10,16 +10,17 @@
 
 #include "core/game_review.h"
 #include "core/strategy.h"
-#include "screens/coach.h"
-#include "screens/review_chart.h"
-#include "screens/review_window.h"
+#include "history/review_chart.h"
+#include "history/review_window.h"
+#include "screens/best_play.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 using namespace pentaro;
 using namespace pentaro::testing;
-using screens::ReviewWindow;
+using history::ReviewWindow;
 
 namespace {
 
@@ -28,24 +29,55 @@ QString oneDecimal(double value)
     return QString::number(value, 'f', 1);
 }
 
-// A program whose coach may know best play, and a scripted game to review.
+// What the player sees of the window: its controls, by their object names.
+struct Shown {
+    explicit Shown(ReviewWindow& window)
+        : form(window)
+    {
+    }
+    template <class W> W* named(const char* name) const
+    {
+        return control<W>(form, QLatin1String(name));
+    }
+    ReviewWindow& form;
+    QLabel* working = named<QLabel>("working");
+    QLabel* finalScore = named<QLabel>("finalScore");
+    QLabel* expectedAtStart = named<QLabel>("expectedAtStart");
+    QLabel* choicesCost = named<QLabel>("choicesCost");
+    QLabel* luck = named<QLabel>("luck");
+    QLabel* sum = named<QLabel>("sum");
+    // By ChoiceClass.
+    std::array<QLabel*, choiceClassCount> classCounts = {
+        named<QLabel>("bestPlayCount"), named<QLabel>("smallSlipCount"),
+        named<QLabel>("mistakeCount"), named<QLabel>("seriousCount")};
+    QPushButton* helpButton = named<QPushButton>("helpButton");
+    QLabel* help = named<QLabel>("help");
+    history::ReviewChart* chart = named<history::ReviewChart>("chart");
+    QTableWidget* decisions = named<QTableWidget>("decisions");
+    QLabel* positionHeading = named<QLabel>("positionHeading");
+    QLabel* bestExpects = named<QLabel>("bestExpects");
+    QTableWidget* alternatives = named<QTableWidget>("alternatives");
+    QPushButton* closeButton = named<QPushButton>("closeButton");
+};
+
+// A program that may know best play already, and a scripted game to review.
 struct ReviewFixture : ProgramFixture {
     ReviewFixture(std::shared_ptr<const Strategy> strategy, const QStringList& turns)
         : game(strategy.get())
     {
         if (strategy)
-            forms.coach().useStrategy(strategy);
+            forms.bestPlay().useStrategy(strategy);
         game.playGame(turns);
     }
 
-    ReviewWindow& open()
+    Shown open()
     {
         window.showGame(game.journal.currentGame());
-        return window;
+        return Shown(window);
     }
 
     ScriptedGame game;
-    ReviewWindow window{forms};
+    ReviewWindow window{forms.program, forms.bestPlay()};
 };
 
 // The faces shown, read back from the visible pips.
@@ -100,10 +132,10 @@ void TestReviewWindow::summaryShowsTheReview()
 {
     QFETCH(QStringList, turns);
     ReviewFixture f(strategy_, turns);
-    ReviewWindow& w = f.open();
+    const Shown w = f.open();
     const GameReview review = reviewGame(f.game.journal.currentGame(), *strategy_);
 
-    QVERIFY(w.isVisible());
+    QVERIFY(w.form.isVisible());
     QVERIFY(w.working->isHidden());
     QCOMPARE(w.finalScore->text(), QString::number(f.game.grandTotal()));
     QCOMPARE(w.expectedAtStart->text(), oneDecimal(strategy_->expectedFreshGame()));
@@ -119,8 +151,8 @@ void TestReviewWindow::chartFollowsTheExpectation()
 {
     QFETCH(QStringList, turns);
     ReviewFixture f(strategy_, turns);
-    ReviewWindow& w = f.open();
-    const GameReview& review = *w.review();
+    const Shown w = f.open();
+    const GameReview& review = *w.form.review();
 
     const QList<QPointF> line = w.chart->expectation()->points();
     QCOMPARE(line.size(), qsizetype(review.decisions.size() + 1));
@@ -132,7 +164,7 @@ void TestReviewWindow::chartFollowsTheExpectation()
          {ChoiceClass::SmallSlip, ChoiceClass::Mistake, ChoiceClass::Serious}) {
         const QList<QPointF> marks = w.chart->marks(c)->points();
         QCOMPARE(marks.size(), qsizetype(review.count(c)));
-        QCOMPARE(w.chart->marks(c)->color(), screens::classMarkColour(c));
+        QCOMPARE(w.chart->marks(c)->color(), history::classMarkColour(c));
         for (const QPointF& mark : marks) {
             const Decision& d = review.decisions[std::size_t(mark.x()) - 1];
             QCOMPARE(d.choiceClass, c);
@@ -145,8 +177,8 @@ void TestReviewWindow::rowPerDecisionCostlyColoured()
 {
     QFETCH(QStringList, turns);
     ReviewFixture f(strategy_, turns);
-    ReviewWindow& w = f.open();
-    const GameReview& review = *w.review();
+    const Shown w = f.open();
+    const GameReview& review = *w.form.review();
 
     QCOMPARE(w.decisions->rowCount(), int(review.decisions.size()));
     int coloured = 0;
@@ -158,8 +190,8 @@ void TestReviewWindow::rowPerDecisionCostlyColoured()
         QCOMPARE(w.decisions->item(row, ReviewWindow::CostColumn)->text(),
                  oneDecimal(coach.bestValue - coach.chosenValue));
         const QBrush background = w.decisions->item(row, ReviewWindow::ChoiceColumn)->background();
-        if (screens::isCostly(d.choiceClass)) {
-            QCOMPARE(background.color(), screens::classRowColour(d.choiceClass));
+        if (history::isCostly(d.choiceClass)) {
+            QCOMPARE(background.color(), history::classRowColour(d.choiceClass));
             ++coloured;
         } else {
             QCOMPARE(background.style(), Qt::NoBrush);
@@ -172,7 +204,7 @@ void TestReviewWindow::rowPerDecisionCostlyColoured()
 void TestReviewWindow::choicesInTheGamesWords()
 {
     ReviewFixture f(strategy_, bonusGame);
-    ReviewWindow& w = f.open();
+    const Shown w = f.open();
     const auto row = [&w](int r) {
         QStringList texts;
         for (int c = 0; c < w.decisions->columnCount(); ++c)
@@ -204,19 +236,19 @@ void TestReviewWindow::selectedRowShowsThePosition()
 {
     QFETCH(int, row);
     ReviewFixture f(strategy_, bonusGame);
-    ReviewWindow& w = f.open();
-    const GameReview& review = *w.review();
+    const Shown w = f.open();
+    const GameReview& review = *w.form.review();
     if (row < 0)
         row = int(review.decisions.size()) - 1;
     w.decisions->selectRow(row);
     const Decision& d = review.decisions[std::size_t(row)];
     const NotedChoice& coach = f.game.noted[std::size_t(row)];
 
-    QCOMPARE(shownDice(w.dieFaces()), coach.dice);
+    QCOMPARE(shownDice(w.form.dieFaces()), coach.dice);
     QVERIFY(w.positionHeading->text().startsWith(QStringLiteral("Turn %1").arg(d.turn)));
     for (int n = 1; n <= categoryCount; ++n)
-        QCOMPARE(w.categoryCell(n)->text(), QString::fromStdString(d.sheet.category(n)));
-    QCOMPARE(w.grandTotalCell()->text(), QString::fromStdString(d.sheet.gt));
+        QCOMPARE(w.form.shownCategory(n), QString::fromStdString(d.sheet.category(n)));
+    QCOMPARE(w.form.shownGrandTotal(), QString::fromStdString(d.sheet.gt));
     QCOMPARE(w.bestExpects->text(), QStringLiteral("Best play expects %1 more points from here")
                                         .arg(oneDecimal(coach.bestValue)));
 
@@ -243,23 +275,24 @@ void TestReviewWindow::selectedRowShowsThePosition()
 void TestReviewWindow::opensBeforeBestPlayIsReady()
 {
     ReviewFixture f(nullptr, closedGame);
-    QVERIFY(!f.forms.coach().isReady());
-    QSignalSpy ready(&f.forms.coach(), &screens::Coach::ready);
-    ReviewWindow& w = f.open();
+    QVERIFY(!f.forms.bestPlay().isReady());
+    QSignalSpy ready(&f.forms.bestPlay(), &screens::BestPlay::ready);
+    const Shown w = f.open();
 
-    QVERIFY(w.isVisible());
-    QCOMPARE(w.program().activeForm(), &w);
+    QVERIFY(w.form.isVisible());
+    QCOMPARE(w.form.program().activeForm(), &w.form);
     QVERIFY(!w.working->isHidden());
     QCOMPARE(w.working->text(), QStringLiteral("Working out best play..."));
-    QVERIFY(!w.review());
+    QVERIFY(!w.form.review());
     QCOMPARE(w.decisions->rowCount(), 0);
     QVERIFY(w.chart->expectation()->points().isEmpty());
     QVERIFY(w.finalScore->text().isEmpty());
 
     QVERIFY(ready.count() > 0 || ready.wait(60000));
     QVERIFY(w.working->isHidden());
-    QVERIFY(w.review());
-    const GameReview review = reviewGame(f.game.journal.currentGame(), *f.forms.coach().strategy());
+    QVERIFY(w.form.review());
+    const GameReview review =
+        reviewGame(f.game.journal.currentGame(), *f.forms.bestPlay().strategy());
     QCOMPARE(w.decisions->rowCount(), int(review.decisions.size()));
     QCOMPARE(w.choicesCost->text(), oneDecimal(review.totalCost));
     QCOMPARE(w.chart->expectation()->points().size(), qsizetype(review.decisions.size() + 1));
@@ -280,7 +313,7 @@ void TestReviewWindow::helpExplainsTheThresholds()
     QLocale::setDefault(QLocale(locale));
     const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     ReviewFixture f(strategy_, closedGame);
-    ReviewWindow& w = f.open();
+    const Shown w = f.open();
     QVERIFY(w.help->isHidden());
     ProgramFixture::click(w.helpButton);
     QVERIFY(!w.help->isHidden());
@@ -299,24 +332,24 @@ void TestReviewWindow::helpExplainsTheThresholds()
 void TestReviewWindow::hidesOnCloseAndChangesNoGame()
 {
     ReviewFixture f(strategy_, bonusGame);
-    f.sheet.one = cellText(3); // a game of its own under way
+    f.scoreSheet.one = cellText(3); // a game of its own under way
     f.state.die1 = 4;
-    const ScoreSheet sheetBefore = f.sheet;
+    const ScoreSheet sheetBefore = f.scoreSheet;
     const auto diceBefore = f.state.dice();
     const auto entriesBefore = f.game.journal.entries();
 
-    ReviewWindow& w = f.open();
+    const Shown w = f.open();
     ProgramFixture::click(w.closeButton);
-    QVERIFY(!w.isVisible());
-    QVERIFY(w.review()); // hidden, not unloaded
+    QVERIFY(!w.form.isVisible());
+    QVERIFY(w.form.review()); // hidden, not unloaded
 
     f.open();
-    QVERIFY(w.isVisible());
-    QVERIFY(w.close() == false); // the close box
-    QVERIFY(!w.isVisible());
+    QVERIFY(w.form.isVisible());
+    QVERIFY(w.form.close() == false); // the close box
+    QVERIFY(!w.form.isVisible());
 
-    QCOMPARE(f.sheet.one, sheetBefore.one);
-    QCOMPARE(f.sheet.gt, sheetBefore.gt);
+    QCOMPARE(f.scoreSheet.one, sheetBefore.one);
+    QCOMPARE(f.scoreSheet.gt, sheetBefore.gt);
     QCOMPARE(f.state.dice(), diceBefore);
     QVERIFY(f.game.journal.entries() == entriesBefore);
 }
@@ -324,8 +357,8 @@ void TestReviewWindow::hidesOnCloseAndChangesNoGame()
 void TestReviewWindow::aGameWithoutChoices()
 {
     ReviewFixture f(strategy_, {});
-    ReviewWindow& w = f.open();
-    QVERIFY(w.review());
+    const Shown w = f.open();
+    QVERIFY(w.form.review());
     QCOMPARE(w.decisions->rowCount(), 0);
     QCOMPARE(w.alternatives->rowCount(), 0);
     QCOMPARE(w.finalScore->text(), QStringLiteral("0"));
@@ -336,10 +369,10 @@ void TestReviewWindow::aGameWithoutChoices()
 void TestReviewWindow::anotherGameShownAfresh()
 {
     ReviewFixture f(strategy_, bonusGame);
-    ReviewWindow& w = f.open();
+    const Shown w = f.open();
     ScriptedGame other;
     other.playGame(closedGame.mid(0, 2));
-    w.showGame(other.journal.currentGame());
+    w.form.showGame(other.journal.currentGame());
     const GameReview review = reviewGame(other.journal.currentGame(), *strategy_);
     QCOMPARE(w.decisions->rowCount(), int(review.decisions.size()));
     QCOMPARE(w.finalScore->text(), QString::number(other.grandTotal()));

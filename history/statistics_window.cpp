@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
-#include "screens/statistics_window.h"
+#include "history/statistics_window.h"
 
-#include "screens/coach.h"
-#include "screens/forms.h"
+#include "screens/best_play.h"
 #include "screens/history_windows.h"
+#include "screens/points_text.h"
 #include "storage/game_store.h"
 
 #include "core/strategy.h"
@@ -26,7 +26,9 @@
 
 #include <algorithm>
 
-namespace screens {
+namespace history {
+
+using screens::oneDecimal;
 
 namespace {
 
@@ -68,11 +70,6 @@ const StatisticsLook look{
     .bestPlayColour = QColor(0, 150, 70),
     .histogramColour = QColor(32, 96, 176),
 };
-
-QString oneDecimal(double value)
-{
-    return QLocale().toString(value, 'f', 1);
-}
 
 // The day in the locale's short form, and the time to the minute.
 QString whenEnded(qint64 ms)
@@ -140,11 +137,12 @@ QLineSeries* makeLevel(QChart& chart, const QString& name, const QColor& colour,
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, HistoryWindows& history)
-    : tk::Form(forms.program, design)
-    , forms_(forms)
+StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& bestPlay,
+                                   storage::GameStore& store, screens::HistoryWindows& windows)
+    : tk::Form(program, design)
+    , bestPlay_(bestPlay)
     , store_(store)
-    , history_(history)
+    , windows_(windows)
 {
     client()->setFont(look.text.toFont());
     const int margin = tk::pixels(look.margin);
@@ -171,7 +169,7 @@ StatisticsWindow::StatisticsWindow(Forms& forms, storage::GameStore& store, Hist
     on(topTen, &QTableWidget::itemSelectionChanged,
        [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
     on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
-    connect(&forms_.coach(), &Coach::ready, this, [this] {
+    connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
         if (handlerMayRun())
             showBestPlay();
     });
@@ -291,6 +289,7 @@ void StatisticsWindow::buildPages(QVBoxLayout* left, QVBoxLayout* charts)
     noGames->setFont(big);
 
     pages = new QStackedWidget;
+    pages->setObjectName(QStringLiteral("pages"));
     pages->addWidget(content);
     pages->addWidget(noGames);
 }
@@ -316,8 +315,7 @@ void StatisticsWindow::open()
         showHistogram(statistics);
         pages->setCurrentIndex(0);
     }
-    if (!forms_.coach().isReady())
-        forms_.coach().prepare();
+    bestPlay_.prepare();
     showBestPlay();
     show();
     raise();
@@ -428,7 +426,7 @@ void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
 
 void StatisticsWindow::fitScoreAxis()
 {
-    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    const pentaro::Strategy* strategy = bestPlay_.strategy();
     const double top = std::max(highestOnChart_, strategy ? strategy->expectedFreshGame() : 0.0);
     scoreAxis_->setRange(0, top * 1.1 + 10);
     scoreAxis_->applyNiceNumbers();
@@ -462,7 +460,7 @@ void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
 
 void StatisticsWindow::showBestPlay()
 {
-    const pentaro::Strategy* strategy = forms_.coach().strategy();
+    const pentaro::Strategy* strategy = bestPlay_.strategy();
     bestPlayLine_->setVisible(strategy != nullptr);
     if (!strategy) {
         bestPlay->setText(tr("Working out best play..."));
@@ -483,8 +481,8 @@ void StatisticsWindow::reviewSelected()
     // A game that cannot be read is not reviewed as an empty one (the store
     // has told the player why).
     storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(id);
-    if (!journal.readFailed)
-        history_.openReview(std::move(journal));
+    if (!journal.readFailed())
+        windows_.openReview(std::move(journal));
 }
 
 void StatisticsWindow::closeBox()
@@ -492,4 +490,4 @@ void StatisticsWindow::closeBox()
     hide();
 }
 
-} // namespace screens
+} // namespace history

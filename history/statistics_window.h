@@ -31,36 +31,24 @@ struct GameStatistics;
 } // namespace storage
 
 namespace screens {
-
-class Forms;
+class BestPlay;
 class HistoryWindows;
+} // namespace screens
+
+namespace history {
 
 class StatisticsWindow : public tk::Form {
     Q_OBJECT
 public:
-    // The forms, the store and the windows outlive this one; reviews are
-    // opened through `history`.
-    StatisticsWindow(Forms& forms, storage::GameStore& store, HistoryWindows& history);
+    // The program, best play, the store and the windows outlive this one;
+    // reviews are opened through `windows`.
+    StatisticsWindow(tk::Program& program, screens::BestPlay& bestPlay, storage::GameStore& store,
+                     screens::HistoryWindows& windows);
     ~StatisticsWindow() override;
 
     // Reads the store afresh and shows the window. Best play's average is
     // shown at once if it is known, and otherwise as soon as it is.
     void open();
-
-    // What the player sees, for tests and tools.
-    QStackedWidget* pages;
-    QLabel* noGames; // the page shown instead of the charts
-    QLabel* played;
-    QLabel* finished;
-    QLabel* best;
-    QLabel* average;
-    QLabel* median;
-    QLabel* bestPlay; // best play's average, or that it is being worked out
-    QTableWidget* topTen;
-    QPushButton* review;
-    QPushButton* closeButton;
-    QChartView* scores;    // each finished game's score, game by game
-    QChartView* histogram; // how many games ended in each band of scores
 
 protected:
     void closeBox() override;
@@ -88,9 +76,22 @@ private:
     void fitScoreAxis();
     void reviewSelected();
 
-    Forms& forms_;
+    screens::BestPlay& bestPlay_;
     storage::GameStore& store_;
-    HistoryWindows& history_;
+    screens::HistoryWindows& windows_;
+    QStackedWidget* pages = nullptr;
+    QLabel* noGames = nullptr; // the page shown instead of the charts
+    QLabel* played = nullptr;
+    QLabel* finished = nullptr;
+    QLabel* best = nullptr;
+    QLabel* average = nullptr;
+    QLabel* median = nullptr;
+    QLabel* bestPlay = nullptr; // best play's average, or that it is being worked out
+    QTableWidget* topTen = nullptr;
+    QPushButton* review = nullptr;
+    QPushButton* closeButton = nullptr;
+    QChartView* scores = nullptr;    // each finished game's score, game by game
+    QChartView* histogram = nullptr; // how many games ended in each band of scores
     QLineSeries* gameScores_ = nullptr;
     QLineSeries* yourAverage_ = nullptr;
     QLineSeries* bestPlayLine_ = nullptr;
@@ -103,4 +104,4 @@ private:
     double highestOnChart_ = 0;
 };
 
-} // namespace screens
+} // namespace history

@@ -25,51 +25,34 @@
 #include <vector>
 
 namespace screens {
+class BestPlay;
+}
 
-class Forms;
+namespace history {
+
 class ReviewChart;
 
 class ReviewWindow : public tk::Form {
     Q_OBJECT
 public:
-    explicit ReviewWindow(Forms& forms);
+    // The program and best play outlive the window.
+    ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay);
     ~ReviewWindow() override;
 
     // Shows the review of a game (its journal from its NewGame on), at once;
-    // asks the coach to work out best play if it has not yet.
+    // has best play worked out if it is not yet.
     void showGame(std::vector<pentaro::JournalEntry> game);
 
     // The review shown; empty while best play is being worked out.
     const std::optional<pentaro::GameReview>& review() const { return review_; }
-    const DieFaceSet& dieFaces() const { return *faces_; }
+    const screens::DieFaceSet& dieFaces() const { return *faces_; }
+    // The selected position's sheet as shown: category n's cell (1..13),
+    // and the grand total.
+    QString shownCategory(int category) const;
+    QString shownGrandTotal() const;
 
-    // The summary.
-    QLabel* working; // "Working out best play..." until the numbers come
-    QLabel* finalScore;
-    QLabel* expectedAtStart;
-    QLabel* choicesCost;
-    QLabel* luck;
-    QLabel* sum; // the final score as expectation - cost + luck
-    std::array<QLabel*, pentaro::choiceClassCount> classCounts{};
-    QPushButton* helpButton; // shows and hides `help`
-    QLabel* help;            // what the classes and the luck mean
-    ReviewChart* chart;
-    // A row per decision: turn, roll, dice, your choice, best play, cost.
-    QTableWidget* decisions;
-    // The selected position.
-    QLabel* positionHeading;
-    QLabel* bestExpects; // as the coach says it
-    // The sheet's values as the panel lists them: Ones to Sixes, Total
-    // Score, Bonus, Upper Total; 3 of a kind to Chance, Lower Total, GRAND
-    // TOTAL.
-    std::vector<QLabel*> sheetValues;
-    QLabel* categoryCell(int category) const;
-    QLabel* grandTotalCell() const { return sheetValues.back(); }
-    // Choice, points to come, cost; best first, the player's own in bold.
-    QTableWidget* alternatives;
-    QPushButton* closeButton;
-
-    // The decisions table's columns.
+    // The decisions table's columns: turn, roll, dice, your choice, best
+    // play, cost.
     enum Column { TurnColumn, RollColumn, DiceColumn, ChoiceColumn, BestColumn, CostColumn };
 
 protected:
@@ -86,13 +69,36 @@ private:
     void showDecisions(const pentaro::GameReview& review);
     void showPosition(int row);
 
-    Forms& forms_;
+    screens::BestPlay& bestPlay_;
+    // The summary.
+    QLabel* working = nullptr; // "Working out best play..." until the numbers come
+    QLabel* finalScore = nullptr;
+    QLabel* expectedAtStart = nullptr;
+    QLabel* choicesCost = nullptr;
+    QLabel* luck = nullptr;
+    QLabel* sum = nullptr; // the final score as expectation - cost + luck
+    std::array<QLabel*, pentaro::choiceClassCount> classCounts{};
+    QPushButton* helpButton = nullptr; // shows and hides `help`
+    QLabel* help = nullptr;            // what the classes and the luck mean
+    ReviewChart* chart = nullptr;
+    // A row per decision (see Column).
+    QTableWidget* decisions = nullptr;
+    // The selected position.
+    QLabel* positionHeading = nullptr;
+    QLabel* bestExpects = nullptr; // as the coach says it
+    // The sheet's values as the panel lists them: Ones to Sixes, Total
+    // Score, Bonus, Upper Total; 3 of a kind to Chance, Lower Total, GRAND
+    // TOTAL.
+    std::vector<QLabel*> sheetValues;
+    // Choice, points to come, cost; best first, the player's own in bold.
+    QTableWidget* alternatives = nullptr;
+    QPushButton* closeButton = nullptr;
     std::vector<pentaro::JournalEntry> game_;
     std::optional<pentaro::GameReview> review_;
     // Shown before best play was worked out: fills in on the coach's ready().
     bool awaitingBestPlay_ = false;
     QWidget* diceBox_ = nullptr;
-    std::unique_ptr<DieFaceSet> faces_;
+    std::unique_ptr<screens::DieFaceSet> faces_;
 };
 
-} // namespace screens
+} // namespace history
