@@ -40,9 +40,9 @@ template <typename Row> struct StoredRows : std::vector<Row> {
 
 // What the statistics are worked out from (storage/game_statistics.h).
 struct StatisticsRows {
-    int gamesPlayed = 0;               // every stored game, however it ended
-    std::vector<GameSummary> finished; // the finished games
-    QString problem;                   // why they could not be read; then all else is empty
+    int gamesPlayed = 0;                    // every stored game, however it ended
+    std::vector<GameSummary> finished = {}; // the finished games
+    QString problem = {};                   // why they could not be read; then all else is empty
 };
 
 // Told each distinct problem once, the first time it happens.

@@ -7,6 +7,7 @@
 // it clips or overlaps itself is the design's own, and the translations are
 // held to it. Also that the translations really load, and that English
 // shows the design's own captions.
+#include "tests/support/desktop_language.h"
 #include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
 #include "tests/support/scripted_game.h"
@@ -16,7 +17,6 @@
 #include "history/statistics_window.h"
 #include "screens/best_play.h"
 #include "screens/history_windows.h"
-#include "toolkit/translations.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -33,25 +33,6 @@ using namespace pentaro;
 using namespace pentaro::testing;
 
 namespace {
-
-// The desktop's language for one test: the game's translations and the
-// locale's number formats, both put back at the end.
-class Language {
-public:
-    explicit Language(const QString& name)
-        : before_(QLocale())
-    {
-        QLocale::setDefault(QLocale(name));
-        translations_ = std::make_unique<tk::Translations>(QStringLiteral("pentaro"), QLocale());
-    }
-    ~Language() { QLocale::setDefault(before_); }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-
-private:
-    QLocale before_;
-    std::unique_ptr<tk::Translations> translations_;
-};
 
 // The statistics window's requests to review, which these tests leave alone.
 class NoReviews final : public screens::HistoryWindows {
@@ -274,7 +255,7 @@ private slots:
         quietPlatformNotices();
         strategy_ = std::make_shared<const Strategy>();
         for (const auto& [screen, bring] : screensToCheck()) {
-            const Language english(QStringLiteral("en"));
+            const DesktopLanguage english(QStringLiteral("en"));
             ScreensFixture f(strategy_);
             english_[screen] = findings(*bring(f));
         }
@@ -309,7 +290,7 @@ void TestTranslatedLayout::translationFits()
     QFETCH(QString, language);
     QFETCH(int, screen);
     const auto& [screenName, bring] = screensToCheck()[std::size_t(screen)];
-    const Language shown(language);
+    const DesktopLanguage shown(language);
     ScreensFixture f(strategy_);
     QWidget* window = bring(f);
     QVERIFY(window && window->isVisible());
@@ -356,7 +337,7 @@ void TestTranslatedLayout::theLanguageIsLoaded()
     QFETCH(QString, welcome);
     QFETCH(QString, goToTheGame);
     QFETCH(QString, rollAgain);
-    const Language shown(language);
+    const DesktopLanguage shown(language);
     ScreensFixture f(strategy_);
     f.forms.start();
     QStringList captions;
@@ -388,7 +369,7 @@ void TestTranslatedLayout::reviewIsCalledOneWay_data()
 void TestTranslatedLayout::reviewIsCalledOneWay()
 {
     QFETCH(QString, language);
-    const Language shown(language);
+    const DesktopLanguage shown(language);
     ScreensFixture f(strategy_);
     const QString button = control<QPushButton>(f.statistics, "review")->text().remove(u'&');
     QCOMPARE(control<QPushButton>(f.forms.gameOver(), "review")->text().remove(u'&'), button);
