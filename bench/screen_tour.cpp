@@ -1,29 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
-// Visits every screen with the dice and the clock scripted, and after each
-// step lets the screen settle and saves the whole X display with ImageMagick
-// (`import -window root`), so that two builds can be compared pixel for
-// pixel with `compare -metric AE`.
+// Visits every screen with the dice and the clock scripted, the statistics
+// and review windows over a store of a few finished games included, and
+// after each step lets the screen settle and saves the whole X display with
+// ImageMagick (`import -window root`), so that two builds can be compared
+// pixel for pixel with `compare -metric AE`.
 //
 // The screens speak the desktop's language, as the game's do (LANGUAGE=de).
 //
 // Usage: screen_tour OUTPUT_DIR
 #include "core/game_journal.h"
+#include "history/history_windows_impl.h"
 #include "screens/about.h"
+#include "screens/best_play.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
+#include "storage/game_store.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
 
 #include "tests/support/control_lookup.h"
 #include "tests/support/scripted_sources.h"
+#include "tests/support/stored_games.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,11 +53,30 @@ struct Game {
     screens::Forms forms{program, state, scoreSheet, journal};
 };
 
+// A player's history of a few finished games, a day apart, as the
+// statistics and review windows read it.
+struct History {
+    explicit History(screens::Forms& forms)
+        : windows(forms, store)
+    {
+        store.open(folder.filePath(QStringLiteral("pentaro.sqlite")));
+        std::int64_t start = 1'790'000'000'000;
+        for (const int score : {187, 243, 152, 210, 199, 265, 174}) {
+            pentaro::testing::record(store, pentaro::testing::finishedGame(score, start));
+            start += 24 * 3'600'000;
+        }
+    }
+    QTemporaryDir folder;
+    storage::GameStore store;
+    history::HistoryWindowsImpl windows;
+};
+
 using Step = std::pair<const char*, std::function<void()>>;
 
-std::vector<Step> tour(Game& game)
+std::vector<Step> tour(Game& game, History& history)
 {
     screens::Forms& f = game.forms;
+    history::HistoryWindowsImpl& windows = history.windows;
     const auto scoreIn = [&f](int category) {
         control<QPushButton>(f.firstRoll(), "Command3")->click();
         control<QComboBox>(f.sheet(), "Combo1")->setEditText(QString::number(category));
@@ -89,6 +115,12 @@ std::vector<Step> tour(Game& game)
              }
              control<QPushButton>(f.sheet(), "Command3")->click();
          }},
+        {"statistics",
+         [&windows] {
+             windows.openStatistics();
+             control<QTableWidget>(windows.statistics(), "topTen")->selectRow(0);
+         }},
+        {"review", [&windows] { control<QPushButton>(windows.statistics(), "review")->click(); }},
     };
 }
 
@@ -112,8 +144,11 @@ int main(int argc, char* argv[])
     tk::installFontSubstitutes();
     const tk::Translations translations(QStringLiteral("pentaro"));
     Game game;
+    History history(game.forms);
+    // Best play's figures are on the history windows from their first frame.
+    game.forms.bestPlay().waitUntilReady();
     game.forms.start();
-    const std::vector<Step> steps = tour(game);
+    const std::vector<Step> steps = tour(game, history);
     std::size_t next = 0;
     QTimer timer;
     timer.setInterval(700);
