@@ -97,8 +97,8 @@ struct SeededGame : testing::ProgramOver<StreakyRandom, SteppingClock> {
     }
 };
 
-// Every form of the program, null where it does not exist now: Form1, back,
-// dice, dice1, dice2, ending, about.
+// Every form of the program, null where it does not exist now: the title,
+// the backdrop, the two roll screens, the sheet, the game-over screen, About.
 inline std::array<tk::Form*, 7> formsOf(const screens::Forms& f)
 {
     return {f.title.ifLoaded(),      f.backdrop.ifLoaded(), f.firstRoll.ifLoaded(),
