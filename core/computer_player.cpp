@@ -128,9 +128,8 @@ DiceMarks ComputerPlayer::chooseReroll(const Situation& situation, const Dice& d
         if (!value)
             continue;
         const std::size_t kept = DiceMultisets::keyOf(countsOf(dice, mask));
-        if (std::find(keptKeys.begin(),
-                      keptKeys.begin() + static_cast<std::ptrdiff_t>(options.size),
-                      kept) != keptKeys.begin() + static_cast<std::ptrdiff_t>(options.size))
+        const auto seen = keptKeys.begin() + static_cast<std::ptrdiff_t>(options.size);
+        if (std::find(keptKeys.begin(), seen, kept) != seen)
             continue;
         keptKeys[options.size] = kept;
         options.add(mask, *value);
