@@ -72,8 +72,9 @@ std::int64_t playGame(const ComputerPlayer& player, std::uint64_t seed,
                 break;
             state.rerollMarked(marks);
         }
-        const int category = timed(
-            [&] { return player.chooseCategory(Situation::of(sheet, state), state.dice(), noise); });
+        const int category = timed([&] {
+            return player.chooseCategory(Situation::of(sheet, state), state.dice(), noise);
+        });
         if (!scoreCategory(cellText(category), state, sheet)) {
             std::fprintf(stderr, "the rules refused category %d\n", category);
             std::exit(1);
@@ -129,9 +130,9 @@ void printScores(ComputerLevel level, std::vector<double> scores, double seconds
 void printTimes(const char* what, std::vector<double> micros, const char* goal = "")
 {
     std::sort(micros.begin(), micros.end());
-    std::printf("%-40s median %6.1f us, 99th percentile %6.1f us, max %6.1f us over %zu%s\n",
-                what, percentile(micros, 0.5), percentile(micros, 0.99), micros.back(),
-                micros.size(), goal);
+    std::printf("%-40s median %6.1f us, 99th percentile %6.1f us, max %6.1f us over %zu%s\n", what,
+                percentile(micros, 0.5), percentile(micros, 0.99), micros.back(), micros.size(),
+                goal);
 }
 
 class BenchWallClock final : public WallClock {
@@ -147,7 +148,8 @@ void timeMatchSteps(const Strategy& strategy, int matches)
     std::vector<double> steps, duels;
     const BenchWallClock clock;
     for (int m = 0; m < matches; ++m) {
-        MatchDefinition definition{.seats = {}, .sameDice = true, .seed = 4242u + static_cast<unsigned>(m)};
+        MatchDefinition definition{
+            .seats = {}, .sameDice = true, .seed = 4242u + static_cast<unsigned>(m)};
         for (int s = 0; s < maxSeats; ++s)
             definition.seats.push_back(SeatDefinition::computer(
                 computerLevels[static_cast<std::size_t>(s) % computerLevels.size()]));

@@ -100,8 +100,8 @@ const GameJournal& Match::journal(int seat) const
 
 void Match::begin()
 {
-    for (const std::unique_ptr<GameJournal>& journal : journals_)
-        journal->newGame();
+    for (const std::unique_ptr<GameJournal>& seatJournal : journals_)
+        seatJournal->newGame();
 }
 
 void Match::restore(std::vector<std::vector<JournalEntry>> journals)
@@ -125,12 +125,12 @@ std::optional<int> Match::currentSeat() const
 {
     std::optional<int> current;
     int fewest = 0;
-    for (int seat = 0; seat < seatCount(); ++seat) {
-        if (game(seat).finished)
+    for (int s = 0; s < seatCount(); ++s) {
+        if (game(s).finished)
             continue;
-        const int turns = turnsPlayed(seat);
+        const int turns = turnsPlayed(s);
         if (!current || turns < fewest) {
-            current = seat;
+            current = s;
             fewest = turns;
         }
     }
@@ -140,11 +140,11 @@ std::optional<int> Match::currentSeat() const
 Standings Match::standings() const
 {
     Standings standings;
-    for (int seat = 0; seat < seatCount(); ++seat) {
-        const ReplayedGame played = game(seat);
-        standings.bySeat.push_back({.seat = seat,
+    for (int s = 0; s < seatCount(); ++s) {
+        const ReplayedGame played = game(s);
+        standings.bySeat.push_back({.seat = s,
                                     .total = cellValue(played.sheet.gt),
-                                    .turnsPlayed = turnsPlayed(seat),
+                                    .turnsPlayed = turnsPlayed(s),
                                     .finished = played.finished});
     }
     for (Standing& s : standings.bySeat) {

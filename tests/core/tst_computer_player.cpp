@@ -88,7 +88,8 @@ GameResult playGame(ComputerLevel level, std::uint64_t seed)
                 break;
             state.rerollMarked(marks);
         }
-        const int category = player.chooseCategory(Situation::of(sheet, state), state.dice(), noise);
+        const int category =
+            player.chooseCategory(Situation::of(sheet, state), state.dice(), noise);
         result.choices.push_back(category);
         result.refused = !scoreCategory(cellText(category), state, sheet);
         sheet.recomputeTotals();
@@ -162,14 +163,16 @@ void TestComputerPlayer::bestPlayMakesTheStrategysChoice()
             state.rollAllDice();
             for (int rollsLeft = 2; rollsLeft >= 1; --rollsLeft) {
                 const Situation situation = Situation::of(sheet, state);
-                const DiceMarks marks = best.chooseReroll(situation, state.dice(), rollsLeft, noise);
+                const DiceMarks marks =
+                    best.chooseReroll(situation, state.dice(), rollsLeft, noise);
                 QCOMPARE(marks, strategy().adviseReroll(sheet, state, rollsLeft).best);
                 ++decisions;
                 if (rerollMask(marks) == 0)
                     break;
                 state.rerollMarked(marks);
             }
-            const int category = best.chooseCategory(Situation::of(sheet, state), state.dice(), noise);
+            const int category =
+                best.chooseCategory(Situation::of(sheet, state), state.dice(), noise);
             QCOMPARE(category, strategy().adviseCategory(sheet, state).best);
             ++decisions;
             QVERIFY(scoreCategory(cellText(category), state, sheet));
@@ -236,7 +239,8 @@ void TestComputerPlayer::chancesFollowTheValues()
         const RerollHint hint = strategy().adviseReroll(situation, faces, rollsLeft);
         std::set<std::vector<int>> kept;
         for (int mask = 0; mask < 32; ++mask) {
-            if (hint.value[static_cast<std::size_t>(mask)] && kept.insert(keptFaces(faces, mask)).second)
+            if (hint.value[static_cast<std::size_t>(mask)] &&
+                kept.insert(keptFaces(faces, mask)).second)
                 valueOf[mask] = *hint.value[static_cast<std::size_t>(mask)];
         }
     }
@@ -247,9 +251,9 @@ void TestComputerPlayer::chancesFollowTheValues()
     std::map<int, int> hits;
     for (int i = 0; i < draws; ++i) {
         FixedRandom random((i + 0.5) / draws);
-        const int choice = rollsLeft == 0
-                               ? player.chooseCategory(situation, faces, random)
-                               : rerollMask(player.chooseReroll(situation, faces, rollsLeft, random));
+        const int choice =
+            rollsLeft == 0 ? player.chooseCategory(situation, faces, random)
+                           : rerollMask(player.chooseReroll(situation, faces, rollsLeft, random));
         QVERIFY2(valueOf.count(choice), qPrintable(QString("not an alternative: %1").arg(choice)));
         ++hits[choice];
     }

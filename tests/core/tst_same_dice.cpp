@@ -208,8 +208,8 @@ void TestSameDice::turnDrawsFromTheJournal_data()
         << QStringList{"N", "R", "r10100", "r10001"} << 1 << QList<int>{3, 1, 2, 1, 2};
     QTest::newRow("ticks and the coach roll nothing")
         << QStringList{"N", "R", "M", "C", "M"} << 1 << QList<int>{1, 1, 1, 1, 1};
-    QTest::newRow("a turn scored") << QStringList{"N", "R", "r11111", "S"} << 2
-                                   << QList<int>{0, 0, 0, 0, 0};
+    QTest::newRow("a turn scored")
+        << QStringList{"N", "R", "r11111", "S"} << 2 << QList<int>{0, 0, 0, 0, 0};
     QTest::newRow("into the third turn")
         << QStringList{"N", "R", "S", "R", "r01000", "S", "R", "r00010"} << 3
         << QList<int>{1, 1, 1, 2, 1};
@@ -277,8 +277,7 @@ void TestSameDice::identicalChoicesSeeIdenticalDice_data()
     QTest::newRow("three seats, casual") << quint64{2} << 3 << ComputerLevel::Casual;
     QTest::newRow("four seats, strong") << quint64{12345} << 4 << ComputerLevel::Strong;
     QTest::newRow("six seats, beginner") << quint64{99} << 6 << ComputerLevel::Beginner;
-    QTest::newRow("two seats, casual, the top seed")
-        << ~quint64{0} << 2 << ComputerLevel::Casual;
+    QTest::newRow("two seats, casual, the top seed") << ~quint64{0} << 2 << ComputerLevel::Casual;
 }
 
 // People who choose alike at every seat see the very same dice over the
@@ -351,9 +350,9 @@ void TestSameDice::differentChoicesDivergeOnlyOnDiceRolledDifferently()
             QVERIFY(!x.empty() && !y.empty());
             for (std::size_t draw = 0; draw < std::min(x.size(), y.size()); ++draw)
                 QVERIFY2(x[draw] == y[draw], qPrintable(QString("turn %1, die %2, roll %3")
-                                                           .arg(turn + 1)
-                                                           .arg(die + 1)
-                                                           .arg(draw + 1)));
+                                                            .arg(turn + 1)
+                                                            .arg(die + 1)
+                                                            .arg(draw + 1)));
             rolledDifferently += x.size() != y.size() ? 1 : 0;
         }
     }

@@ -62,8 +62,8 @@ inline int playMatch(Match& match, const Strategy& strategy, const PersonPlay& p
         const std::optional<int> seat = match.currentSeat();
         if (!seat)
             break;
-        const ComputerStep step = match.seat(*seat).isComputer() ? *match.computerStep(strategy)
-                                                                 : person(match, *seat);
+        const ComputerStep step =
+            match.seat(*seat).isComputer() ? *match.computerStep(strategy) : person(match, *seat);
         table.state.setDealer(match.dealer(*seat));
         if (!playStep(match.journal(*seat), table.state, step)) {
             QTest::qFail("the rules refused a step", __FILE__, __LINE__);
