@@ -8,6 +8,7 @@
 // decision made), with the duel figure's time at the end of a match.
 //
 // Usage: opponents_bench [games per level, default 10000] [solve threads, default 2]
+#include "bench/every_core.h"
 #include "core/computer_player.h"
 #include "core/duel.h"
 #include "core/journal_play.h"
@@ -16,13 +17,11 @@
 #include "core/strategy.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace pentaro;
@@ -82,25 +81,6 @@ std::int64_t playGame(const ComputerPlayer& player, std::uint64_t seed,
         sheet.recomputeTotals();
     }
     return cellValue(sheet.gt);
-}
-
-// Games 0..count-1 spread over every core.
-std::vector<double> playGames(const ComputerPlayer& player, int count)
-{
-    std::vector<double> scores(static_cast<std::size_t>(count));
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i; (i = next.fetch_add(1)) < count;)
-            scores[static_cast<std::size_t>(i)] =
-                static_cast<double>(playGame(player, static_cast<std::uint64_t>(i)));
-    };
-    std::vector<std::thread> threads;
-    for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
-    return scores;
 }
 
 double percentile(const std::vector<double>& sorted, double p)
@@ -192,7 +172,9 @@ int main(int argc, char** argv)
     std::printf("computer levels, %d games each on the same seeded dice:\n", games);
     for (const ComputerLevel level : computerLevels) {
         const auto start = Steady::now();
-        std::vector<double> scores = playGames(ComputerPlayer(strategy, level), games);
+        const ComputerPlayer player(strategy, level);
+        std::vector<double> scores = scoresOnEveryCore(
+            games, [&player](std::uint64_t seed) { return playGame(player, seed); });
         printScores(level, std::move(scores),
                     std::chrono::duration<double>(Steady::now() - start).count());
     }

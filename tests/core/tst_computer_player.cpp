@@ -11,6 +11,7 @@
 #include "core/strategy.h"
 #include "tests/core/sheet_setups.h"
 #include "tests/support/scripted_sources.h"
+#include "tests/support/solved_strategy.h"
 
 #include <QTest>
 
@@ -26,14 +27,9 @@ using namespace pentaro;
 using pentaro::testing::ScriptedClock;
 using pentaro::testing::ScriptedRandom;
 using pentaro::testing::sheetWith;
+using pentaro::testing::solvedStrategy;
 
 namespace {
-
-const Strategy& strategy()
-{
-    static const Strategy solved(2);
-    return solved;
-}
 
 // Gives the same u at every draw.
 class FixedRandom final : public RandomSource {
@@ -76,7 +72,7 @@ GameResult playGame(ComputerLevel level, std::uint64_t seed)
     ScriptedClock clock;
     GameState state(dice, clock);
     ScoreSheet sheet;
-    const ComputerPlayer player(strategy(), level);
+    const ComputerPlayer player(solvedStrategy(), level);
     GameResult result;
     while (!sheet.isComplete() && !result.refused) {
         state.rollAllDice();
@@ -103,7 +99,7 @@ GameResult playGame(ComputerLevel level, std::uint64_t seed)
 class TestComputerPlayer : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { strategy(); }
+    void initTestCase() { solvedStrategy(); }
 
     void levelsReadBack_data();
     void levelsReadBack();
@@ -151,7 +147,7 @@ void TestComputerPlayer::levelsReadBack()
 void TestComputerPlayer::bestPlayMakesTheStrategysChoice()
 {
     // Every position of some seeded games played on best play's own choices.
-    const ComputerPlayer best(strategy(), ComputerLevel::BestPlay);
+    const ComputerPlayer best(solvedStrategy(), ComputerLevel::BestPlay);
     ScriptedRandom noise;
     int decisions = 0;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -165,7 +161,7 @@ void TestComputerPlayer::bestPlayMakesTheStrategysChoice()
                 const Situation situation = Situation::of(sheet, state);
                 const DiceMarks marks =
                     best.chooseReroll(situation, state.dice(), rollsLeft, noise);
-                QCOMPARE(marks, strategy().adviseReroll(sheet, state, rollsLeft).best);
+                QCOMPARE(marks, solvedStrategy().adviseReroll(sheet, state, rollsLeft).best);
                 ++decisions;
                 if (rerollMask(marks) == 0)
                     break;
@@ -173,7 +169,7 @@ void TestComputerPlayer::bestPlayMakesTheStrategysChoice()
             }
             const int category =
                 best.chooseCategory(Situation::of(sheet, state), state.dice(), noise);
-            QCOMPARE(category, strategy().adviseCategory(sheet, state).best);
+            QCOMPARE(category, solvedStrategy().adviseCategory(sheet, state).best);
             ++decisions;
             QVERIFY(scoreCategory(cellText(category), state, sheet));
             sheet.recomputeTotals();
@@ -230,13 +226,13 @@ void TestComputerPlayer::chancesFollowTheValues()
     // The alternatives best play sees, one per set of dice kept.
     std::map<int, double> valueOf;
     if (rollsLeft == 0) {
-        const CategoryHint hint = strategy().adviseCategory(situation, faces);
+        const CategoryHint hint = solvedStrategy().adviseCategory(situation, faces);
         for (int n = 1; n <= categoryCount; ++n) {
             if (hint.value[static_cast<std::size_t>(n)])
                 valueOf[n] = *hint.value[static_cast<std::size_t>(n)];
         }
     } else {
-        const RerollHint hint = strategy().adviseReroll(situation, faces, rollsLeft);
+        const RerollHint hint = solvedStrategy().adviseReroll(situation, faces, rollsLeft);
         std::set<std::vector<int>> kept;
         for (int mask = 0; mask < 32; ++mask) {
             if (hint.value[static_cast<std::size_t>(mask)] &&
@@ -246,7 +242,7 @@ void TestComputerPlayer::chancesFollowTheValues()
     }
     QVERIFY(valueOf.size() > 2);
 
-    const ComputerPlayer player(strategy(), level);
+    const ComputerPlayer player(solvedStrategy(), level);
     constexpr int draws = 20000;
     std::map<int, int> hits;
     for (int i = 0; i < draws; ++i) {

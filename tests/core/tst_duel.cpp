@@ -11,6 +11,7 @@
 #include "core/strategy.h"
 #include "tests/support/match_play.h"
 #include "tests/support/scripted_sources.h"
+#include "tests/support/solved_strategy.h"
 
 #include <QTest>
 
@@ -23,14 +24,9 @@ using pentaro::testing::MatchTable;
 using pentaro::testing::playMatch;
 using pentaro::testing::playsLike;
 using pentaro::testing::ScriptedWallClock;
+using pentaro::testing::solvedStrategy;
 
 namespace {
-
-const Strategy& strategy()
-{
-    static const Strategy solved(2);
-    return solved;
-}
 
 // A duel of a person who plays like the level against best play.
 std::unique_ptr<Match> duel(std::uint64_t seed, ComputerLevel level, bool sameDice,
@@ -44,7 +40,7 @@ std::unique_ptr<Match> duel(std::uint64_t seed, ComputerLevel level, bool sameDi
                       clock);
     match->begin();
     MatchTable table(seed);
-    playMatch(*match, strategy(), playsLike(strategy(), level, seed), table, steps);
+    playMatch(*match, solvedStrategy(), playsLike(solvedStrategy(), level, seed), table, steps);
     return match;
 }
 
@@ -61,7 +57,7 @@ std::vector<JournalEntry> untimed(std::vector<JournalEntry> entries)
 class TestDuel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { strategy(); }
+    void initTestCase() { solvedStrategy(); }
 
     void againstTheBestPlaySeat_data();
     void againstTheBestPlaySeat();
@@ -90,15 +86,15 @@ void TestDuel::againstTheBestPlaySeat()
     const Standings standings = match->standings();
 
     // Best play's game on the match's dice is the "Best play" seat's game.
-    QCOMPARE(untimed(bestPlayOnSameDice(seed, strategy(), clock)),
+    QCOMPARE(untimed(bestPlayOnSameDice(seed, solvedStrategy(), clock)),
              untimed(match->journal(1).entries()));
 
-    const std::optional<DuelFigure> figure = duelFigure(*match, 0, strategy());
+    const std::optional<DuelFigure> figure = duelFigure(*match, 0, solvedStrategy());
     QVERIFY(figure);
     QCOMPARE(figure->playerScore, standings.bySeat[0].total);
     QCOMPARE(figure->bestPlayScore, standings.bySeat[1].total);
     QCOMPARE(figure->pointsBehind, standings.bySeat[1].total - standings.bySeat[0].total);
-    const GameReview review = reviewGame(match->journal(0).currentGame(), strategy());
+    const GameReview review = reviewGame(match->journal(0).currentGame(), solvedStrategy());
     QCOMPARE(figure->choicesCost, review.totalCost);
     qInfo("%s: %lld against %lld, %lld points behind; the review's cost %.2f",
           levelId(level).data(), static_cast<long long>(figure->playerScore),
@@ -111,7 +107,7 @@ void TestDuel::againstTheBestPlaySeat()
         QVERIFY(figure->choicesCost > 0.0);
     }
     // Best play against itself is no points behind.
-    const std::optional<DuelFigure> own = duelFigure(*match, 1, strategy());
+    const std::optional<DuelFigure> own = duelFigure(*match, 1, solvedStrategy());
     QVERIFY(own);
     QCOMPARE(own->pointsBehind, std::int64_t{0});
 }
@@ -121,10 +117,10 @@ void TestDuel::noFigureBeforeTheEndOrOnOwnDice()
     ScriptedWallClock clock;
     const std::unique_ptr<Match> unfinished = duel(3, ComputerLevel::Casual, true, clock, 100);
     QVERIFY(!unfinished->isOver());
-    QCOMPARE(duelFigure(*unfinished, 0, strategy()).has_value(), false);
+    QCOMPARE(duelFigure(*unfinished, 0, solvedStrategy()).has_value(), false);
     const std::unique_ptr<Match> ownDice = duel(3, ComputerLevel::Casual, false, clock);
     QVERIFY(ownDice->isOver());
-    QCOMPARE(duelFigure(*ownDice, 0, strategy()).has_value(), false);
+    QCOMPARE(duelFigure(*ownDice, 0, solvedStrategy()).has_value(), false);
 }
 
 // Best play expects the same final score from the same start, so over many
@@ -140,7 +136,7 @@ void TestDuel::pointsBehindAverageTheCost()
         ScriptedWallClock clock;
         const std::unique_ptr<Match> match =
             duel(1000 + static_cast<std::uint64_t>(i), ComputerLevel::Casual, true, clock);
-        const DuelFigure figure = *duelFigure(*match, 0, strategy());
+        const DuelFigure figure = *duelFigure(*match, 0, solvedStrategy());
         gaps.push_back(static_cast<double>(figure.pointsBehind) - figure.choicesCost);
         meanBehind += static_cast<double>(figure.pointsBehind) / duels;
         meanCost += figure.choicesCost / duels;

@@ -10,6 +10,7 @@
 #include "tests/support/match_play.h"
 #include "tests/support/scripted_game.h"
 #include "tests/support/scripted_sources.h"
+#include "tests/support/solved_strategy.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -23,14 +24,9 @@ using pentaro::testing::playMatch;
 using pentaro::testing::playsLike;
 using pentaro::testing::ScriptedGame;
 using pentaro::testing::ScriptedWallClock;
+using pentaro::testing::solvedStrategy;
 
 namespace {
-
-const Strategy& strategy()
-{
-    static const Strategy solved(2);
-    return solved;
-}
 
 // Seats written as "Ann" for a person, "@strong" for the computer at a level.
 std::vector<SeatDefinition> seatsOf(const QStringList& names)
@@ -76,7 +72,7 @@ QChar letterOf(const ComputerStep& step)
 class TestMatch : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { strategy(); }
+    void initTestCase() { solvedStrategy(); }
 
     void definitionsChecked_data();
     void definitionsChecked();
@@ -144,9 +140,10 @@ void TestMatch::seatsPlayInTurn()
     std::vector<int> turnsBy; // the seat of each turn, in order
     while (const std::optional<int> seat = match->currentSeat()) {
         const int before = match->turnsPlayed(*seat);
-        QCOMPARE(match->computerStep(strategy()).has_value(), match->seat(*seat).isComputer());
-        QCOMPARE(playMatch(*match, strategy(), playsLike(strategy(), ComputerLevel::Casual, 1),
-                           table, 1),
+        QCOMPARE(match->computerStep(solvedStrategy()).has_value(),
+                 match->seat(*seat).isComputer());
+        QCOMPARE(playMatch(*match, solvedStrategy(),
+                           playsLike(solvedStrategy(), ComputerLevel::Casual, 1), table, 1),
                  1);
         // One seat plays on until its turn is scored.
         if (match->turnsPlayed(*seat) > before)
@@ -155,7 +152,7 @@ void TestMatch::seatsPlayInTurn()
             QCOMPARE(match->currentSeat(), seat);
     }
     QVERIFY(match->isOver());
-    QCOMPARE(match->computerStep(strategy()), std::nullopt);
+    QCOMPARE(match->computerStep(solvedStrategy()), std::nullopt);
     for (std::size_t i = 0; i < turnsBy.size(); ++i) {
         // Seats in order while all play; a seat that plays on alone has
         // five of a kind scored on top of 50 behind it.
@@ -300,19 +297,19 @@ void TestMatch::computerTurnIsVisibleSteps()
                       clock);
     match->begin();
     MatchTable table(271);
-    const testing::PersonPlay ann = playsLike(strategy(), ComputerLevel::BestPlay, 3);
+    const testing::PersonPlay ann = playsLike(solvedStrategy(), ComputerLevel::BestPlay, 3);
     const QRegularExpression turnShape("^R(Y|(T+)A(Y|(T+)A))S$");
     int computerTurns = 0;
     while (match->currentSeat()) {
-        playMatch(*match, strategy(), ann, table, 1);
+        playMatch(*match, solvedStrategy(), ann, table, 1);
         if (match->currentSeat() != 1)
             continue;
         QString letters;
         int lastTicked = 0;
         while (match->currentSeat() == 1) {
-            const ComputerStep step = *match->computerStep(strategy());
+            const ComputerStep step = *match->computerStep(solvedStrategy());
             // The same position asks the same step again.
-            QCOMPARE(*match->computerStep(strategy()), step);
+            QCOMPARE(*match->computerStep(solvedStrategy()), step);
             letters += letterOf(step);
             if (step.kind == StepKind::Tick) {
                 QVERIFY(step.ticked);
@@ -356,13 +353,13 @@ void TestMatch::readBackPlaysOnExactly()
     QFETCH(bool, sameDice);
     const MatchDefinition definition{
         .seats = seatsOf({"Ann", "@beginner", "@strong"}), .sameDice = sameDice, .seed = seed};
-    const testing::PersonPlay ann = playsLike(strategy(), ComputerLevel::Casual, seed);
+    const testing::PersonPlay ann = playsLike(solvedStrategy(), ComputerLevel::Casual, seed);
     ScriptedWallClock clock;
 
     const std::unique_ptr<Match> whole = Match::create(definition, clock);
     whole->begin();
     MatchTable wholeTable(seed);
-    QCOMPARE(playMatch(*whole, strategy(), ann, wholeTable, steps), steps);
+    QCOMPARE(playMatch(*whole, solvedStrategy(), ann, wholeTable, steps), steps);
 
     const std::unique_ptr<Match> readBack = Match::create(definition, clock);
     std::vector<std::vector<JournalEntry>> journals;
@@ -379,13 +376,13 @@ void TestMatch::readBackPlaysOnExactly()
         QCOMPARE(b.marks, a.marks);
         QCOMPARE(b.sheet.gt, a.sheet.gt);
     }
-    QCOMPARE(readBack->computerStep(strategy()), whole->computerStep(strategy()));
+    QCOMPARE(readBack->computerStep(solvedStrategy()), whole->computerStep(solvedStrategy()));
     if (!sameDice)
         return;
 
-    playMatch(*whole, strategy(), ann, wholeTable);
+    playMatch(*whole, solvedStrategy(), ann, wholeTable);
     MatchTable readBackTable(seed + 1); // a generator elsewhere: the same dice never draw it
-    playMatch(*readBack, strategy(), ann, readBackTable);
+    playMatch(*readBack, solvedStrategy(), ann, readBackTable);
     QVERIFY(readBack->isOver());
     for (int s = 0; s < whole->seatCount(); ++s)
         QVERIFY2(readBack->journal(s).entries() == whole->journal(s).entries(),

@@ -12,6 +12,7 @@
 #include "core/strategy.h"
 #include "tests/support/match_play.h"
 #include "tests/support/scripted_sources.h"
+#include "tests/support/solved_strategy.h"
 
 #include <QTest>
 
@@ -28,14 +29,9 @@ using pentaro::testing::playsLike;
 using pentaro::testing::ScriptedClock;
 using pentaro::testing::ScriptedRandom;
 using pentaro::testing::ScriptedWallClock;
+using pentaro::testing::solvedStrategy;
 
 namespace {
-
-const Strategy& strategy()
-{
-    static const Strategy solved(2);
-    return solved;
-}
 
 // Deals the faces queued, and notes which die each was for.
 class ScriptedDealer final : public DiceDealer {
@@ -116,7 +112,7 @@ std::unique_ptr<Match> sameDiceMatch(std::uint64_t seed, std::vector<SeatDefinit
 class TestSameDice : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { strategy(); }
+    void initTestCase() { solvedStrategy(); }
 
     void stateAsksTheDealerForEachDie();
     void facesAreFairDice();
@@ -294,7 +290,7 @@ void TestSameDice::identicalChoicesSeeIdenticalDice()
     const std::unique_ptr<Match> match = sameDiceMatch(seed, people, clock);
     match->begin();
     MatchTable table(seed);
-    playMatch(*match, strategy(), playsLike(strategy(), level, 7), table);
+    playMatch(*match, solvedStrategy(), playsLike(solvedStrategy(), level, 7), table);
     QVERIFY(match->isOver());
     const std::vector<JournalEntry>& first = match->journal(0).entries();
     QVERIFY(first.size() > 13 * 3);
@@ -332,7 +328,7 @@ void TestSameDice::differentChoicesDivergeOnlyOnDiceRolledDifferently()
         seed, {SeatDefinition::computer(first), SeatDefinition::computer(second)}, clock);
     match->begin();
     MatchTable table(seed);
-    playMatch(*match, strategy(), {}, table);
+    playMatch(*match, solvedStrategy(), {}, table);
     QVERIFY(match->isOver());
 
     const DieFaces a = facesRolled(match->journal(0).entries());
