@@ -100,11 +100,12 @@ void printScores(ComputerLevel level, std::vector<double> scores, double seconds
         squares += (x - mean) * (x - mean);
     const double deviation = std::sqrt(squares / (n - 1));
     std::sort(scores.begin(), scores.end());
-    std::printf("%-10s temperature %4.2f: mean %6.2f (standard error %.2f), standard deviation "
-                "%5.2f, 10th %3.0f, median %3.0f, 90th %3.0f percentile (%.1f s)\n",
+    std::printf("%-10s temperature %4.2f: mean %6.2f (standard error %.2f; recorded %.1f), "
+                "standard deviation %5.2f, 10th %3.0f, median %3.0f, 90th %3.0f percentile "
+                "(%.1f s)\n",
                 std::string(levelId(level)).c_str(), levelTemperature(level), mean,
-                deviation / std::sqrt(n), deviation, percentile(scores, 0.1),
-                percentile(scores, 0.5), percentile(scores, 0.9), seconds);
+                deviation / std::sqrt(n), levelAverageScore(level), deviation,
+                percentile(scores, 0.1), percentile(scores, 0.5), percentile(scores, 0.9), seconds);
 }
 
 void printTimes(const char* what, std::vector<double> micros, const char* goal = "")

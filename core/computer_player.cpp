@@ -17,16 +17,18 @@ struct LevelTraits {
     ComputerLevel level;
     std::string_view id;
     double temperature;
+    double averageScore;
 };
 
-// Each level's identifier and temperature, named here once. The
-// temperatures are calibrated by the levels' bench (bench/opponents_bench)
-// so that their average scores stand clearly apart.
+// Each level's identifier, temperature and average, named here once. The
+// temperatures are calibrated so that the averages stand clearly apart; the
+// averages are bench/opponents_bench's over 10,000 games, to be measured
+// again whenever a temperature or the strategy changes.
 constexpr std::array<LevelTraits, computerLevels.size()> levelTraits = {{
-    {ComputerLevel::Beginner, "beginner", 3.0},
-    {ComputerLevel::Casual, "casual", 1.5},
-    {ComputerLevel::Strong, "strong", 0.75},
-    {ComputerLevel::BestPlay, "best-play", 0.0},
+    {ComputerLevel::Beginner, "beginner", 3.0, 179.1},
+    {ComputerLevel::Casual, "casual", 1.5, 217.9},
+    {ComputerLevel::Strong, "strong", 0.75, 240.2},
+    {ComputerLevel::BestPlay, "best-play", 0.0, 252.6},
 }};
 
 const LevelTraits& traitsOf(ComputerLevel level)
@@ -99,6 +101,11 @@ std::optional<ComputerLevel> levelOfNumber(int number)
 double levelTemperature(ComputerLevel level)
 {
     return traitsOf(level).temperature;
+}
+
+double levelAverageScore(ComputerLevel level)
+{
+    return traitsOf(level).averageScore;
 }
 
 Situation situationOf(const ScoreSheet& sheet, int closed12)

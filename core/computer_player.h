@@ -45,6 +45,10 @@ std::optional<ComputerLevel> levelOfNumber(int number);
 // times less likely to be chosen than the best.
 double levelTemperature(ComputerLevel level);
 
+// The level's average final score, as measured over 10,000 games: what the
+// setup window shows beside the level's name.
+double levelAverageScore(ComputerLevel level);
+
 // The situation of a game from its sheet and category-12 marker.
 Situation situationOf(const ScoreSheet& sheet, int closed12);
 

@@ -18,7 +18,7 @@
 namespace pentaro {
 
 enum class StepKind : std::uint8_t {
-    Roll,          // the turn's first roll: all five dice
+    Roll,          // the turn's first roll, all five dice (the first-roll screen's activation)
     Tick,          // `die` ticked (or unticked, `ticked` false) on the roll screen
     RollAgain,     // the ticked dice rolled again
     ScoreYourRoll, // to the sheet, to score the dice as they are

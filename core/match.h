@@ -104,7 +104,8 @@ public:
     // Records the NewGame that begins every seat's game, seat order.
     void begin();
     // The seats' journals as read back from a store, one per seat, seat
-    // order; a missing one is an empty journal. Tells no listener.
+    // order; a missing one is an empty journal, one too many is dropped.
+    // Tells no listener.
     void restore(std::vector<std::vector<JournalEntry>> journals);
 
     // Seat `seat`'s game as its journal replays it.
@@ -118,20 +119,24 @@ public:
     bool isOver() const { return !currentSeat(); }
     Standings standings() const;
 
-    // What deals the seat's dice when the match is on the same dice (set it
-    // on the GameState for the seat's turn); nullptr otherwise, when the
-    // state's own generator rolls.
+    // What deals the seat's dice when the match is on the same dice: set it
+    // on the GameState for the seat's turn, and back to nullptr after it, so
+    // that whatever rolls outside a turn (the game-over animation) rolls on
+    // the generator. nullptr on dice of the seats' own: the state's
+    // generator rolls, as in a game of one.
     DiceDealer* dealer(int seat);
 
     // The computer's next step when the current seat is the computer's;
-    // nothing when it is a person's or the match is over.
+    // nothing when it is a person's or the match is over. Its noise is fixed
+    // by the match's seed, the seat and the turn, so that a match read back
+    // plays on as it would have.
     std::optional<ComputerStep> computerStep(const Strategy& strategy) const;
-    // The seed of the noise of a computer seat's turn (1 on).
-    std::uint64_t turnSeed(int seat, int turn) const;
 
 private:
     Match(MatchDefinition definition, const WallClock& clock);
     std::size_t index(int seat) const;
+    // The seed of the noise of a computer seat's turn (1 on).
+    std::uint64_t turnSeed(int seat, int turn) const;
 
     MatchDefinition definition_;
     std::vector<std::unique_ptr<GameJournal>> journals_;

@@ -288,20 +288,31 @@ void TestComputerPlayer::sameSeedSameGame()
 }
 
 // A few hundred games per level on the same dice: the weaker the level, the
-// lower its average, by a clear step; the rules take every choice.
+// lower its average, by a clear step; each average agrees with the one
+// recorded for the setup window within four standard errors; the rules take
+// every choice.
 void TestComputerPlayer::levelsOrderHolds()
 {
     constexpr int games = 300;
     std::vector<double> means;
     for (const ComputerLevel level : computerLevels) {
-        double sum = 0.0;
+        std::vector<double> scores;
         for (int i = 0; i < games; ++i) {
             const GameResult result = playGame(level, 5000 + static_cast<std::uint64_t>(i));
             QVERIFY(!result.refused);
-            sum += static_cast<double>(result.score);
+            scores.push_back(static_cast<double>(result.score));
         }
-        means.push_back(sum / games);
-        qInfo("%s: mean %.2f over %d games", levelId(level).data(), means.back(), games);
+        double mean = 0.0;
+        for (const double x : scores)
+            mean += x / games;
+        double squares = 0.0;
+        for (const double x : scores)
+            squares += (x - mean) * (x - mean);
+        const double standardError = std::sqrt(squares / (games - 1) / games);
+        qInfo("%s: mean %.2f over %d games, standard error %.2f; recorded %.1f",
+              levelId(level).data(), mean, games, standardError, levelAverageScore(level));
+        QVERIFY(std::abs(mean - levelAverageScore(level)) <= 4 * standardError);
+        means.push_back(mean);
     }
     for (std::size_t i = 1; i < means.size(); ++i)
         QVERIFY2(means[i] >= means[i - 1] + 8.0,
