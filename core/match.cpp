@@ -171,13 +171,17 @@ std::uint64_t Match::turnSeed(int seat, int turn) const
     return splitMix64(x ^ static_cast<std::uint64_t>(turn));
 }
 
-std::optional<ComputerStep> Match::computerStep(const Strategy& strategy) const
+std::optional<ComputerStep> Match::computerStep(const Strategy& strategy,
+                                                std::optional<DiceMarks> ticksShown) const
 {
     const std::optional<int> current = currentSeat();
     if (!current || !seat(*current).isComputer())
         return std::nullopt;
+    ReplayedGame played = game(*current);
+    if (ticksShown)
+        played.marks = *ticksShown;
     const ComputerPlayer player(strategy, seat(*current).level);
-    return nextComputerStep(player, game(*current), turnSeed(*current, turnsPlayed(*current) + 1));
+    return nextComputerStep(player, played, turnSeed(*current, turnsPlayed(*current) + 1));
 }
 
 } // namespace pentaro

@@ -129,8 +129,10 @@ public:
     // The computer's next step when the current seat is the computer's;
     // nothing when it is a person's or the match is over. Its noise is fixed
     // by the match's seed, the seat and the turn, so that a match read back
-    // plays on as it would have.
-    std::optional<ComputerStep> computerStep(const Strategy& strategy) const;
+    // plays on as it would have. The ticks are taken as the journal last
+    // recorded them unless the roll screen shows others (ticksShown).
+    std::optional<ComputerStep> computerStep(const Strategy& strategy,
+                                             std::optional<DiceMarks> ticksShown = {}) const;
 
 private:
     Match(MatchDefinition definition, const WallClock& clock);

@@ -284,7 +284,7 @@ void TestMatch::computerTurnIsVisibleSteps_data()
 // Every computer turn is the first roll, then for each roll again the dice
 // ticked one by one in die order and Roll Again, or Score Your Roll, and
 // last the category: the steps a person watching sees, each asked for once
-// the one before is played.
+// the one before is played, and worked out from the ticks the screen shows.
 void TestMatch::computerTurnIsVisibleSteps()
 {
     QFETCH(ComputerLevel, level);
@@ -306,6 +306,7 @@ void TestMatch::computerTurnIsVisibleSteps()
             continue;
         QString letters;
         int lastTicked = 0;
+        std::optional<ComputerStep> firstTick;
         while (match->currentSeat() == 1) {
             const ComputerStep step = *match->computerStep(solvedStrategy());
             // The same position asks the same step again.
@@ -315,9 +316,16 @@ void TestMatch::computerTurnIsVisibleSteps()
                 QVERIFY(step.ticked);
                 QVERIFY2(step.die > lastTicked, qPrintable(letters));
                 lastTicked = step.die;
+                firstTick = firstTick ? firstTick : step;
             } else {
                 lastTicked = 0;
             }
+            // A roll screen that has lost its ticks (its activation clears
+            // them) has them set again from the first, never rolls none.
+            if (firstTick && step.kind != StepKind::Score)
+                QCOMPARE(*match->computerStep(solvedStrategy(), DiceMarks{}), *firstTick);
+            if (step.kind == StepKind::RollAgain)
+                firstTick.reset();
             table.state.setDealer(match->dealer(1));
             QVERIFY(playStep(match->journal(1), table.state, step));
         }
