@@ -65,8 +65,8 @@ struct Tally {
     std::vector<double> finals, figures, rerollFigures, categoryFigures, shares, unforced;
     std::array<int, skillBandCount> bands{};
     std::vector<double> rollLuck;
-    int sumsOff = 0;     // written apart, the sum line's terms do not add up
-    int classesOff = 0;  // decisions whose cost, written apart, contradicts its class
+    int sumsOff = 0;    // written apart, the sum line's terms do not add up
+    int classesOff = 0; // decisions whose cost, written apart, contradicts its class
     int decisions = 0;
 };
 
@@ -79,7 +79,8 @@ bool classContradictsWrittenCost(const Decision& d)
     const double written = std::strtod(text, nullptr);
     const bool underSlip = d.cost < smallSlipLimit;
     const bool underMistake = d.cost < seriousMistakeLimit;
-    return underSlip != (written < smallSlipLimit) || underMistake != (written < seriousMistakeLimit);
+    return underSlip != (written < smallSlipLimit) ||
+           underMistake != (written < seriousMistakeLimit);
 }
 
 bool sumLineOff(const GameReview& r)
@@ -180,7 +181,8 @@ int main(int argc, char** argv)
                 quantile(bestLuck, 1.0));
     std::printf("  rolls written at or beyond +-x, %% of rolls (lucky/unlucky):");
     for (const double x : {5.0, 10.0, 15.0, 20.0, 25.0, 30.0})
-        std::printf("  %.0f: %.1f/%.1f", x, share([x](double l) { return tenthsOf(l) >= tenthsOf(x); }),
+        std::printf("  %.0f: %.1f/%.1f", x,
+                    share([x](double l) { return tenthsOf(l) >= tenthsOf(x); }),
                     share([x](double l) { return tenthsOf(l) <= -tenthsOf(x); }));
     std::printf("\n");
     std::printf("  very lucky (written %.1f or more) %.1f %% of rolls, very unlucky %.1f %%\n",

@@ -102,7 +102,10 @@ struct Decision {
 };
 
 // A roll this large in either direction (as written, one decimal) is very
-// lucky or very unlucky: about one roll in twenty under best play.
+// lucky or very unlucky. Under best play about one roll in twelve is very
+// lucky and one in fifty very unlucky (bench/skill_bench): the dice can
+// give far more than they can take (five of a kind gives up to 100 points;
+// in 37,000 rolls none took more than 26).
 inline constexpr double notableLuck = 10.0;
 
 enum class RollFortune : std::uint8_t {
@@ -119,9 +122,9 @@ RollFortune fortuneOf(double luck);
 // roll the category scored before it, or the game's start).
 struct RollLuck {
     int turn = 0;
-    int roll = 0;         // 1 for the turn's first roll, 2 and 3 for rolls again
-    Dice dice{};          // the faces after the roll
-    int rolled = 0;       // the dice rolled, as a reroll mask (31 on a first roll)
+    int roll = 0;   // 1 for the turn's first roll, 2 and 3 for rolls again
+    Dice dice{};    // the faces after the roll
+    int rolled = 0; // the dice rolled, as a reroll mask (31 on a first roll)
     double expectedBefore = 0.0;
     double expectedAfter = 0.0;
     double luck = 0.0; // expectedAfter - expectedBefore

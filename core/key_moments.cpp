@@ -39,7 +39,8 @@ std::optional<std::size_t> nextCostly(const GameReview& review, std::optional<st
 std::optional<std::size_t> previousCostly(const GameReview& review,
                                           std::optional<std::size_t> before, ChoiceClass atLeast)
 {
-    for (std::size_t i = std::min(before.value_or(review.decisions.size()), review.decisions.size());
+    for (std::size_t i =
+             std::min(before.value_or(review.decisions.size()), review.decisions.size());
          i-- > 0;) {
         if (atLeastAsCostly(review.decisions[i], atLeast))
             return i;

@@ -220,7 +220,7 @@ void TestGameReview::lastCategoryForced()
 void TestGameReview::equalChoicesForced()
 {
     QStringList turns = {
-        "11111 #1", "22222 #2", "33333 #3", "44444 #4", "55555 #5", "66666 #6",
+        "11111 #1", "22222 #2", "33333 #3", "44444 #4",  "55555 #5",  "66666 #6",
         "11122 #7", "11112 #8", "22333 #9", "12345 #10", "23456 #11", "66441 #13",
     };
     ScriptedGame game(strategy_.get());

@@ -91,8 +91,7 @@ void TestGameSkill::splitAsWrittenAddsUp()
         QVERIFY2(kept.expected == split.expected && kept.cost == split.cost &&
                      kept.luck == split.luck,
                  where);
-        if (tenthsOf(review.expectedAtStart) - tenthsOf(review.totalCost) +
-                tenthsOf(review.luck) !=
+        if (tenthsOf(review.expectedAtStart) - tenthsOf(review.totalCost) + tenthsOf(review.luck) !=
             split.finalScore)
             ++apartWouldNotAddUp;
     }
