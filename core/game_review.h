@@ -158,8 +158,9 @@ struct GameReview {
     std::vector<Decision> decisions;
     // Every roll of the game in order, each turn's first roll included. The
     // rolls' luck, summed in order, plus unplayedLuck is luck, exactly in
-    // double arithmetic: every value is a float of the table plus whole
-    // points, so each difference and each partial sum is exact.
+    // double arithmetic: every value is a float of the table (24 bits) plus
+    // whole points, so their differences and sums need far fewer bits than
+    // a double holds and none is rounded.
     std::vector<RollLuck> rolls;
     // The part of luck no roll gave: for a game left unfinished, minus what
     // best play still expected from where it stopped; 0 for a finished game.
