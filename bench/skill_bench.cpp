@@ -9,7 +9,8 @@
 // over the bands. Then the luck of single rolls under best play (what
 // makes a roll very lucky), and how often the review's written figures
 // disagreed before they were written in tenths: a sum line that does not
-// add up, a cost written "1.0" on a Small slip or "5.0" on a Mistake.
+// add up, a cost written "1.0" on a Small slip or "5.0" on a Mistake, an
+// alternative whose points to come and cost disagree with best play's.
 //
 // Usage: skill_bench [games per player, default 1000] [seed, default 1]
 #include "tests/support/policy_player.h"
@@ -68,6 +69,8 @@ struct Tally {
     int sumsOff = 0;    // written apart, the sum line's terms do not add up
     int classesOff = 0; // decisions whose cost, written apart, contradicts its class
     int decisions = 0;
+    int alternativesOff = 0; // alternatives shown whose value and cost, written apart, disagree
+    int alternatives = 0;
 };
 
 // The cost and class as the window wrote them before: the cost rounded on
@@ -107,8 +110,14 @@ void tally(Tally& t, const GameReview& review)
     for (const RollLuck& r : review.rolls)
         t.rollLuck.push_back(r.luck);
     t.sumsOff += sumLineOff(review) ? 1 : 0;
-    for (const Decision& d : review.decisions)
+    for (const Decision& d : review.decisions) {
         t.classesOff += classContradictsWrittenCost(d) ? 1 : 0;
+        for (const Alternative& a : shownAlternatives(d)) {
+            ++t.alternatives;
+            if (tenthsOf(d.bestValue) - tenthsOf(a.value) != tenthsOf(a.cost))
+                ++t.alternativesOff;
+        }
+    }
     t.decisions += static_cast<int>(review.decisions.size());
 }
 
@@ -165,6 +174,8 @@ int main(int argc, char** argv)
         all.sumsOff += t.sumsOff;
         all.classesOff += t.classesOff;
         all.decisions += t.decisions;
+        all.alternatives += t.alternatives;
+        all.alternativesOff += t.alternativesOff;
     }
 
     std::vector<double> magnitude;
@@ -193,5 +204,9 @@ int main(int argc, char** argv)
                 "contradicting its class in %.2f %% of %d decisions (now 0 of both)\n",
                 100.0 * all.sumsOff / totalGames, totalGames,
                 100.0 * all.classesOff / all.decisions, all.decisions);
+    std::printf(
+        "  an alternative's points to come and cost disagreeing with best play's in %.1f %% "
+        "of %d rows shown (now 0)\n",
+        100.0 * all.alternativesOff / all.alternatives, all.alternatives);
     return 0;
 }

@@ -276,6 +276,11 @@ GameReview reviewGame(const std::vector<JournalEntry>& game, const Strategy& str
     return reviewer.finish();
 }
 
+Tenths shownValue(const Decision& decision, const Alternative& alternative)
+{
+    return tenthsOf(decision.bestValue) - tenthsOf(alternative.cost);
+}
+
 std::vector<Alternative> shownAlternatives(const Decision& decision, std::size_t top)
 {
     std::vector<Alternative> shown;

@@ -181,6 +181,12 @@ struct GameReview {
 // CoachHint entries are no choices and are passed over).
 GameReview reviewGame(const std::vector<JournalEntry>& game, const Strategy& strategy);
 
+// An alternative's points to come as written beside its cost: best play's
+// value as written less the alternative's cost as written, so that the two
+// columns agree as written (best play's row is its value to the nearest
+// tenth; any other lies within 0.1 of its figure).
+Tenths shownValue(const Decision& decision, const Alternative& alternative);
+
 // The alternatives of a decision worth showing: the best `top` and the
 // player's own choice whenever it is not among them, best first.
 std::vector<Alternative> shownAlternatives(const Decision& decision, std::size_t top = 5);

@@ -55,6 +55,7 @@ private slots:
     void rollsLuckAddsUp();
     void manyGamesAddUpExactly_data();
     void manyGamesAddUpExactly();
+    void alternativesAgreeAsWritten();
     void fortuneByLuckAsWritten_data();
     void fortuneByLuckAsWritten();
     void expectationAlongTheGame_data() { games(); }
@@ -359,6 +360,29 @@ void TestGameReview::manyGamesAddUpExactly()
             QVERIFY2(d.forced == !anyCosts, where);
         }
     }
+}
+
+// Points to come and cost, written side by side, agree: best play's value
+// less the cost is the value written, though written each on its own they
+// now and then would not ("180.6", "177.0" and a cost of "3.5").
+void TestGameReview::alternativesAgreeAsWritten()
+{
+    PolicyPlayer player(*strategy_, {PlayerStyle::Noisy, 2.0}, 29);
+    int apartWouldDisagree = 0;
+    for (int g = 0; g < 50; ++g) {
+        const GameReview review = reviewGame(player.playGame(), *strategy_);
+        for (const Decision& d : review.decisions) {
+            for (const Alternative& a : shownAlternatives(d)) {
+                const Tenths value = shownValue(d, a);
+                QCOMPARE(value + tenthsOf(a.cost), tenthsOf(d.bestValue));
+                QVERIFY(std::abs(pointsOf(value) - a.value) <= 0.1 + 1e-9);
+                if (tenthsOf(d.bestValue) - tenthsOf(a.value) != tenthsOf(a.cost))
+                    ++apartWouldDisagree;
+            }
+            QCOMPARE(shownValue(d, d.alternatives.front()), tenthsOf(d.bestValue));
+        }
+    }
+    QVERIFY(apartWouldDisagree > 0);
 }
 
 void TestGameReview::fortuneByLuckAsWritten_data()
