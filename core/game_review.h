@@ -163,7 +163,8 @@ struct GameReview {
     // a double holds and none is rounded.
     std::vector<RollLuck> rolls;
     // The part of luck no roll gave: for a game left unfinished, minus what
-    // best play still expected from where it stopped; 0 for a finished game.
+    // best play still expected from where it stopped; 0 for a finished game
+    // whose journal is in the rules' order (as the game writes it).
     double unplayedLuck = 0.0;
 
     // The expected final score along the game: expectedAtStart, then each
