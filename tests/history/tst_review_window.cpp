@@ -197,7 +197,9 @@ void TestReviewWindow::rowPerDecisionCostlyColoured()
             QCOMPARE(background.style(), Qt::NoBrush);
         }
     }
-    QCOMPARE(coloured, int(review.decisions.size()) - review.count(ChoiceClass::BestPlay));
+    // Forced decisions are counted in no class, and are no costly choice.
+    QCOMPARE(coloured, int(review.decisions.size()) - review.count(ChoiceClass::BestPlay) -
+                           review.forcedCount);
     QVERIFY(coloured > 0);
 }
 
