@@ -71,8 +71,8 @@ private:
 
 // Plays whole games through the rules, every action told to the listener as
 // the game records it: each turn a roll, up to two rolls again of dice
-// ticked at random (or a stop), and the roll scored in an open category
-// picked at random.
+// ticked at random or a stop, and the roll scored in an open category
+// picked at random (about 55 entries a game, as a player's).
 class GamePlayer {
 public:
     GamePlayer(pentaro::JournalListener& listener, std::uint64_t seed)
@@ -97,12 +97,14 @@ private:
         state_.rollAllDice();
         journal_.rolled(state_);
         for (int rollsLeft = 2; rollsLeft > 0; --rollsLeft) {
-            pentaro::DiceMarks marks{};
-            for (bool& marked : marks)
-                marked = coin_(picks_);
-            if (marks == pentaro::DiceMarks{}) {
+            if (stop_(picks_)) {
                 journal_.stopped(state_, rollsLeft);
                 break;
+            }
+            pentaro::DiceMarks marks{};
+            while (marks == pentaro::DiceMarks{}) {
+                for (bool& marked : marks)
+                    marked = tick_(picks_);
             }
             journal_.marked(state_, marks, rollsLeft);
             state_.rerollMarked(marks);
@@ -125,7 +127,10 @@ private:
     pentaro::SystemWallClock wallClock_;
     pentaro::GameJournal journal_{wallClock_};
     std::mt19937_64 picks_;
-    std::bernoulli_distribution coin_{0.4};
+    // Half the time the player stops at a roll; otherwise each die is
+    // ticked with a chance of 0.4 (at least one).
+    std::bernoulli_distribution stop_{0.5};
+    std::bernoulli_distribution tick_{0.4};
 };
 
 void playGames(pentaro::JournalListener& listener, int games, std::uint64_t seed)
