@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "history/statistics_window.h"
 
+#include "history/chart_axes.h"
+#include "history/game_list_model.h"
+#include "history/review_backfill.h"
+#include "history/review_texts.h"
 #include "screens/best_play.h"
 #include "screens/history_windows.h"
 #include "screens/points_text.h"
@@ -21,6 +25,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -54,6 +59,11 @@ struct StatisticsLook {
     QColor averageColour;  // the player's average
     QColor bestPlayColour; // best play's average
     QColor histogramColour;
+    QColor skillColour;        // a game's skill figure
+    QColor skillAverageColour; // its moving average
+    int histogramBars;         // at most: wider bands past it
+    int axisTicks;             // at most, on an axis of whole numbers
+    int listRows;              // the list of all games shows this many at once
 };
 
 const StatisticsLook look{
@@ -69,6 +79,11 @@ const StatisticsLook look{
     .averageColour = QColor(230, 140, 20),
     .bestPlayColour = QColor(0, 150, 70),
     .histogramColour = QColor(32, 96, 176),
+    .skillColour = QColor(120, 60, 160),
+    .skillAverageColour = QColor(230, 140, 20),
+    .histogramBars = 16,
+    .axisTicks = 10,
+    .listRows = 8,
 };
 
 // The day in the locale's short form, and the time to the minute.
@@ -143,6 +158,8 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
     , bestPlay_(bestPlay)
     , store_(store)
     , windows_(windows)
+    , games_(new GameListModel(store, this))
+    , backfill_(new ReviewBackfill(store, bestPlay, this))
 {
     client()->setFont(look.text.toFont());
     const int margin = tk::pixels(look.margin);
@@ -165,10 +182,21 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
     whole->addLayout(buttons);
 
     on(closeButton, &QPushButton::clicked, [this] { hide(); });
-    on(review, &QPushButton::clicked, [this] { reviewSelected(); });
+    on(reviewButton, &QPushButton::clicked, [this] { reviewSelected(); });
     on(topTen, &QTableWidget::itemSelectionChanged,
-       [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
+       [this] { reviewButton->setEnabled(!topTen->selectedItems().isEmpty()); });
     on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
+    on(reviewListedButton, &QPushButton::clicked, [this] { reviewListed(); });
+    on(allGames, &QTableView::doubleClicked, [this] { reviewListed(); });
+    // Each batch of reviews kept shows at once, while the window is open.
+    connect(backfill_, &ReviewBackfill::batchKept, this, [this] {
+        if (handlerMayRun() && isVisible())
+            showStatistics();
+    });
+    connect(backfill_, &ReviewBackfill::finished, this, [this] {
+        if (handlerMayRun() && isVisible())
+            showStatistics();
+    });
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
         if (handlerMayRun())
             showBestPlay();
@@ -188,6 +216,7 @@ QGridLayout* StatisticsWindow::buildFigures()
         {"played", tr("Games played"), &played}, {"finished", tr("Games finished"), &finished},
         {"best", tr("Best score"), &best},       {"average", tr("Your average"), &average},
         {"median", tr("Median score"), &median}, {"bestPlay", tr("Best play averages"), &bestPlay},
+        {"skill", tr("Your skill"), &skill},
     };
     int row = 0;
     for (const FigureRow& each : rows) {
@@ -203,6 +232,12 @@ QGridLayout* StatisticsWindow::buildFigures()
         palette.setColor(QPalette::WindowText, colour.darker(115));
         label->setPalette(palette);
     }
+    skill->setToolTip(tr("Points lost to best play per choice, over the games whose skill is "
+                         "worked out, and the band of that figure"));
+    skillProgress = new QLabel;
+    skillProgress->setObjectName(QStringLiteral("skillProgress"));
+    skillProgress->setWordWrap(true);
+    figures->addWidget(skillProgress, row, 0, 1, 2);
     return figures;
 }
 
@@ -227,9 +262,9 @@ void StatisticsWindow::buildTopTen()
                            2 * topTen->frameWidth());
     topTen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    review = new QPushButton(tr("Review"));
-    review->setObjectName(QStringLiteral("review"));
-    review->setEnabled(false);
+    reviewButton = new QPushButton(tr("Review"));
+    reviewButton->setObjectName(QStringLiteral("review"));
+    reviewButton->setEnabled(false);
 }
 
 QVBoxLayout* StatisticsWindow::buildLeftColumn()
@@ -246,7 +281,7 @@ QVBoxLayout* StatisticsWindow::buildLeftColumn()
     left->addSpacing(tk::pixels(look.spacing));
     left->addWidget(topTenTitle);
     left->addWidget(topTen);
-    left->addWidget(review, 0, Qt::AlignLeft);
+    left->addWidget(reviewButton, 0, Qt::AlignLeft);
     auto* hint = new QLabel(tr("Choose a game and press Review to see each of its choices beside "
                                "what best play would have done."));
     hint->setObjectName(QStringLiteral("reviewHint"));
@@ -260,13 +295,57 @@ QVBoxLayout* StatisticsWindow::buildLeftColumn()
 QVBoxLayout* StatisticsWindow::buildCharts()
 {
     scores = makeChartView("scores", tr("Your final scores, game by game"));
+    skillTrend = makeChartView("skillTrend", tr("Your skill, game by game"));
     histogram = makeChartView("histogram", tr("How your final scores are spread"));
     buildScoresChart();
+    buildSkillChart();
     buildHistogram();
+    auto* top = new QHBoxLayout;
+    top->addWidget(scores, 1);
+    top->addWidget(skillTrend, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(histogram, 1);
+    bottom->addLayout(buildAllGames(), 1);
     auto* charts = new QVBoxLayout;
-    charts->addWidget(scores, 1);
-    charts->addWidget(histogram, 1);
+    charts->addLayout(top, 1);
+    charts->addLayout(bottom, 1);
     return charts;
+}
+
+QVBoxLayout* StatisticsWindow::buildAllGames()
+{
+    auto* title = new QLabel(tr("All your games"));
+    QFont heading = title->font();
+    heading.setBold(true);
+    title->setFont(heading);
+    allGames = new QTableView;
+    allGames->setObjectName(QStringLiteral("allGames"));
+    allGames->setAccessibleName(tr("All your games"));
+    title->setBuddy(allGames);
+    allGames->setModel(games_);
+    allGames->setSortingEnabled(true);
+    allGames->sortByColumn(GameListModel::NumberColumn, Qt::DescendingOrder);
+    allGames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    allGames->setSelectionMode(QAbstractItemView::SingleSelection);
+    allGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    allGames->verticalHeader()->hide();
+    allGames->verticalHeader()->setDefaultSectionSize(allGames->fontMetrics().height() +
+                                                      2 * tk::pixels(look.rowPadding));
+    allGames->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    allGames->horizontalHeader()->setSectionResizeMode(GameListModel::EndedColumn,
+                                                       QHeaderView::Stretch);
+    allGames->setMinimumHeight(allGames->horizontalHeader()->sizeHint().height() +
+                               look.listRows * allGames->verticalHeader()->defaultSectionSize());
+    reviewListedButton = new QPushButton(tr("Review This Game"));
+    reviewListedButton->setObjectName(QStringLiteral("reviewListed"));
+    reviewListedButton->setEnabled(false);
+    connect(allGames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { reviewListedButton->setEnabled(allGames->selectionModel()->hasSelection()); });
+    auto* column = new QVBoxLayout;
+    column->addWidget(title);
+    column->addWidget(allGames, 1);
+    column->addWidget(reviewListedButton, 0, Qt::AlignLeft);
+    return column;
 }
 
 void StatisticsWindow::buildPages(QVBoxLayout* left, QVBoxLayout* charts)
@@ -298,8 +377,20 @@ StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::open()
 {
+    showStatistics();
+    games_->reload();
+    bestPlay_.prepare();
+    showBestPlay();
+    show();
+    raise();
+    backfill_->start();
+}
+
+void StatisticsWindow::showStatistics()
+{
     const storage::GameStatistics statistics = store_.statistics();
     showSummary(statistics);
+    showSkill(statistics);
     if (statistics.readFailed) {
         // Not "no games": the games may all be there, the file cannot be
         // read (the store has told the player why).
@@ -312,13 +403,29 @@ void StatisticsWindow::open()
     } else {
         showTopTen(statistics);
         showScores(statistics);
+        showSkillTrend(statistics);
         showHistogram(statistics);
         pages->setCurrentIndex(0);
     }
-    bestPlay_.prepare();
-    showBestPlay();
-    show();
-    raise();
+}
+
+void StatisticsWindow::showSkill(const storage::GameStatistics& statistics)
+{
+    if (!statistics.averageSkill) {
+        skill->setText(QStringLiteral("-"));
+    } else {
+        // The band of the average as of one game's figure: the top one when
+        // every game lost nothing as written.
+        const pentaro::Hundredths figure = pentaro::hundredthsOf(*statistics.averageSkill);
+        const pentaro::SkillFigure average{.decisions = 1,
+                                           .atBestPlay = figure == 0 ? 1 : 0,
+                                           .pointsLost = double(figure) / 100.0};
+        skill->setText(
+            tr("%1 (%2)").arg(hundredthsText(figure), bandName(*pentaro::skillBandOf(average))));
+    }
+    const int missing = statistics.gamesFinished - statistics.reviewsKept;
+    skillProgress->setVisible(missing > 0);
+    skillProgress->setText(tr("Working out the skill of %n more game(s)...", "", missing));
 }
 
 void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
@@ -348,7 +455,7 @@ void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
         topTen->setItem(row, 2, new QTableWidgetItem(whenEnded(game.endedMs)));
         ++row;
     }
-    review->setEnabled(false);
+    reviewButton->setEnabled(false);
 }
 
 void StatisticsWindow::buildScoresChart()
@@ -384,6 +491,33 @@ void StatisticsWindow::buildScoresChart()
     }
 }
 
+void StatisticsWindow::buildSkillChart()
+{
+    QChart& chart = *skillTrend->chart();
+    gameSkill_ = new QLineSeries;
+    gameSkill_->setName(tr("A game's skill"));
+    gameSkill_->setObjectName(QStringLiteral("gameSkill"));
+    gameSkill_->setPen(Qt::NoPen);
+    gameSkill_->setMarkerSize(tk::pixels(look.markerDiameter));
+    gameSkill_->setLightMarker(marker(look.skillColour));
+    gameSkill_->setPointsVisible(true);
+    gameSkill_->setColor(look.skillColour);
+    chart.addSeries(gameSkill_);
+    skillAverage_ = makeLevel(chart, tr("Moving average"), look.skillAverageColour, Qt::SolidLine);
+    skillAverage_->setObjectName(QStringLiteral("skillAverage"));
+    skillGameAxis_ = new QValueAxis;
+    skillGameAxis_->setTitleText(tr("Game"));
+    skillAxis_ = new QValueAxis;
+    skillAxis_->setTitleText(tr("Points lost per choice"));
+    skillAxis_->setLabelFormat(QStringLiteral("%.2f"));
+    chart.addAxis(skillGameAxis_, Qt::AlignBottom);
+    chart.addAxis(skillAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* each : chart.series()) {
+        each->attachAxis(skillGameAxis_);
+        each->attachAxis(skillAxis_);
+    }
+}
+
 void StatisticsWindow::buildHistogram()
 {
     QChart& chart = *histogram->chart();
@@ -409,19 +543,51 @@ void StatisticsWindow::buildHistogram()
 
 void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
 {
-    gamesOnChart_ = int(statistics.finishedScoresOverTime.size());
+    gamesOnChart_ = statistics.gamesFinished;
     QList<QPointF> points;
-    points.reserve(gamesOnChart_);
+    points.reserve(qsizetype(statistics.trend.size()));
     highestOnChart_ = 0;
-    for (int game = 0; game < gamesOnChart_; ++game) {
-        const qint64 score = statistics.finishedScoresOverTime[std::size_t(game)].second;
-        points.append(QPointF(game + 1, double(score)));
-        highestOnChart_ = std::max(highestOnChart_, double(score));
+    for (const storage::TrendPoint& point : statistics.trend) {
+        points.append(QPointF(point.game, point.score));
+        highestOnChart_ = std::max(highestOnChart_, point.score);
     }
     gameScores_->replace(points);
+    gameScores_->setName(statistics.gamesPerPoint == 1
+                             ? tr("A finished game")
+                             : tr("The average of %n game(s)", "", statistics.gamesPerPoint));
     setLevel(*yourAverage_, statistics.averageScore, gamesOnChart_);
-    gameAxis_->setRange(0.5, gamesOnChart_ + 0.5);
+    setWholeTicks(*gameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
     fitScoreAxis();
+}
+
+void StatisticsWindow::showSkillTrend(const storage::GameStatistics& statistics)
+{
+    QList<QPointF> points;
+    QList<QPointF> average;
+    double highest = 0;
+    // The moving average over the last points with a figure.
+    std::vector<double> window;
+    double windowSum = 0;
+    for (const storage::TrendPoint& point : statistics.trend) {
+        if (!point.skill)
+            continue;
+        points.append(QPointF(point.game, *point.skill));
+        highest = std::max(highest, *point.skill);
+        window.push_back(*point.skill);
+        windowSum += *point.skill;
+        if (window.size() > std::size_t(movingAveragePoints)) {
+            windowSum -= window[window.size() - 1 - std::size_t(movingAveragePoints)];
+        }
+        const std::size_t inWindow = std::min(window.size(), std::size_t(movingAveragePoints));
+        average.append(QPointF(point.game, windowSum / double(inWindow)));
+    }
+    gameSkill_->replace(points);
+    skillAverage_->replace(average);
+    skillAverage_->setName(
+        tr("Average of the last %n game(s)", "", movingAveragePoints * statistics.gamesPerPoint));
+    setWholeTicks(*skillGameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
+    skillAxis_->setRange(0, std::max(0.5, highest * 1.1));
+    skillAxis_->applyNiceNumbers();
 }
 
 void StatisticsWindow::fitScoreAxis()
@@ -434,28 +600,40 @@ void StatisticsWindow::fitScoreAxis()
 
 void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
 {
-    // Only the bands from the lowest score to the highest.
+    // Only the bands from the lowest score to the highest, a few bands to a
+    // bar when they are many (one long game far above the rest), so that
+    // every bar's label can be read.
     const std::vector<int>& counts = statistics.histogram;
     const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
     const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; });
     QStringList bands;
     QList<qreal> games;
     int most = 0;
+    int width = statistics.histogramBinWidth;
     if (first != counts.end()) {
-        const int width = statistics.histogramBinWidth;
-        for (auto bin = first; bin != last.base(); ++bin) {
-            bands.append(QString::number(int(bin - counts.begin()) * width));
-            games.append(*bin);
-            most = std::max(most, *bin);
+        const int firstBin = int(first - counts.begin());
+        const int spanned = int(last.base() - first);
+        const int perBar = (spanned + look.histogramBars - 1) / look.histogramBars;
+        width *= perBar;
+        // Bars start at multiples of their width.
+        const int startBar = firstBin / perBar;
+        const int endBar = (firstBin + spanned - 1) / perBar;
+        for (int bar = startBar; bar <= endBar; ++bar) {
+            int inBar = 0;
+            for (int bin = bar * perBar; bin < (bar + 1) * perBar && bin < int(counts.size());
+                 ++bin)
+                inBar += counts[std::size_t(bin)];
+            bands.append(QString::number(bar * width));
+            games.append(inBar);
+            most = std::max(most, inBar);
         }
     }
     bands_->remove(0, bands_->count());
     bands_->append(games);
     bandAxis_->setCategories(bands);
-    bandAxis_->setTitleText(tr("Final score (each bar from the score shown, %1 wide)")
-                                .arg(statistics.histogramBinWidth));
-    countAxis_->setRange(0, std::max(most, 1));
-    countAxis_->applyNiceNumbers();
+    bandAxis_->setTitleText(tr("Final score (each bar from the score shown, %1 wide)").arg(width));
+    const int step = wholeStep(std::max(most, 1), look.axisTicks / 2);
+    setWholeTicks(*countAxis_, 0, (std::max(most, 1) + step - 1) / step * step, look.axisTicks / 2);
 }
 
 void StatisticsWindow::showBestPlay()
@@ -475,12 +653,24 @@ void StatisticsWindow::showBestPlay()
 void StatisticsWindow::reviewSelected()
 {
     const QList<QTableWidgetItem*> selected = topTen->selectedItems();
-    if (selected.isEmpty())
+    if (!selected.isEmpty())
+        review(topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong());
+}
+
+void StatisticsWindow::reviewListed()
+{
+    const QModelIndexList rows = allGames->selectionModel()->selectedRows();
+    if (!rows.isEmpty())
+        review(games_->gameId(rows.first().row()));
+}
+
+void StatisticsWindow::review(qint64 gameId)
+{
+    if (gameId == 0)
         return;
-    const qint64 id = topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong();
     // A game that cannot be read is not reviewed as an empty one (the store
     // has told the player why).
-    storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(id);
+    storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(gameId);
     if (!journal.readFailed())
         windows_.openReview(std::move(journal));
 }

@@ -108,6 +108,24 @@ StoredRows<GameSummary> GameStore::finishedGames()
     return backend_ ? told(backend_->finishedGames()) : StoredRows<GameSummary>{};
 }
 
+StoredRows<ListedGame> GameStore::listedGames(GameOrder order, bool ascending, int offset,
+                                              int count)
+{
+    return backend_ ? told(backend_->listedGames(order, ascending, offset, count))
+                    : StoredRows<ListedGame>{};
+}
+
+StoredRows<UnreviewedGame> GameStore::unreviewedGames(qint64 belowNumber, int count)
+{
+    return backend_ ? told(backend_->unreviewedGames(belowNumber, count))
+                    : StoredRows<UnreviewedGame>{};
+}
+
+bool GameStore::keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
+{
+    return backend_ && backend_->keepReview(gameId, summary);
+}
+
 StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId)
 {
     return backend_ ? told(backend_->journalOf(gameId)) : StoredRows<pentaro::JournalEntry>{};

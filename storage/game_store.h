@@ -73,6 +73,10 @@ public:
     // open() and without a back end there are no games: nothing failed.
     GameStatistics statistics();
     StoredRows<GameSummary> finishedGames(); // newest first
+    // See StoreBackend.
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset, int count);
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count);
+    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary);
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId);
 
     bool isSaving() const; // false when nothing is being written (no file, read-only...)

@@ -34,6 +34,10 @@ public:
     void programEnding() override;
     StatisticsRows statisticsRows() const override;
     StoredRows<GameSummary> finishedGames() const override;
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
+                                       int count) const override;
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const override;
+    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary) override;
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const override;
     void tell(const QString& problem) override;
     bool isSaving() const override;
