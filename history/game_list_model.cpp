@@ -49,6 +49,22 @@ void GameListModel::reload()
     fetchMore({});
 }
 
+void GameListModel::refresh()
+{
+    if (games_.empty())
+        return;
+    const storage::StoredRows<storage::ListedGame> again =
+        store_.listedGames(order_, ascending_, 0, int(games_.size()));
+    // By skill a game newly reviewed joins the list: read from the start.
+    if (again.readFailed() || again.size() != games_.size() ||
+        order_ == storage::GameOrder::BySkill) {
+        reload();
+        return;
+    }
+    games_.assign(again.begin(), again.end());
+    emit dataChanged(index(0, 0), index(int(games_.size()) - 1, columnCount_ - 1));
+}
+
 qint64 GameListModel::gameId(int row) const
 {
     return row >= 0 && row < int(games_.size()) ? games_[std::size_t(row)].id : 0;

@@ -31,6 +31,9 @@ public:
 
     // Reads the first page afresh, in the order asked last.
     void reload();
+    // Reads the rows listed afresh in place (their skill worked out since),
+    // keeping the rows, and so the selection and the scrolling, as they are.
+    void refresh();
     // The stored game on a row; 0 for none.
     qint64 gameId(int row) const;
     storage::GameOrder order() const { return order_; }

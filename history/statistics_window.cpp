@@ -41,7 +41,9 @@ const tk::FormDesign design{
     .name = "statistics",
     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Pentaro Scores")),
     .border = tk::Border::Sizable,
-    .normal = {1200, 900, 13800, 9900},
+    // Room for the two charts of the games side by side, the spread and the
+    // list of all games below them, on a screen of 1280 by 800.
+    .normal = {600, 450, 17400, 11100},
     .background = tk::Colour::rgb(240, 240, 240),
 };
 
@@ -62,6 +64,8 @@ struct StatisticsLook {
     QColor skillColour;        // a game's skill figure
     QColor skillAverageColour; // its moving average
     int histogramBars;         // at most: wider bands past it
+    int labelGap;              // between two bars' labels, at the least
+    int countAxisWidth;        // the histogram's count axis and margins
     int axisTicks;             // at most, on an axis of whole numbers
     int listRows;              // the list of all games shows this many at once
 };
@@ -82,7 +86,9 @@ const StatisticsLook look{
     .skillColour = QColor(120, 60, 160),
     .skillAverageColour = QColor(230, 140, 20),
     .histogramBars = 16,
-    .axisTicks = 10,
+    .labelGap = 300,
+    .countAxisWidth = 1350,
+    .axisTicks = 6,
     .listRows = 8,
 };
 
@@ -189,14 +195,16 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
     on(reviewListedButton, &QPushButton::clicked, [this] { reviewListed(); });
     on(allGames, &QTableView::doubleClicked, [this] { reviewListed(); });
     // Each batch of reviews kept shows at once, while the window is open.
-    connect(backfill_, &ReviewBackfill::batchKept, this, [this] {
-        if (handlerMayRun() && isVisible())
+    for (const auto signal : {&ReviewBackfill::batchKept, &ReviewBackfill::finished}) {
+        connect(backfill_, signal, this, [this] {
+            if (!handlerMayRun() || !isVisible())
+                return;
             showStatistics();
-    });
-    connect(backfill_, &ReviewBackfill::finished, this, [this] {
-        if (handlerMayRun() && isVisible())
-            showStatistics();
-    });
+            games_->refresh();
+        });
+    }
+    // The bars refit their labels to the chart's width.
+    histogram->installEventFilter(this);
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
         if (handlerMayRun())
             showBestPlay();
@@ -304,8 +312,8 @@ QVBoxLayout* StatisticsWindow::buildCharts()
     top->addWidget(scores, 1);
     top->addWidget(skillTrend, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(histogram, 1);
-    bottom->addLayout(buildAllGames(), 1);
+    bottom->addWidget(histogram, 3);
+    bottom->addLayout(buildAllGames(), 2);
     auto* charts = new QVBoxLayout;
     charts->addLayout(top, 1);
     charts->addLayout(bottom, 1);
@@ -600,34 +608,53 @@ void StatisticsWindow::fitScoreAxis()
 
 void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
 {
+    histogramCounts_ = statistics.histogram;
+    histogramBinWidth_ = statistics.histogramBinWidth;
+    fitHistogram();
+}
+
+int StatisticsWindow::histogramBars(int highestScore) const
+{
+    // As many bars as the plot has room for their labels side by side.
+    // The plot is the view less the count axis on its left and the
+    // margins: taken from the view, which is laid out before the chart is.
+    const QFontMetrics metrics(bandAxis_->labelsFont());
+    const int label =
+        metrics.horizontalAdvance(QString::number(highestScore)) + tk::pixels(look.labelGap);
+    const int countAxis = tk::pixels(look.countAxisWidth);
+    return std::clamp((histogram->width() - countAxis) / label, 1, look.histogramBars);
+}
+
+void StatisticsWindow::fitHistogram()
+{
     // Only the bands from the lowest score to the highest, a few bands to a
-    // bar when they are many (one long game far above the rest), so that
-    // every bar's label can be read.
-    const std::vector<int>& counts = statistics.histogram;
+    // bar when there are more than the labels have room for (one long game
+    // far above the rest), so that every bar's label can be read.
+    const std::vector<int>& counts = histogramCounts_;
     const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
     const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; });
     QStringList bands;
     QList<qreal> games;
     int most = 0;
-    int width = statistics.histogramBinWidth;
+    int width = histogramBinWidth_;
     if (first != counts.end()) {
         const int firstBin = int(first - counts.begin());
-        const int spanned = int(last.base() - first);
-        const int perBar = (spanned + look.histogramBars - 1) / look.histogramBars;
+        const int endBin = int(last.base() - counts.begin());
+        const int bars = histogramBars(endBin * histogramBinWidth_);
+        const int perBar = (endBin - firstBin + bars - 1) / bars;
         width *= perBar;
         // Bars start at multiples of their width.
-        const int startBar = firstBin / perBar;
-        const int endBar = (firstBin + spanned - 1) / perBar;
-        for (int bar = startBar; bar <= endBar; ++bar) {
+        for (int bar = firstBin / perBar; bar * perBar < endBin; ++bar) {
             int inBar = 0;
-            for (int bin = bar * perBar; bin < (bar + 1) * perBar && bin < int(counts.size());
-                 ++bin)
+            for (int bin = bar * perBar; bin < std::min((bar + 1) * perBar, endBin); ++bin)
                 inBar += counts[std::size_t(bin)];
             bands.append(QString::number(bar * width));
             games.append(inBar);
             most = std::max(most, inBar);
         }
     }
+    if (bandAxis_->categories() == bands && bands_->count() == games.size())
+        return; // as shown: a resize that changes nothing
     bands_->remove(0, bands_->count());
     bands_->append(games);
     bandAxis_->setCategories(bands);
@@ -673,6 +700,15 @@ void StatisticsWindow::review(qint64 gameId)
     storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(gameId);
     if (!journal.readFailed())
         windows_.openReview(std::move(journal));
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the chart draws at its new size (the form takes its size only
+    // as it is shown).
+    if (watched == histogram && event->type() == QEvent::Resize && !histogramCounts_.empty())
+        fitHistogram();
+    return tk::Form::eventFilter(watched, event);
 }
 
 void StatisticsWindow::closeBox()

@@ -20,6 +20,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include <vector>
+
 QT_BEGIN_NAMESPACE
 class QBarCategoryAxis;
 class QBarSet;
@@ -65,6 +67,7 @@ public:
 
 protected:
     void closeBox() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The parts of the window, made once by the constructor in this order,
@@ -89,6 +92,10 @@ private:
     void showScores(const storage::GameStatistics& statistics);
     void showSkillTrend(const storage::GameStatistics& statistics);
     void showHistogram(const storage::GameStatistics& statistics);
+    // Draws the histogram's counts in as many bars as their labels have
+    // room for.
+    void fitHistogram();
+    int histogramBars(int highestScore) const;
     // Best play's average in its label and as a line on the scores chart.
     void showBestPlay();
     // The score axis from 0 to past the highest score and best play's average.
@@ -132,6 +139,8 @@ private:
     QValueAxis* countAxis_ = nullptr;
     GameListModel* games_ = nullptr;
     ReviewBackfill* backfill_ = nullptr;
+    std::vector<int> histogramCounts_; // by bands of histogramBinWidth_
+    int histogramBinWidth_ = 0;
     int gamesOnChart_ = 0;
     double highestOnChart_ = 0;
 };
