@@ -183,8 +183,13 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
     on(tryAgain, &QPushButton::clicked, [this] { position->startTry(); });
     on(playFromHere, &QPushButton::clicked, [this] {
         const std::optional<std::size_t> at = selectedDecision();
-        if (at && playFromHere_)
-            playFromHere_(game_, *at);
+        if (at && playFromHere_) {
+            // Copies: the practice game may bring another review here.
+            const std::vector<pentaro::JournalEntry> game = game_;
+            const Decision decision = review_->decisions[*at];
+            hide();
+            playFromHere_(game, *at, decision);
+        }
     });
     connect(position, &ReviewPosition::tryingChanged, this,
             [this](bool trying) { hideChoices(trying); });

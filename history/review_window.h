@@ -40,10 +40,10 @@ class ReviewPosition;
 class ReviewWindow : public tk::Form {
     Q_OBJECT
 public:
-    // A practice game from the position before decision `decision` of the
-    // reviewed game: the game's journal and the decision's index.
-    using PlayFromHere =
-        std::function<void(const std::vector<pentaro::JournalEntry>& game, std::size_t decision)>;
+    // A practice game from the position before a decision of the reviewed
+    // game: the game's journal, the decision's index and the decision.
+    using PlayFromHere = std::function<void(const std::vector<pentaro::JournalEntry>& game,
+                                            std::size_t index, const pentaro::Decision& decision)>;
 
     // The program and best play outlive the window.
     ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay);

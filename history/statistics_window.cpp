@@ -699,7 +699,7 @@ void StatisticsWindow::review(qint64 gameId)
     // has told the player why).
     storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(gameId);
     if (!journal.readFailed())
-        windows_.openReview(std::move(journal));
+        windows_.openStoredReview(std::move(journal), gameId);
 }
 
 bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "screens/forms.h"
 #include "screens/history_windows.h"
 #include "screens/menus.h"
+#include "storage/game_store.h"
 
 namespace screens {
 
@@ -98,8 +99,13 @@ GameOverScreen::GameOverScreen(Forms& forms)
     on(Timer1, &QTimer::timeout, [this] { tick(); });
     on(Command1, &QPushButton::clicked, [this] { program().end(); });
     on(Command2, &QPushButton::clicked, [this] { newGame(forms_); });
-    on(review, &QPushButton::clicked,
-       [this] { forms_.history().openReview(forms_.journal.currentGame()); });
+    on(review, &QPushButton::clicked, [this] {
+        if (forms_.store)
+            forms_.history().openStoredReview(forms_.journal.currentGame(),
+                                              forms_.store->currentGameId());
+        else
+            forms_.history().openReview(forms_.journal.currentGame());
+    });
 }
 
 void GameOverScreen::open(const QString& finalScore)

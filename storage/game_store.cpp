@@ -126,6 +126,20 @@ bool GameStore::keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
     return backend_ && backend_->keepReview(gameId, summary);
 }
 
+void GameStore::beginPractice(const PracticeOrigin& origin)
+{
+    if (backend_)
+        backend_->beginPractice(origin);
+}
+
+std::optional<PracticeOrigin> GameStore::practiceOrigin(qint64 gameId)
+{
+    if (!backend_)
+        return std::nullopt;
+    const StoredRows<PracticeOrigin> origin = told(backend_->practiceOrigin(gameId));
+    return origin.empty() ? std::nullopt : std::optional(origin.front());
+}
+
 StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId)
 {
     return backend_ ? told(backend_->journalOf(gameId)) : StoredRows<pentaro::JournalEntry>{};

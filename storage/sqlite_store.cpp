@@ -233,6 +233,7 @@ void SqliteStore::recorded(const JournalEntry& entry)
         const pentaro::ReplayedGame before = pentaro::replay(currentEntries_);
         write.finalScore = pentaro::cellValue(before.sheet.gt);
         write.finalSheet = sheetText(before.sheet);
+        write.practice = std::exchange(nextPractice_, std::nullopt);
         currentEntries_.clear();
     }
     currentEntries_.push_back(entry);
@@ -301,8 +302,13 @@ bool SqliteStore::apply(const PendingWrite& write, Cursor& cursor)
                 return failed(end);
         }
         QSqlQuery start(db);
-        if (!run(start, QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"),
-                 {qint64(e.atMs), file_->ownerToken()}))
+        const QVariant none(QMetaType::fromType<qint64>());
+        if (!run(start,
+                 QStringLiteral("INSERT INTO games (started_ms, owner, practice_of, practice_from)"
+                                " VALUES (?, ?, ?, ?)"),
+                 {qint64(e.atMs), file_->ownerToken(),
+                  write.practice ? QVariant(write.practice->gameId) : none,
+                  write.practice ? QVariant(write.practice->decision) : none}))
             return failed(start);
         cursor = {.gameId = start.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
     }
@@ -540,6 +546,32 @@ StoredRows<ListedGame> SqliteStore::listedGames(GameOrder order, bool ascending,
             games))
         games.problem = readProblem(query.lastError());
     return games;
+}
+
+void SqliteStore::beginPractice(const PracticeOrigin& origin)
+{
+    nextPractice_ = origin;
+}
+
+StoredRows<PracticeOrigin> SqliteStore::practiceOrigin(qint64 gameId) const
+{
+    StoredRows<PracticeOrigin> origin;
+    if (!file_)
+        return origin;
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    if (!readAll(
+            query,
+            QStringLiteral("SELECT practice_of, practice_from FROM games WHERE id = ?"
+                           " AND practice_of IS NOT NULL"),
+            {gameId},
+            [](const QSqlQuery& q) {
+                return PracticeOrigin{.gameId = q.value(0).toLongLong(),
+                                      .decision = q.value(1).toInt()};
+            },
+            origin))
+        origin.problem = readProblem(query.lastError());
+    return origin;
 }
 
 StoredRows<UnreviewedGame> SqliteStore::unreviewedGames(qint64 belowNumber, int count) const

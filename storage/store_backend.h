@@ -91,6 +91,13 @@ struct ListedGame {
 // How the list of all games is sorted; each either way.
 enum class GameOrder : int { ByDate, ByScore, BySkill };
 
+// Where a practice game was played from: the stored game, and the decision
+// of its review (by index) the practice began at.
+struct PracticeOrigin {
+    qint64 gameId = 0;
+    int decision = 0;
+};
+
 // A finished game whose review is not kept yet.
 struct UnreviewedGame {
     qint64 id = 0;
@@ -127,6 +134,12 @@ public:
     // Keeps a finished game's review summary (once: a game's review never
     // changes); false, with the problem told, when it cannot be written.
     virtual bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary) = 0;
+    // The next game recorded (by its NewGame) is a practice game from that
+    // origin, kept as such: it counts in no statistics.
+    virtual void beginPractice(const PracticeOrigin& origin) = 0;
+    // Where a stored game was practised from: one row, or none for a game
+    // played for the record.
+    virtual StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) const = 0;
     virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
     // A problem a read returned: problem() gives it from now on, and the
     // listener hears it unless it has been told before.
