@@ -287,7 +287,7 @@ QWidget* ReviewPosition::buildTry()
         QCoreApplication::translate("history::ReviewWindow", "Category to score"));
     row->addWidget(categories_, 1);
     choose_ =
-        new QPushButton(QCoreApplication::translate("history::ReviewWindow", "&Choose"), tryBox_);
+        new QPushButton(QCoreApplication::translate("history::ReviewWindow", "C&hoose"), tryBox_);
     choose_->setObjectName(QStringLiteral("tryChoose"));
     row->addWidget(choose_);
     row->addStretch(0);
@@ -359,9 +359,6 @@ void ReviewPosition::showDecision(const Decision& d)
 
 void ReviewPosition::showMarks(const Decision& d)
 {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("history::ReviewWindow", text);
-    };
     if (d.kind == DecisionKind::Reroll) {
         frames_->setMarks(d.chosen, d.best);
         const QString yours =
@@ -439,9 +436,6 @@ void ReviewPosition::startTry()
     if (!decision_ || trying_)
         return;
     const Decision& d = *decision_;
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("history::ReviewWindow", text);
-    };
     heading_->setText(
         tr("Turn %1, %2 roll: what do you choose?").arg(d.turn).arg(rollName(d.roll)));
     frames_->setMarks(0, 0);
@@ -489,9 +483,6 @@ void ReviewPosition::chooseTried()
     const Alternative* tried = alternativeOf(d, triedChoice());
     if (!tried)
         return;
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("history::ReviewWindow", text);
-    };
     const pentaro::Tenths cost = pentaro::tenthsOf(tried->cost);
     const QString now =
         cost == 0 ? tr("This time you chose %1: best play.").arg(choiceText(d, tried->choice))

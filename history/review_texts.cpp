@@ -22,7 +22,8 @@ using pentaro::SkillBand;
 
 namespace {
 
-QString translate(const char* text)
+// A text marked with QT_TRANSLATE_NOOP in the review's context.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("history::ReviewWindow", text);
 }
@@ -50,7 +51,7 @@ QString rollName(int roll)
         "", QT_TRANSLATE_NOOP("history::ReviewWindow", "1st"),
         QT_TRANSLATE_NOOP("history::ReviewWindow", "2nd"),
         QT_TRANSLATE_NOOP("history::ReviewWindow", "3rd")};
-    return translate(names[static_cast<std::size_t>(std::clamp(roll, 0, 3))]);
+    return translated(names[static_cast<std::size_t>(std::clamp(roll, 0, 3))]);
 }
 
 QString diceText(const pentaro::Dice& dice)
@@ -64,13 +65,14 @@ QString diceText(const pentaro::Dice& dice)
 QString rerollText(int mask)
 {
     if (mask == 0)
-        return translate("stop");
+        return QCoreApplication::translate("history::ReviewWindow", "stop");
     QStringList dice;
     for (int k = 1; k <= 5; ++k) {
         if (mask & (1 << (k - 1)))
             dice << QString::number(k);
     }
-    return translate("roll %1 again").arg(dice.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("history::ReviewWindow", "roll %1 again")
+        .arg(dice.join(QStringLiteral(", ")));
 }
 
 int categoryPoints(int category, const Decision& d)
@@ -85,7 +87,9 @@ QString choiceText(const Decision& d, int choice)
 {
     if (d.kind == DecisionKind::Reroll)
         return rerollText(choice);
-    return translate("%1: %2").arg(screens::categoryName(choice)).arg(categoryPoints(choice, d));
+    return QCoreApplication::translate("history::ReviewWindow", "%1: %2")
+        .arg(screens::categoryName(choice))
+        .arg(categoryPoints(choice, d));
 }
 
 QString tenthsText(pentaro::Tenths tenths)
@@ -108,16 +112,17 @@ QString hundredthsText(pentaro::Hundredths hundredths)
 
 QString percentText(double share)
 {
-    return translate("%1%").arg(QLocale().toString(int(std::lround(share * 100))));
+    return QCoreApplication::translate("history::ReviewWindow", "%1%")
+        .arg(QLocale().toString(int(std::lround(share * 100))));
 }
 
 QString fortuneName(pentaro::RollFortune fortune)
 {
     switch (fortune) {
     case pentaro::RollFortune::VeryLucky:
-        return translate("Very lucky roll");
+        return QCoreApplication::translate("history::ReviewWindow", "Very lucky roll");
     case pentaro::RollFortune::VeryUnlucky:
-        return translate("Very unlucky roll");
+        return QCoreApplication::translate("history::ReviewWindow", "Very unlucky roll");
     case pentaro::RollFortune::Ordinary:
         break;
     }
@@ -140,33 +145,41 @@ QString luckText(const pentaro::RollLuck& roll)
 
 QString spokenLuck(const pentaro::RollLuck& roll)
 {
-    const QString figure = translate("luck %1").arg(signedTenthsText(pentaro::tenthsOf(roll.luck)));
+    const QString figure = QCoreApplication::translate("history::ReviewWindow", "luck %1")
+                               .arg(signedTenthsText(pentaro::tenthsOf(roll.luck)));
     const QString fortune = fortuneName(roll.fortune);
-    return fortune.isEmpty() ? figure : translate("%1, %2").arg(figure, fortune);
+    return fortune.isEmpty() ? figure
+                             : QCoreApplication::translate("history::ReviewWindow", "%1, %2")
+                                   .arg(figure, fortune);
 }
 
 QString bandName(SkillBand band)
 {
-    return translate(bandNames[static_cast<std::size_t>(band)]);
+    return translated(bandNames[static_cast<std::size_t>(band)]);
 }
 
 QString bandsHelp()
 {
     const QLocale locale;
     QStringList lines;
-    lines << translate("Skill: the points of expected final score your choices lost, per choice "
-                       "that was yours to make (a forced one, where every choice open was worth "
-                       "the same, is left out); best play loses none.");
+    lines << QCoreApplication::translate(
+        "history::ReviewWindow",
+        "Skill: the points of expected final score your choices lost, per choice "
+        "that was yours to make (a forced one, where every choice open was worth "
+        "the same, is left out); best play loses none.");
     double previous = 0.0;
     for (const pentaro::SkillBandLimit& limit : pentaro::skillBands) {
         const QString name = bandName(limit.band);
         if (limit.band == SkillBand::Perfect)
-            lines << translate("%1: every choice at best play.").arg(name);
+            lines << QCoreApplication::translate("history::ReviewWindow",
+                                                 "%1: every choice at best play.")
+                         .arg(name);
         else if (std::isinf(limit.below))
-            lines << translate("%1: %2 a choice or more.")
+            lines << QCoreApplication::translate("history::ReviewWindow",
+                                                 "%1: %2 a choice or more.")
                          .arg(name, locale.toString(previous, 'f', 2));
         else
-            lines << translate("%1: under %2 a choice.")
+            lines << QCoreApplication::translate("history::ReviewWindow", "%1: under %2 a choice.")
                          .arg(name, locale.toString(limit.below, 'f', 2));
         previous = limit.below;
     }

@@ -110,6 +110,9 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const char* name)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
+    // The style's own hint leaves a long caption (German, French) no room
+    // beside its frame.
+    button->setMinimumWidth(button->sizeHint().width() + pixels(reviewLayout.spacing));
     return button;
 }
 
