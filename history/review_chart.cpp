@@ -147,8 +147,9 @@ ReviewChart::ReviewChart(QWidget* parent)
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
-    // Best play's choices are the line itself.
+    // Best play's choices are the line itself, which the axis names.
     chart->legend()->markers(marks_[0]).front()->setVisible(false);
+    chart->legend()->markers(line_).front()->setVisible(false);
     setChart(chart);
 }
 

@@ -58,8 +58,8 @@ constexpr PositionLayout positionLayout{
     .faceStep = 1020,
     .faceTop = 120,
     .rowPadding = 90,
-    .yourFrame = 45,
-    .bestFrame = 105,
+    .yourFrame = 30,
+    .bestFrame = 75,
     .framePen = 30,
     .sheetPadding = 15,
 };
@@ -210,6 +210,8 @@ ReviewPosition::ReviewPosition(QWidget* parent)
     alternatives_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     alternatives_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     column->addWidget(alternatives_, 1);
+    // Takes the room the alternatives leave while they are hidden.
+    column->addStretch(0);
     setTrying(false);
 }
 

@@ -131,7 +131,7 @@ QString fortuneName(pentaro::RollFortune fortune)
 
 QString luckText(const pentaro::RollLuck& roll)
 {
-    const QString figure = signedTenthsText(pentaro::tenthsOf(roll.luck));
+    QString figure = signedTenthsText(pentaro::tenthsOf(roll.luck));
     switch (roll.fortune) {
     case pentaro::RollFortune::VeryLucky:
         return figure + u' ' + luckyMark;

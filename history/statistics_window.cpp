@@ -391,7 +391,10 @@ void StatisticsWindow::open()
     showBestPlay();
     show();
     raise();
-    backfill_->start();
+    // Looking for a game without its review reads the whole history when
+    // every game has one.
+    if (reviewsMissing_ > 0)
+        backfill_->start();
 }
 
 void StatisticsWindow::showStatistics()
@@ -425,13 +428,14 @@ void StatisticsWindow::showSkill(const storage::GameStatistics& statistics)
         // The band of the average as of one game's figure: the top one when
         // every game lost nothing as written.
         const pentaro::Hundredths figure = pentaro::hundredthsOf(*statistics.averageSkill);
-        const pentaro::SkillFigure average{.decisions = 1,
-                                           .atBestPlay = figure == 0 ? 1 : 0,
-                                           .pointsLost = double(figure) / 100.0};
+        const pentaro::SkillFigure asOneGame{.decisions = 1,
+                                             .atBestPlay = figure == 0 ? 1 : 0,
+                                             .pointsLost = double(figure) / 100.0};
         skill->setText(
-            tr("%1 (%2)").arg(hundredthsText(figure), bandName(*pentaro::skillBandOf(average))));
+            tr("%1 (%2)").arg(hundredthsText(figure), bandName(*pentaro::skillBandOf(asOneGame))));
     }
     const int missing = statistics.gamesFinished - statistics.reviewsKept;
+    reviewsMissing_ = missing;
     skillProgress->setVisible(missing > 0);
     skillProgress->setText(tr("Working out the skill of %n more game(s)...", "", missing));
 }
@@ -571,7 +575,7 @@ void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
 void StatisticsWindow::showSkillTrend(const storage::GameStatistics& statistics)
 {
     QList<QPointF> points;
-    QList<QPointF> average;
+    QList<QPointF> moving;
     double highest = 0;
     // The moving average over the last points with a figure.
     std::vector<double> window;
@@ -587,10 +591,10 @@ void StatisticsWindow::showSkillTrend(const storage::GameStatistics& statistics)
             windowSum -= window[window.size() - 1 - std::size_t(movingAveragePoints)];
         }
         const std::size_t inWindow = std::min(window.size(), std::size_t(movingAveragePoints));
-        average.append(QPointF(point.game, windowSum / double(inWindow)));
+        moving.append(QPointF(point.game, windowSum / double(inWindow)));
     }
     gameSkill_->replace(points);
-    skillAverage_->replace(average);
+    skillAverage_->replace(moving);
     skillAverage_->setName(
         tr("Average of the last %n game(s)", "", movingAveragePoints * statistics.gamesPerPoint));
     setWholeTicks(*skillGameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
@@ -660,7 +664,8 @@ void StatisticsWindow::fitHistogram()
     bandAxis_->setCategories(bands);
     bandAxis_->setTitleText(tr("Final score (each bar from the score shown, %1 wide)").arg(width));
     const int step = wholeStep(std::max(most, 1), look.axisTicks / 2);
-    setWholeTicks(*countAxis_, 0, (std::max(most, 1) + step - 1) / step * step, look.axisTicks / 2);
+    const int top = (std::max(most, 1) + step - 1) / step * step;
+    setWholeTicks(*countAxis_, 0, top, look.axisTicks / 2);
 }
 
 void StatisticsWindow::showBestPlay()

@@ -141,6 +141,7 @@ private:
     ReviewBackfill* backfill_ = nullptr;
     std::vector<int> histogramCounts_; // by bands of histogramBinWidth_
     int histogramBinWidth_ = 0;
+    int reviewsMissing_ = 0; // finished games whose review is not kept yet
     int gamesOnChart_ = 0;
     double highestOnChart_ = 0;
 };
