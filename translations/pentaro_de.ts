@@ -669,7 +669,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Very lucky roll</source>
@@ -848,7 +848,10 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message numerus="yes">
         <source>Working out the skill of %n more game(s)...</source>
-        <translation><numerusform>Die Spielstärke von %n weiteren Spiel wird berechnet...</numerusform><numerusform>Die Spielstärke von %n weiteren Spielen wird berechnet...</numerusform></translation>
+        <translation>
+            <numerusform>Die Spielstärke von %n weiteren Spiel wird berechnet...</numerusform>
+            <numerusform>Die Spielstärke von %n weiteren Spielen wird berechnet...</numerusform>
+        </translation>
     </message>
     <message>
         <source>A game&apos;s skill</source>
@@ -864,11 +867,17 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message numerus="yes">
         <source>The average of %n game(s)</source>
-        <translation><numerusform>Der Schnitt von %n Spiel</numerusform><numerusform>Der Schnitt von %n Spielen</numerusform></translation>
+        <translation>
+            <numerusform>Der Schnitt von %n Spiel</numerusform>
+            <numerusform>Der Schnitt von %n Spielen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Average of the last %n game(s)</source>
-        <translation><numerusform>Schnitt des letzten Spiels</numerusform><numerusform>Schnitt der letzten %n Spiele</numerusform></translation>
+        <translation>
+            <numerusform>Schnitt des letzten Spiels</numerusform>
+            <numerusform>Schnitt der letzten %n Spiele</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -907,6 +916,10 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>Your final score was %1</source>
         <translation>Dein Endergebnis: %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Ein Übungsspiel: Es zählt in keinem deiner Ergebnisse.</translation>
     </message>
 </context>
 <context>

@@ -669,7 +669,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Very lucky roll</source>
@@ -848,7 +848,10 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message numerus="yes">
         <source>Working out the skill of %n more game(s)...</source>
-        <translation><numerusform>Calculando el nivel de %n partida más...</numerusform><numerusform>Calculando el nivel de %n partidas más...</numerusform></translation>
+        <translation>
+            <numerusform>Calculando el nivel de %n partida más...</numerusform>
+            <numerusform>Calculando el nivel de %n partidas más...</numerusform>
+        </translation>
     </message>
     <message>
         <source>A game&apos;s skill</source>
@@ -864,11 +867,17 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message numerus="yes">
         <source>The average of %n game(s)</source>
-        <translation><numerusform>La media de %n partida</numerusform><numerusform>La media de %n partidas</numerusform></translation>
+        <translation>
+            <numerusform>La media de %n partida</numerusform>
+            <numerusform>La media de %n partidas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Average of the last %n game(s)</source>
-        <translation><numerusform>Media de la última partida</numerusform><numerusform>Media de las últimas %n partidas</numerusform></translation>
+        <translation>
+            <numerusform>Media de la última partida</numerusform>
+            <numerusform>Media de las últimas %n partidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -907,6 +916,10 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Your final score was %1</source>
         <translation>Tu puntuación final: %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Una partida de práctica: no cuenta en ninguna de tus puntuaciones.</translation>
     </message>
 </context>
 <context>

@@ -386,27 +386,27 @@
     <name>history::ReviewPosition</name>
     <message>
         <source>Solid frame: the dice you rolled again (none: you stopped).</source>
-        <translation>Cadre plein : les dés que vous avez relancés (aucun : vous vous êtes arrêté).</translation>
+        <translation>Cadre plein&#x202f;: les dés que vous avez relancés (aucun&#x202f;: vous vous êtes arrêté).</translation>
     </message>
     <message>
         <source>Solid frame: the dice you rolled again (%1).</source>
-        <translation>Cadre plein : les dés que vous avez relancés (%1).</translation>
+        <translation>Cadre plein&#x202f;: les dés que vous avez relancés (%1).</translation>
     </message>
     <message>
         <source>Dashed frame: the dice best play would roll again (none: it stops).</source>
-        <translation>Cadre pointillé : les dés que le meilleur jeu relancerait (aucun : il s’arrête).</translation>
+        <translation>Cadre pointillé&#x202f;: les dés que le meilleur jeu relancerait (aucun&#x202f;: il s’arrête).</translation>
     </message>
     <message>
         <source>Dashed frame: the dice best play would roll again (%1).</source>
-        <translation>Cadre pointillé : les dés que le meilleur jeu relancerait (%1).</translation>
+        <translation>Cadre pointillé&#x202f;: les dés que le meilleur jeu relancerait (%1).</translation>
     </message>
     <message>
         <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
-        <translation>Sur la feuille, cadre plein : votre choix (%1) ; cadre pointillé : celui du meilleur jeu (%2) ; cadre double : les deux.</translation>
+        <translation>Sur la feuille, cadre plein&#x202f;: votre choix (%1)&#x202f;; cadre pointillé&#x202f;: celui du meilleur jeu (%2)&#x202f;; cadre double&#x202f;: les deux.</translation>
     </message>
     <message>
         <source>Turn %1, %2 roll: what do you choose?</source>
-        <translation>Tour %1, %2 lancer : que choisissez-vous ?</translation>
+        <translation>Tour %1, %2 lancer&#x202f;: que choisissez-vous&#x202f;?</translation>
     </message>
     <message>
         <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
@@ -418,15 +418,15 @@
     </message>
     <message>
         <source>This time you chose %1: best play.</source>
-        <translation>Cette fois, vous avez choisi %1 : le meilleur jeu.</translation>
+        <translation>Cette fois, vous avez choisi %1&#x202f;: le meilleur jeu.</translation>
     </message>
     <message>
         <source>This time you chose %1: it costs %2 (%3).</source>
-        <translation>Cette fois, vous avez choisi %1 : cela coûte %2 (%3).</translation>
+        <translation>Cette fois, vous avez choisi %1&#x202f;: cela coûte %2 (%3).</translation>
     </message>
     <message>
         <source>In the game you chose %1, which cost %2; best play is %3.</source>
-        <translation>Dans la partie, vous aviez choisi %1, qui a coûté %2 ; le meilleur jeu est %3.</translation>
+        <translation>Dans la partie, vous aviez choisi %1, qui a coûté %2&#x202f;; le meilleur jeu est %3.</translation>
     </message>
 </context>
 <context>
@@ -593,31 +593,31 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Forced:</source>
-        <translation>Imposés :</translation>
+        <translation>Imposés&#x202f;:</translation>
     </message>
     <message>
         <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
-        <translation>Choix où toutes les options ouvertes valaient autant : comptés dans aucune classe et laissés hors du niveau</translation>
+        <translation>Choix où toutes les options ouvertes valaient autant&#x202f;: comptés dans aucune classe et laissés hors du niveau</translation>
     </message>
     <message>
         <source>Skill:</source>
-        <translation>Niveau :</translation>
+        <translation>Niveau&#x202f;:</translation>
     </message>
     <message>
         <source>Lost per choice:</source>
-        <translation>Perte par choix :</translation>
+        <translation>Perte par choix&#x202f;:</translation>
     </message>
     <message>
         <source>At best play:</source>
-        <translation>Au meilleur jeu :</translation>
+        <translation>Au meilleur jeu&#x202f;:</translation>
     </message>
     <message>
         <source>Dice to roll again:</source>
-        <translation>Dés à relancer :</translation>
+        <translation>Dés à relancer&#x202f;:</translation>
     </message>
     <message>
         <source>Category to score:</source>
-        <translation>Catégorie où marquer :</translation>
+        <translation>Catégorie où marquer&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Previous mistake</source>
@@ -633,7 +633,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>The position with the choices hidden: choose again and see what it costs</source>
-        <translation>La position, les choix cachés : choisissez à nouveau et voyez ce que cela coûte</translation>
+        <translation>La position, les choix cachés&#x202f;: choisissez à nouveau et voyez ce que cela coûte</translation>
     </message>
     <message>
         <source>Play &amp;from here</source>
@@ -649,7 +649,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Every choice open was worth the same: no choice to judge</source>
-        <translation>Toutes les options ouvertes valaient autant : aucun choix à juger</translation>
+        <translation>Toutes les options ouvertes valaient autant&#x202f;: aucun choix à juger</translation>
     </message>
     <message>
         <source>C&amp;hoose</source>
@@ -665,11 +665,11 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Very lucky roll</source>
@@ -689,19 +689,19 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
-        <translation>Niveau : les points de score final prévu que vos choix ont perdus, par choix qui vous revenait (un choix imposé, où toutes les options ouvertes valaient autant, n’est pas compté) ; le meilleur jeu n’en perd aucun.</translation>
+        <translation>Niveau&#x202f;: les points de score final prévu que vos choix ont perdus, par choix qui vous revenait (un choix imposé, où toutes les options ouvertes valaient autant, n’est pas compté)&#x202f;; le meilleur jeu n’en perd aucun.</translation>
     </message>
     <message>
         <source>%1: every choice at best play.</source>
-        <translation>%1 : chaque choix au meilleur jeu.</translation>
+        <translation>%1&#x202f;: chaque choix au meilleur jeu.</translation>
     </message>
     <message>
         <source>%1: %2 a choice or more.</source>
-        <translation>%1 : %2 par choix ou plus.</translation>
+        <translation>%1&#x202f;: %2 par choix ou plus.</translation>
     </message>
     <message>
         <source>%1: under %2 a choice.</source>
-        <translation>%1 : moins de %2 par choix.</translation>
+        <translation>%1&#x202f;: moins de %2 par choix.</translation>
     </message>
 </context>
 <context>
@@ -848,7 +848,10 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message numerus="yes">
         <source>Working out the skill of %n more game(s)...</source>
-        <translation><numerusform>Calcul du niveau de %n partie de plus...</numerusform><numerusform>Calcul du niveau de %n parties de plus...</numerusform></translation>
+        <translation>
+            <numerusform>Calcul du niveau de %n partie de plus...</numerusform>
+            <numerusform>Calcul du niveau de %n parties de plus...</numerusform>
+        </translation>
     </message>
     <message>
         <source>A game&apos;s skill</source>
@@ -864,11 +867,17 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message numerus="yes">
         <source>The average of %n game(s)</source>
-        <translation><numerusform>La moyenne de %n partie</numerusform><numerusform>La moyenne de %n parties</numerusform></translation>
+        <translation>
+            <numerusform>La moyenne de %n partie</numerusform>
+            <numerusform>La moyenne de %n parties</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Average of the last %n game(s)</source>
-        <translation><numerusform>Moyenne de la dernière partie</numerusform><numerusform>Moyenne des %n dernières parties</numerusform></translation>
+        <translation>
+            <numerusform>Moyenne de la dernière partie</numerusform>
+            <numerusform>Moyenne des %n dernières parties</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -907,6 +916,10 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>Your final score was %1</source>
         <translation>Votre score final : %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Une partie d’entraînement : elle ne compte dans aucun de vos scores.</translation>
     </message>
 </context>
 <context>

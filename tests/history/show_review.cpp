@@ -8,9 +8,9 @@
 // language.
 //
 // Usage: show_review [seconds] [--wait] [--player best|noisy|thumb [--seed S]]
-//                    [--row N] [--try]
-#include "tests/support/program_fixture.h"
+//                    [--row N] [--try [--pick MASK]]
 #include "tests/support/policy_player.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/scripted_game.h"
 
 #include "core/strategy.h"
@@ -19,6 +19,7 @@
 #include "toolkit/translations.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -62,9 +63,18 @@ int main(int argc, char** argv)
     window.setPlayFromHere([](const std::vector<JournalEntry>&, std::size_t, const Decision&) {});
     window.showGame(journal);
     if (!option("--row").isEmpty())
-        control<QTableWidget>(window, QStringLiteral("decisions"))->selectRow(option("--row").toInt());
+        control<QTableWidget>(window, QStringLiteral("decisions"))
+            ->selectRow(option("--row").toInt());
     if (args.contains(QStringLiteral("--try")))
         control<QPushButton>(window, QStringLiteral("tryAgain"))->click();
+    // --pick MASK: the dice ticked (bit k-1 for die k) and Choose pressed.
+    if (const QString pick = option("--pick"); !pick.isEmpty()) {
+        for (int k = 1; k <= 5; ++k) {
+            if (pick.toInt() & (1 << (k - 1)))
+                control<QCheckBox>(window, QStringLiteral("tryDie%1").arg(k))->setChecked(true);
+        }
+        control<QPushButton>(window, QStringLiteral("tryChoose"))->click();
+    }
     QTimer::singleShot(int(seconds * 1000), &app, &QApplication::quit);
     return app.exec();
 }

@@ -6,7 +6,8 @@
 // sheet and rolls again left, nothing ticked, the coach at hand. The store
 // keeps it as practice (counted in no statistics); dropped mid-game as a
 // crash drops it, the next program brings it back like any game; finished,
-// its own review starts where the practice did.
+// the game-over screen says it was practice, and its own review starts
+// where the practice did.
 #include "tests/support/core_fixtures.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/quiet_platform.h"
@@ -111,6 +112,7 @@ void TestPlayFromHere::playFrom(Run& run, int decision, GameReview& review)
 {
     ProgramFixture& g = run.game;
     STEP(playWholeGame(g));
+    QVERIFY(control<QLabel>(g.gameOver(), QStringLiteral("practice"))->isHidden());
     STEP(g.press(g.gameOver(), "review"));
     history::ReviewWindow& window = run.history->review();
     QVERIFY(window.isVisible());
@@ -233,6 +235,9 @@ void TestPlayFromHere::resumesAfterACrashAndIsReviewedFromItsStart()
     g.random.queueFaceDigits("22222");
     STEP(g.press(g.sheet(), "Command3"));
     QCOMPARE(g.active(), &g.gameOver());
+    auto* note = control<QLabel>(g.gameOver(), QStringLiteral("practice"));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("A practice game: it counts in none of your scores."));
     const storage::GameStatistics stats = second.store.statistics();
     QCOMPARE(stats.gamesFinished, 1);
     QCOMPARE(stats.bestScore, qint64(finalBefore));
