@@ -437,7 +437,7 @@ void StatisticsWindow::showSkill(const storage::GameStatistics& statistics)
     const int missing = statistics.gamesFinished - statistics.reviewsKept;
     reviewsMissing_ = missing;
     skillProgress->setVisible(missing > 0);
-    skillProgress->setText(tr("Working out the skill of %n more game(s)...", "", missing));
+    skillProgress->setText(tr("Games whose skill is still being worked out: %n", "", missing));
 }
 
 void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
@@ -566,7 +566,7 @@ void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
     gameScores_->replace(points);
     gameScores_->setName(statistics.gamesPerPoint == 1
                              ? tr("A finished game")
-                             : tr("The average of %n game(s)", "", statistics.gamesPerPoint));
+                             : tr("The average of %n games", "", statistics.gamesPerPoint));
     setLevel(*yourAverage_, statistics.averageScore, gamesOnChart_);
     setWholeTicks(*gameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
     fitScoreAxis();
@@ -596,7 +596,7 @@ void StatisticsWindow::showSkillTrend(const storage::GameStatistics& statistics)
     gameSkill_->replace(points);
     skillAverage_->replace(moving);
     skillAverage_->setName(
-        tr("Average of the last %n game(s)", "", movingAveragePoints * statistics.gamesPerPoint));
+        tr("Average of the last %n games", "", movingAveragePoints * statistics.gamesPerPoint));
     setWholeTicks(*skillGameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
     skillAxis_->setRange(0, std::max(0.5, highest * 1.1));
     skillAxis_->applyNiceNumbers();

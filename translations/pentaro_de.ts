@@ -846,13 +846,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
-    <message numerus="yes">
-        <source>Working out the skill of %n more game(s)...</source>
-        <translation>
-            <numerusform>Die Spielstärke von %n weiteren Spiel wird berechnet...</numerusform>
-            <numerusform>Die Spielstärke von %n weiteren Spielen wird berechnet...</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A game&apos;s skill</source>
         <translation>Spielstärke eines Spiels</translation>
@@ -866,18 +859,16 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Verlust pro Entscheidung</translation>
     </message>
     <message numerus="yes">
-        <source>The average of %n game(s)</source>
-        <translation>
-            <numerusform>Der Schnitt von %n Spiel</numerusform>
-            <numerusform>Der Schnitt von %n Spielen</numerusform>
-        </translation>
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation><numerusform>Die Spielstärke von %n Spiel wird noch berechnet...</numerusform><numerusform>Die Spielstärke von %n Spielen wird noch berechnet...</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Average of the last %n game(s)</source>
-        <translation>
-            <numerusform>Schnitt des letzten Spiels</numerusform>
-            <numerusform>Schnitt der letzten %n Spiele</numerusform>
-        </translation>
+        <source>The average of %n games</source>
+        <translation><numerusform>Der Schnitt von %n Spiel</numerusform><numerusform>Der Schnitt von %n Spielen</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation><numerusform>Schnitt des letzten Spiels</numerusform><numerusform>Schnitt der letzten %n Spiele</numerusform></translation>
     </message>
 </context>
 <context>

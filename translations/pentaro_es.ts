@@ -846,13 +846,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
-    <message numerus="yes">
-        <source>Working out the skill of %n more game(s)...</source>
-        <translation>
-            <numerusform>Calculando el nivel de %n partida más...</numerusform>
-            <numerusform>Calculando el nivel de %n partidas más...</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A game&apos;s skill</source>
         <translation>Nivel de una partida</translation>
@@ -866,18 +859,16 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <translation>Puntos perdidos por decisión</translation>
     </message>
     <message numerus="yes">
-        <source>The average of %n game(s)</source>
-        <translation>
-            <numerusform>La media de %n partida</numerusform>
-            <numerusform>La media de %n partidas</numerusform>
-        </translation>
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation><numerusform>Aún se calcula el nivel de %n partida...</numerusform><numerusform>Aún se calcula el nivel de %n partidas...</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Average of the last %n game(s)</source>
-        <translation>
-            <numerusform>Media de la última partida</numerusform>
-            <numerusform>Media de las últimas %n partidas</numerusform>
-        </translation>
+        <source>The average of %n games</source>
+        <translation><numerusform>La media de %n partida</numerusform><numerusform>La media de %n partidas</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation><numerusform>Media de la última partida</numerusform><numerusform>Media de las últimas %n partidas</numerusform></translation>
     </message>
 </context>
 <context>

@@ -846,13 +846,6 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
-    <message numerus="yes">
-        <source>Working out the skill of %n more game(s)...</source>
-        <translation>
-            <numerusform>Calcul du niveau de %n partie de plus...</numerusform>
-            <numerusform>Calcul du niveau de %n parties de plus...</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A game&apos;s skill</source>
         <translation>Niveau d’une partie</translation>
@@ -866,18 +859,16 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <translation>Points perdus par choix</translation>
     </message>
     <message numerus="yes">
-        <source>The average of %n game(s)</source>
-        <translation>
-            <numerusform>La moyenne de %n partie</numerusform>
-            <numerusform>La moyenne de %n parties</numerusform>
-        </translation>
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation><numerusform>Le niveau de %n partie est encore en calcul...</numerusform><numerusform>Le niveau de %n parties est encore en calcul...</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Average of the last %n game(s)</source>
-        <translation>
-            <numerusform>Moyenne de la dernière partie</numerusform>
-            <numerusform>Moyenne des %n dernières parties</numerusform>
-        </translation>
+        <source>The average of %n games</source>
+        <translation><numerusform>La moyenne de %n partie</numerusform><numerusform>La moyenne de %n parties</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation><numerusform>Moyenne de la dernière partie</numerusform><numerusform>Moyenne des %n dernières parties</numerusform></translation>
     </message>
 </context>
 <context>
@@ -919,7 +910,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>A practice game: it counts in none of your scores.</source>
-        <translation>Une partie d’entraînement : elle ne compte dans aucun de vos scores.</translation>
+        <translation>Une partie d’entraînement&#x202f;: elle ne compte dans aucun de vos scores.</translation>
     </message>
 </context>
 <context>

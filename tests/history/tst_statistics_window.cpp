@@ -589,7 +589,8 @@ void TestStatisticsWindow::skillWorkedOutAndCharted()
     const auto games = game.finish(scores);
     const Shown window = game.open();
     QVERIFY(!window.skillProgress->isHidden());
-    QVERIFY2(window.skillProgress->text().contains(QStringLiteral("14 more games")),
+    QVERIFY2(window.skillProgress->text() ==
+                 QStringLiteral("Games whose skill is still being worked out: 14"),
              qPrintable(window.skillProgress->text()));
 
     auto* figures = onlySeries<QLineSeries>(*window.skillTrend, QStringLiteral("gameSkill"));
