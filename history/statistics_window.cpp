@@ -146,6 +146,25 @@ void setLevel(QLineSeries& line, double score, int games)
     line.replace(QList<QPointF>{{0.5, score}, {games + 0.5, score}});
 }
 
+// A point a game (or a block of games): a line series drawn as its points
+// only, which with a light marker paints every point with one image in one
+// item (a scatter series keeps an item per point, far too slow for
+// thousands of games).
+QLineSeries* makeGamePoints(QChart& chart, const QString& name, const char* objectName,
+                            const QColor& colour)
+{
+    auto* points = new QLineSeries;
+    points->setName(name);
+    points->setObjectName(QLatin1String(objectName));
+    points->setPen(Qt::NoPen);
+    points->setMarkerSize(tk::pixels(look.markerDiameter));
+    points->setLightMarker(marker(colour));
+    points->setPointsVisible(true);
+    points->setColor(colour);
+    chart.addSeries(points);
+    return points;
+}
+
 QLineSeries* makeLevel(QChart& chart, const QString& name, const QColor& colour, Qt::PenStyle style)
 {
     auto* line = new QLineSeries;
@@ -473,18 +492,7 @@ void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
 void StatisticsWindow::buildScoresChart()
 {
     QChart& chart = *scores->chart();
-    // A line series drawn as its points only: with a light marker it paints
-    // every point with one image in one item (a scatter series keeps an item
-    // per point, far too slow for thousands of games).
-    gameScores_ = new QLineSeries;
-    gameScores_->setName(tr("A finished game"));
-    gameScores_->setObjectName(QStringLiteral("gameScores"));
-    gameScores_->setPen(Qt::NoPen);
-    gameScores_->setMarkerSize(tk::pixels(look.markerDiameter));
-    gameScores_->setLightMarker(marker(look.scoreColour));
-    gameScores_->setPointsVisible(true);
-    gameScores_->setColor(look.scoreColour);
-    chart.addSeries(gameScores_);
+    gameScores_ = makeGamePoints(chart, tr("A finished game"), "gameScores", look.scoreColour);
     yourAverage_ = makeLevel(chart, tr("Your average"), look.averageColour, Qt::SolidLine);
     bestPlayLine_ = makeLevel(chart, tr("Best play's average"), look.bestPlayColour, Qt::DashLine);
     bestPlayLine_->setObjectName(QStringLiteral("bestPlayLine"));
@@ -506,15 +514,7 @@ void StatisticsWindow::buildScoresChart()
 void StatisticsWindow::buildSkillChart()
 {
     QChart& chart = *skillTrend->chart();
-    gameSkill_ = new QLineSeries;
-    gameSkill_->setName(tr("A game's skill"));
-    gameSkill_->setObjectName(QStringLiteral("gameSkill"));
-    gameSkill_->setPen(Qt::NoPen);
-    gameSkill_->setMarkerSize(tk::pixels(look.markerDiameter));
-    gameSkill_->setLightMarker(marker(look.skillColour));
-    gameSkill_->setPointsVisible(true);
-    gameSkill_->setColor(look.skillColour);
-    chart.addSeries(gameSkill_);
+    gameSkill_ = makeGamePoints(chart, tr("A game's skill"), "gameSkill", look.skillColour);
     skillAverage_ = makeLevel(chart, tr("Moving average"), look.skillAverageColour, Qt::SolidLine);
     skillAverage_->setObjectName(QStringLiteral("skillAverage"));
     skillGameAxis_ = new QValueAxis;

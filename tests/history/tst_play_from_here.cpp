@@ -45,6 +45,25 @@ struct Run {
     history::HistoryWindowsImpl* history = nullptr;
 };
 
+// On the sheet to score: Chance, then each roll "12345" scored in Ones to
+// PENTARO, and the game-over screen.
+void chanceThenTheRest(ProgramFixture& g)
+{
+    g.random.queueFaceDigits("12345");
+    g.combo()->lineEdit()->setText(QStringLiteral("13"));
+    STEP(g.press(g.sheet(), "Command1"));
+    for (int n = 1; n <= 12; ++n) {
+        if (n < 12)
+            g.random.queueFaceDigits("12345");
+        STEP(g.scoreAs(g.firstRoll(), qPrintable(QString::number(n))));
+    }
+    QVERIFY(g.scoreSheet.isComplete());
+    g.random.queueFaceDigits("11111");
+    g.random.queueFaceDigits("22222");
+    STEP(g.press(g.sheet(), "Command3"));
+    QCOMPARE(g.active(), &g.gameOver());
+}
+
 // Turn 1: dice 1 and 2 rolled again, then die 3, and Chance scored; turns 2
 // to 13: each roll "12345" scored in Ones to PENTARO; then the game-over
 // screen. Decisions: 0 and 1 turn 1's rolls again, 2 its Chance; then a
@@ -59,19 +78,7 @@ void playWholeGame(ProgramFixture& g)
     g.random.queueFaceDigits("6");
     STEP(g.press(g.secondRoll(), "Command1"));
     QVERIFY(g.sheetMaximised());
-    g.random.queueFaceDigits("12345");
-    g.combo()->lineEdit()->setText(QStringLiteral("13"));
-    STEP(g.press(g.sheet(), "Command1"));
-    for (int n = 1; n <= 12; ++n) {
-        if (n < 12)
-            g.random.queueFaceDigits("12345");
-        STEP(g.scoreAs(g.firstRoll(), qPrintable(QString::number(n))));
-    }
-    QVERIFY(g.scoreSheet.isComplete());
-    g.random.queueFaceDigits("11111");
-    g.random.queueFaceDigits("22222");
-    STEP(g.press(g.sheet(), "Command3"));
-    QCOMPARE(g.active(), &g.gameOver());
+    STEP(chanceThenTheRest(g));
 }
 
 QTableWidget* decisionsOf(history::ReviewWindow& window)
@@ -222,19 +229,7 @@ void TestPlayFromHere::resumesAfterACrashAndIsReviewedFromItsStart()
     QVERIFY(second.store.practiceOrigin(practice));
 
     // Five sixes into Chance, then every other category.
-    g.random.queueFaceDigits("12345");
-    g.combo()->lineEdit()->setText(QStringLiteral("13"));
-    STEP(g.press(g.sheet(), "Command1"));
-    for (int n = 1; n <= 12; ++n) {
-        if (n < 12)
-            g.random.queueFaceDigits("12345");
-        STEP(g.scoreAs(g.firstRoll(), qPrintable(QString::number(n))));
-    }
-    QVERIFY(g.scoreSheet.isComplete());
-    g.random.queueFaceDigits("11111");
-    g.random.queueFaceDigits("22222");
-    STEP(g.press(g.sheet(), "Command3"));
-    QCOMPARE(g.active(), &g.gameOver());
+    STEP(chanceThenTheRest(g));
     auto* note = control<QLabel>(g.gameOver(), QStringLiteral("practice"));
     QVERIFY(!note->isHidden());
     QCOMPARE(note->text(), QStringLiteral("A practice game: it counts in none of your scores."));
