@@ -600,6 +600,18 @@ void StatisticsWindow::showSkillTrend(const storage::GameStatistics& statistics)
     setWholeTicks(*skillGameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
     skillAxis_->setRange(0, std::max(0.5, highest * 1.1));
     skillAxis_->applyNiceNumbers();
+    // What the chart shows, in words, for a screen reader.
+    skillTrend->setAccessibleName(tr("Your skill, game by game"));
+    skillTrend->setAccessibleDescription(
+        moving.isEmpty()
+            ? tr("No game's skill is worked out yet.")
+            : tr("Points lost per choice: %1 in your latest game, %2 on average over "
+                 "your latest ones, %3 over all your games.")
+                  .arg(hundredthsText(pentaro::hundredthsOf(points.back().y())),
+                       hundredthsText(pentaro::hundredthsOf(moving.back().y())),
+                       statistics.averageSkill
+                           ? hundredthsText(pentaro::hundredthsOf(*statistics.averageSkill))
+                           : QStringLiteral("-")));
 }
 
 void StatisticsWindow::fitScoreAxis()

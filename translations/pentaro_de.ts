@@ -860,15 +860,32 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message numerus="yes">
         <source>Games whose skill is still being worked out: %n</source>
-        <translation><numerusform>Die Spielstärke von %n Spiel wird noch berechnet...</numerusform><numerusform>Die Spielstärke von %n Spielen wird noch berechnet...</numerusform></translation>
+        <translation>
+            <numerusform>Die Spielstärke von %n Spiel wird noch berechnet...</numerusform>
+            <numerusform>Die Spielstärke von %n Spielen wird noch berechnet...</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The average of %n games</source>
-        <translation><numerusform>Der Schnitt von %n Spiel</numerusform><numerusform>Der Schnitt von %n Spielen</numerusform></translation>
+        <translation>
+            <numerusform>Der Schnitt von %n Spiel</numerusform>
+            <numerusform>Der Schnitt von %n Spielen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Average of the last %n games</source>
-        <translation><numerusform>Schnitt des letzten Spiels</numerusform><numerusform>Schnitt der letzten %n Spiele</numerusform></translation>
+        <translation>
+            <numerusform>Schnitt des letzten Spiels</numerusform>
+            <numerusform>Schnitt der letzten %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Die Spielstärke ist noch für kein Spiel berechnet.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Verlust pro Entscheidung: %1 in deinem letzten Spiel, %2 im Schnitt deiner letzten Spiele, %3 über alle deine Spiele.</translation>
     </message>
 </context>
 <context>

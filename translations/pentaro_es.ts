@@ -860,15 +860,32 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message numerus="yes">
         <source>Games whose skill is still being worked out: %n</source>
-        <translation><numerusform>Aún se calcula el nivel de %n partida...</numerusform><numerusform>Aún se calcula el nivel de %n partidas...</numerusform></translation>
+        <translation>
+            <numerusform>Aún se calcula el nivel de %n partida...</numerusform>
+            <numerusform>Aún se calcula el nivel de %n partidas...</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The average of %n games</source>
-        <translation><numerusform>La media de %n partida</numerusform><numerusform>La media de %n partidas</numerusform></translation>
+        <translation>
+            <numerusform>La media de %n partida</numerusform>
+            <numerusform>La media de %n partidas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Average of the last %n games</source>
-        <translation><numerusform>Media de la última partida</numerusform><numerusform>Media de las últimas %n partidas</numerusform></translation>
+        <translation>
+            <numerusform>Media de la última partida</numerusform>
+            <numerusform>Media de las últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Aún no se ha calculado el nivel de ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Puntos perdidos por decisión: %1 en tu última partida, %2 de media en las últimas, %3 en todas tus partidas.</translation>
     </message>
 </context>
 <context>

@@ -860,15 +860,32 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message numerus="yes">
         <source>Games whose skill is still being worked out: %n</source>
-        <translation><numerusform>Le niveau de %n partie est encore en calcul...</numerusform><numerusform>Le niveau de %n parties est encore en calcul...</numerusform></translation>
+        <translation>
+            <numerusform>Le niveau de %n partie est encore en calcul...</numerusform>
+            <numerusform>Le niveau de %n parties est encore en calcul...</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The average of %n games</source>
-        <translation><numerusform>La moyenne de %n partie</numerusform><numerusform>La moyenne de %n parties</numerusform></translation>
+        <translation>
+            <numerusform>La moyenne de %n partie</numerusform>
+            <numerusform>La moyenne de %n parties</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Average of the last %n games</source>
-        <translation><numerusform>Moyenne de la dernière partie</numerusform><numerusform>Moyenne des %n dernières parties</numerusform></translation>
+        <translation>
+            <numerusform>Moyenne de la dernière partie</numerusform>
+            <numerusform>Moyenne des %n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Le niveau d’aucune partie n’est encore calculé.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Points perdus par choix : %1 dans votre dernière partie, %2 en moyenne sur les dernières, %3 sur toutes vos parties.</translation>
     </message>
 </context>
 <context>
