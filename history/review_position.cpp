@@ -299,6 +299,9 @@ QWidget* ReviewPosition::buildTry()
     tryResult_->setWordWrap(true);
     tryResult_->setFrameShape(QFrame::StyledPanel);
     tryResult_->setMargin(pixels(positionLayout.spacing));
+    // Takes the focus once a try is chosen, so that a screen reader reads
+    // what it cost (the controls of the try are gone).
+    tryResult_->setFocusPolicy(Qt::StrongFocus);
     column->addWidget(tryResult_);
     connect(choose_, &QPushButton::clicked, this, [this] { chooseTried(); });
     return tryBox_;
@@ -497,6 +500,7 @@ void ReviewPosition::chooseTried()
     showDecision(d);
     tryResult_->setText(now + u'\n' + then);
     tryResult_->show();
+    tryResult_->setFocus();
 }
 
 QString ReviewPosition::shownCategory(int category) const

@@ -194,12 +194,8 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
             playFromHere_(game, *at, decision);
         }
     });
-    connect(position, &ReviewPosition::tryingChanged, this, [this](bool trying) {
-        hideChoices(trying);
-        // Back to the row tried once the try is over (its controls are gone).
-        if (!trying && isVisible())
-            decisions->setFocus();
-    });
+    connect(position, &ReviewPosition::tryingChanged, this,
+            [this](bool trying) { hideChoices(trying); });
     connect(chart, &ReviewChart::decisionClicked, this, [this](int index) {
         if (index >= 0)
             selectDecision(std::size_t(index));

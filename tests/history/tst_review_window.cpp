@@ -829,6 +829,7 @@ void TestReviewWindow::tryAgainSaysWhatItCosts()
             return int(d.kind) == kind && !d.forced && d.choiceClass >= ChoiceClass::Mistake;
         });
     QVERIFY(costly != review.decisions.end());
+    QTRY_COMPARE(QApplication::activeWindow(), &w.form);
     const Decision& d = *costly;
     w.decisions->selectRow(int(costly - review.decisions.begin()));
     QVERIFY(w.tryAgain->isEnabled());
@@ -877,6 +878,8 @@ void TestReviewWindow::tryAgainSaysWhatItCosts()
     QVERIFY(!w.decisions->isColumnHidden(ReviewWindow::ChoiceColumn));
     QVERIFY(!w.alternatives->isHidden());
     QVERIFY(w.tryAgain->isEnabled());
+    // What it cost has the focus, for a screen reader to read.
+    QCOMPARE(QApplication::focusWidget(), w.tryResult);
 }
 
 QTEST_MAIN(TestReviewWindow)
