@@ -89,15 +89,21 @@ void ReviewBackfill::nextBatch()
 void ReviewBackfill::keep()
 {
     worker_.join();
-    for (const Game& game : batch_) {
-        if (!store_.keepReview(game.id, game.summary)) {
-            stop();
-            return;
-        }
-        ++kept_;
-    }
+    std::vector<storage::KeptReview> reviews;
+    for (const Game& game : batch_)
+        reviews.push_back({.gameId = game.id, .summary = game.summary});
     batch_.clear();
-    emit batchKept();
+    if (!store_.keepReviews(reviews)) {
+        stop();
+        return;
+    }
+    kept_ += int(reviews.size());
+    // Told now and then, not a batch at a time: showing them costs the
+    // event loop more than working them out.
+    if (!sinceTold_.isValid() || sinceTold_.elapsed() >= tellEveryMs) {
+        sinceTold_.start();
+        emit batchKept();
+    }
     nextBatch();
 }
 

@@ -12,6 +12,7 @@
 #include "core/game_journal.h"
 #include "core/game_skill.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QtGlobal>
 
@@ -34,6 +35,9 @@ public:
     // Games reviewed a batch: each batch's journals are read on the event
     // loop (about half a millisecond a game), so batches stay small.
     static constexpr int batchSize = 20;
+    // Batches kept are told at most this often (the last always, by
+    // finished()).
+    static constexpr qint64 tellEveryMs = 1000;
 
     // The store and best play outlive the backfill.
     ReviewBackfill(storage::GameStore& store, screens::BestPlay& bestPlay, QObject* parent);
@@ -47,7 +51,8 @@ public:
     int kept() const { return kept_; }
 
 signals:
-    // A batch of reviews is kept.
+    // Reviews are kept: the first batch, then at most once every
+    // tellEveryMs.
     void batchKept();
     // No game is left to review (or the store cannot be read or written).
     void finished();
@@ -67,6 +72,7 @@ private:
     bool running_ = false;
     qint64 below_ = 0; // the next batch comes from games numbered below this
     int kept_ = 0;
+    QElapsedTimer sinceTold_;
     std::vector<Game> batch_;
     std::thread worker_;
 };

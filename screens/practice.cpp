@@ -20,9 +20,11 @@ bool playFromHere(Forms& forms, std::vector<pentaro::JournalEntry> position,
     if (position.empty() || position.front().action != pentaro::PlayAction::NewGame ||
         replayed.finished)
         return false;
-    // Whatever the store held over from a program before stays as it was:
-    // the practice game is the game now.
-    openStore(forms);
+    // A game a program before left unfinished, claimed as the store opens,
+    // stays left for a later Go to the Game: the practice game is the game
+    // now.
+    if (openStore(forms) && forms.store)
+        forms.store->programEnding();
     leaveTheGame(forms);
     forms.firstRoll().hide();
     forms.secondRoll().hide();

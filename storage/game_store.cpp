@@ -121,9 +121,9 @@ StoredRows<UnreviewedGame> GameStore::unreviewedGames(qint64 belowNumber, int co
                     : StoredRows<UnreviewedGame>{};
 }
 
-bool GameStore::keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
+bool GameStore::keepReviews(const std::vector<KeptReview>& reviews)
 {
-    return backend_ && backend_->keepReview(gameId, summary);
+    return backend_ && backend_->keepReviews(reviews);
 }
 
 void GameStore::beginPractice(const PracticeOrigin& origin)

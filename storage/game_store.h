@@ -76,7 +76,11 @@ public:
     // See StoreBackend.
     StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset, int count);
     StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count);
-    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary);
+    bool keepReviews(const std::vector<KeptReview>& reviews);
+    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
+    {
+        return keepReviews({{.gameId = gameId, .summary = summary}});
+    }
     void beginPractice(const PracticeOrigin& origin);
     // Where a stored game was practised from; none for a game played for
     // the record, or one that cannot be read (the problem told).

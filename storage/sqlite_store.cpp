@@ -596,30 +596,49 @@ StoredRows<UnreviewedGame> SqliteStore::unreviewedGames(qint64 belowNumber, int 
     return games;
 }
 
-bool SqliteStore::keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
+bool SqliteStore::keepReviews(const std::vector<KeptReview>& reviews)
 {
     if (!file_ || !file_->isWritable())
         return false;
     const auto figure = [](const pentaro::SkillFigure& f) {
         return QVariantList{f.decisions, f.atBestPlay, f.pointsLost};
     };
-    // The skill figure as the windows write it: what the trend adds up and
-    // the list sorts by; none without a choice to judge.
-    const QVariant skill =
-        summary.overall.decisions > 0
-            ? QVariant(qint64(pentaro::hundredthsOf(summary.overall.lostPerDecision())))
-            : QVariant(QMetaType::fromType<qint64>());
-    QSqlQuery insert(file_->database());
-    if (!run(insert,
-             QStringLiteral("INSERT OR IGNORE INTO reviews (game_id, expected, cost, luck, forced,"
-                            " decisions, at_best, lost, reroll_decisions, reroll_at_best,"
-                            " reroll_lost, category_decisions, category_at_best, category_lost,"
-                            " skill) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             QVariantList{gameId, summary.expectedAtStart, summary.totalCost, summary.luck,
-                          summary.forcedDecisions} +
-                 figure(summary.overall) + figure(summary.rerolls) + figure(summary.categories) +
-                 QVariantList{skill})) {
-        reportFailedWrite(insert.lastError());
+    QSqlDatabase db = file_->database();
+    QSqlError error;
+    // One transaction for them all: one write to the disk, not one a game.
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        reportFailedWrite(error);
+        return false;
+    }
+    QSqlQuery insert(db);
+    for (const KeptReview& review : reviews) {
+        const pentaro::ReviewSummary& summary = review.summary;
+        // The skill figure as the windows write it: what the trend adds up
+        // and the list sorts by; none without a choice to judge.
+        const QVariant skill =
+            summary.overall.decisions > 0
+                ? QVariant(qint64(pentaro::hundredthsOf(summary.overall.lostPerDecision())))
+                : QVariant(QMetaType::fromType<qint64>());
+        if (!run(insert,
+                 QStringLiteral("INSERT OR IGNORE INTO reviews (game_id, expected, cost, luck,"
+                                " forced, decisions, at_best, lost, reroll_decisions,"
+                                " reroll_at_best, reroll_lost, category_decisions,"
+                                " category_at_best, category_lost, skill)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 QVariantList{review.gameId, summary.expectedAtStart, summary.totalCost,
+                              summary.luck, summary.forcedDecisions} +
+                     figure(summary.overall) + figure(summary.rerolls) +
+                     figure(summary.categories) + QVariantList{skill})) {
+            reportFailedWrite(insert.lastError());
+            QSqlError ignored;
+            exec(db, QStringLiteral("ROLLBACK"), ignored);
+            return false;
+        }
+    }
+    if (!exec(db, QStringLiteral("COMMIT"), error)) {
+        reportFailedWrite(error);
+        QSqlError ignored;
+        exec(db, QStringLiteral("ROLLBACK"), ignored);
         return false;
     }
     return true;

@@ -37,7 +37,7 @@ public:
     StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
                                        int count) const override;
     StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const override;
-    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary) override;
+    bool keepReviews(const std::vector<KeptReview>& reviews) override;
     void beginPractice(const PracticeOrigin& origin) override;
     StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) const override;
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const override;

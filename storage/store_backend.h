@@ -98,6 +98,12 @@ struct PracticeOrigin {
     int decision = 0;
 };
 
+// A finished game's review summary, to keep.
+struct KeptReview {
+    qint64 gameId = 0;
+    pentaro::ReviewSummary summary;
+};
+
 // A finished game whose review is not kept yet.
 struct UnreviewedGame {
     qint64 id = 0;
@@ -131,9 +137,10 @@ public:
     // Up to `count` finished games without a kept review, numbered below
     // `belowNumber`, the newest first.
     virtual StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const = 0;
-    // Keeps a finished game's review summary (once: a game's review never
-    // changes); false, with the problem told, when it cannot be written.
-    virtual bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary) = 0;
+    // Keeps finished games' review summaries, all or none (each once: a
+    // game's review never changes); false, with the problem told, when they
+    // cannot be written.
+    virtual bool keepReviews(const std::vector<KeptReview>& reviews) = 0;
     // The next game recorded (by its NewGame) is a practice game from that
     // origin, kept as such: it counts in no statistics.
     virtual void beginPractice(const PracticeOrigin& origin) = 0;
