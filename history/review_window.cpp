@@ -239,6 +239,9 @@ QWidget* ReviewWindow::buildSummary()
     rerollSkill = addFigure(grid, 3, 0, tr("Dice to roll again:"), "rerollSkill", headingFont, 3);
     categorySkill =
         addFigure(grid, 3, 2, tr("Category to score:"), "categorySkill", headingFont, 3);
+    // Long in some languages: they wrap rather than widen the window.
+    rerollSkill->setWordWrap(true);
+    categorySkill->setWordWrap(true);
     sum = makeValue(box, "sum", headingFont);
     grid->addWidget(sum, 4, 0, 1, 7);
     helpButton = new QPushButton(QStringLiteral("?"), box);
