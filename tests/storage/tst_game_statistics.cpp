@@ -14,6 +14,8 @@
 #include "tests/storage/store_fixture.h"
 #include "tests/support/stored_games.h"
 
+#include <QDir>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +71,7 @@ private slots:
     void everyGameListedInEachOrder_data();
     void everyGameListedInEachOrder();
     void gamesStillToReview();
+    void reviewsKeptAllOrNone();
     void historyOfTheProgramBefore();
     void failedReadShowsNothing();
 
@@ -352,6 +355,35 @@ void TestGameStatistics::gamesStillToReview()
     QCOMPARE(older.size(), std::size_t(2));
     QCOMPARE(older[0].number, qint64(2));
     QCOMPARE(older[1].id, games[0].id);
+}
+
+// Reviews are kept together or not at all: while another program holds the
+// file, none is kept and the player is told once, naming the file; once it
+// lets go, the same reviews are kept.
+void TestGameStatistics::reviewsKeptAllOrNone()
+{
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    recordGames(store, {100, 110, 120});
+    std::vector<KeptReview> reviews;
+    for (const ListedGame& game : store.listedGames(GameOrder::ByDate, true, 0, 10))
+        reviews.push_back({.gameId = game.id, .summary = reviewLosing(40, game.finalScore)});
+    {
+        FileLook other(path());
+        QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(!store.keepReviews(reviews));
+        QCOMPARE(problems.count(), 1);
+        QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())),
+                 qPrintable(store.problem()));
+        other.exec(QStringLiteral("ROLLBACK"));
+    }
+    QCOMPARE(store.statistics().reviewsKept, 0);
+    QCOMPARE(store.unreviewedGames(1000, 10).size(), std::size_t(3));
+    QVERIFY(store.keepReviews(reviews));
+    const GameStatistics stats = store.statistics();
+    QCOMPARE(stats.reviewsKept, 3);
+    QVERIFY(stats.averageSkill && qFuzzyCompare(*stats.averageSkill, 0.40));
 }
 
 // A file the program before wrote (its one step): the step numbers its
