@@ -5,7 +5,8 @@
 // position of it played again on the ordinary play screens: the same dice,
 // sheet and rolls again left, nothing ticked, the coach at hand. The store
 // keeps it as practice (counted in no statistics); dropped mid-game as a
-// crash drops it, the next program brings it back like any game; finished,
+// crash drops it, or killed by another program, the next program brings it
+// back like any game; finished,
 // the game-over screen says it was practice, and its own review starts
 // where the practice did.
 #include "tests/support/core_fixtures.h"
@@ -20,8 +21,11 @@
 #include "screens/best_play.h"
 #include "storage/game_store.h"
 
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 using namespace pentaro;
 using namespace pentaro::testing;
@@ -105,6 +109,7 @@ private slots:
     void playsOnFromThePosition_data();
     void playsOnFromThePosition();
     void resumesAfterACrashAndIsReviewedFromItsStart();
+    void resumesAfterAKill();
 
 private:
     QString path() const { return folder_->filePath(QStringLiteral("pentaro.sqlite")); }
@@ -243,6 +248,40 @@ void TestPlayFromHere::resumesAfterACrashAndIsReviewedFromItsStart()
     QCOMPARE(decisionsOf(window)->rowCount(), int(review.decisions.size()) - 1);
     QCOMPARE(decisionsOf(window)->item(0, history::ReviewWindow::DiceColumn)->text(),
              QStringLiteral("6 6 3 4 5"));
+}
+
+// Killed (SIGKILL) mid-practice by another program's hand, the practice
+// game comes back at the next "Go to the Game" as the screen last showed it,
+// and is still practice.
+void TestPlayFromHere::resumesAfterAKill()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QStringLiteral(PRACTICE_CHILD), {path()});
+    QVERIFY(child.waitForStarted());
+    QString line;
+    while (!line.startsWith(u"state ") && child.waitForReadyRead(60000))
+        line = QString::fromLocal8Bit(child.readLine()).trimmed();
+    const QStringList shown = line.split(u' ');
+    QCOMPARE(shown.size(), 4);
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished());
+
+    Run next(path(), strategy_);
+    ProgramFixture& g = next.game;
+    g.forms.start();
+    STEP(g.press(g.forms.title(), "Command1"));
+    QCOMPARE(g.activeForm(), shown[1]);
+    QCOMPARE(g.pips(shown[1]), shown[2]);
+    QCOMPARE(int(g.journal.currentGame().size()), shown[3].toInt());
+    const std::optional<storage::PracticeOrigin> origin =
+        next.store.practiceOrigin(next.store.currentGameId());
+    QVERIFY(origin);
+    QCOMPARE(origin->decision, 1);
+    QCOMPARE(next.store.statistics().gamesFinished, 1);
 }
 
 QTEST_MAIN(TestPlayFromHere)
