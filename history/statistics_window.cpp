@@ -473,7 +473,11 @@ void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
 
 void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
 {
+    // The list is filled anew each time the figures change (as reviews are
+    // worked out): the game the player chose stays chosen.
+    const qint64 chosen = chosenOfTopTen();
     topTen->clearContents();
+    topTen->clearSelection();
     topTen->setRowCount(int(statistics.topTen.size()));
     int row = 0;
     for (const storage::GameSummary& game : statistics.topTen) {
@@ -484,9 +488,11 @@ void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
         topTen->setItem(row, 0, rank);
         topTen->setItem(row, 1, score);
         topTen->setItem(row, 2, new QTableWidgetItem(whenEnded(game.endedMs)));
+        if (game.id == chosen)
+            topTen->selectRow(row);
         ++row;
     }
-    reviewButton->setEnabled(false);
+    reviewButton->setEnabled(!topTen->selectedItems().isEmpty());
 }
 
 void StatisticsWindow::buildScoresChart()
@@ -694,11 +700,17 @@ void StatisticsWindow::showBestPlay()
     fitScoreAxis();
 }
 
-void StatisticsWindow::reviewSelected()
+qint64 StatisticsWindow::chosenOfTopTen() const
 {
     const QList<QTableWidgetItem*> selected = topTen->selectedItems();
-    if (!selected.isEmpty())
-        review(topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong());
+    return selected.isEmpty()
+               ? 0
+               : topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong();
+}
+
+void StatisticsWindow::reviewSelected()
+{
+    review(chosenOfTopTen());
 }
 
 void StatisticsWindow::reviewListed()

@@ -100,6 +100,8 @@ private:
     void showBestPlay();
     // The score axis from 0 to past the highest score and best play's average.
     void fitScoreAxis();
+    // The game chosen in the ten best (its id), or 0.
+    qint64 chosenOfTopTen() const;
     void reviewSelected();
     void reviewListed();
     void review(qint64 gameId);

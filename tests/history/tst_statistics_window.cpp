@@ -214,6 +214,7 @@ private slots:
     void everyGameListedAndReviewable();
     void aLongListReadAPageAtATime();
     void skillWorkedOutAndCharted();
+    void choiceKeptWhileSkillWorkedOut();
 
 private:
     std::shared_ptr<const Strategy> strategy_;
@@ -621,6 +622,28 @@ void TestStatisticsWindow::skillWorkedOutAndCharted()
     QCOMPARE(skills.size(), 14);
     QVERIFY2(skills.front().startsWith(QString::number(expected.back(), 'f', 2) + u' '),
              qPrintable(skills.front()));
+}
+
+// The figures are shown anew as each batch of reviews is worked out: the
+// game the player has chosen among the ten best stays chosen, and Review
+// opens it.
+void TestStatisticsWindow::choiceKeptWhileSkillWorkedOut()
+{
+    StatisticsGame game(strategy_);
+    std::vector<int> scores;
+    for (int g = 0; g < 30; ++g)
+        scores.push_back(100 + 5 * g);
+    const auto games = game.finish(scores);
+    const Shown window = game.open();
+    QVERIFY(!window.skillProgress->isHidden());
+    window.topTen->selectRow(2); // 235, the 28th game played
+    QTRY_VERIFY(window.skillProgress->isHidden());
+    QCOMPARE(window.topTen->selectedItems().size(), 3);
+    QCOMPARE(window.topTen->selectedItems().first()->row(), 2);
+    QVERIFY(window.review->isEnabled());
+    click(window.review);
+    QCOMPARE(game.reviews.games.size(), std::size_t(1));
+    QCOMPARE(game.reviews.games.front(), games[27]);
 }
 
 QTEST_MAIN(TestStatisticsWindow)
