@@ -7,8 +7,11 @@
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/history_windows.h"
+#include "screens/match_play.h"
+#include "screens/match_setup.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/standings_window.h"
 #include "screens/title.h"
 
 #include <QApplication>
@@ -41,8 +44,15 @@ void newGame(Forms& forms)
 
 void leaveTheGame(Forms& forms)
 {
-    if (gameUnderway(forms))
+    if (forms.match) {
+        // The game of one was left when the match began.
+        forms.match->leave();
+        forms.match.reset();
+        if (forms.standings.isLoaded())
+            forms.standings().hide();
+    } else if (gameUnderway(forms)) {
         forms.journal.abandoned();
+    }
     forms.state.resetGameState();
     forms.scoreSheet.clearSheet();
     forms.sheet().resetForNewGame();
@@ -77,6 +87,27 @@ void addScoresMenu(tk::Form& form, Forms& forms)
     QAction* statistics = scores->addAction(QCoreApplication::translate("Menus", "&Statistics..."));
     statistics->setObjectName(QStringLiteral("statistics"));
     form.on(statistics, &QAction::triggered, [&forms] { forms.history().openStatistics(); });
+}
+
+} // namespace screens
+
+namespace screens {
+
+void addMatchMenu(tk::Form& form, Forms& forms)
+{
+    QMenu* menu = form.menuBar()->addMenu(QCoreApplication::translate("Menus", "&Match"));
+    menu->setObjectName(QStringLiteral("matchMenu"));
+    QAction* newMatch = menu->addAction(QCoreApplication::translate("Menus", "New &Match..."));
+    newMatch->setObjectName(QStringLiteral("newMatch"));
+    QAction* standings = menu->addAction(QCoreApplication::translate("Menus", "S&tandings..."));
+    standings->setObjectName(QStringLiteral("standings"));
+    QObject::connect(menu, &QMenu::aboutToShow, standings,
+                     [standings, &forms] { standings->setEnabled(forms.match != nullptr); });
+    form.on(newMatch, &QAction::triggered, [&forms] { forms.matchSetup().show(); });
+    form.on(standings, &QAction::triggered, [&forms] {
+        if (forms.match)
+            forms.standings().show();
+    });
 }
 
 } // namespace screens

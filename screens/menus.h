@@ -21,8 +21,8 @@ void newGame(Forms& forms);
 // The current game has had a roll and is not over.
 bool gameUnderway(const Forms& forms);
 // Ends the game on the play screens for another: a game under way is
-// recorded as abandoned; the state, the sheet and the coach start afresh.
-// The screens stay as they are.
+// recorded as abandoned (a match on is ended: its games were its own); the
+// state, the sheet and the coach start afresh. The screens stay as they are.
 void leaveTheGame(Forms& forms);
 
 // Adds the File menu (New Game, Exit) under the given caption.
@@ -33,5 +33,9 @@ void addAboutItem(tk::Form& form, Forms& forms);
 
 // Adds the Scores menu (Statistics...) after the bar's other items.
 void addScoresMenu(tk::Form& form, Forms& forms);
+
+// Adds the Match menu (New Match..., Standings...) after the bar's other
+// items; Standings... only while a match is on.
+void addMatchMenu(tk::Form& form, Forms& forms);
 
 } // namespace screens

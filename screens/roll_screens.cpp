@@ -29,6 +29,9 @@ struct RollScreenDesign {
     int checkTop;
     tk::ButtonSpec rollAgain, viewScorecard, scoreYourRoll;
     tk::TwipsRect coachLine;
+    // Whose turn it is, above the prompt, and what the computer did, below
+    // the coach's line: shown only in a match.
+    tk::TwipsRect turnLine, turnNews;
     // The screen, and the rolls again it still allows: 2 on the first, 1 on
     // the second.
     PlayScreen screen;
@@ -82,6 +85,8 @@ const RollScreenDesign firstRollDesign{
                       QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score Your Roll")),
                       {5760, 4680, 1452, 492}},
     .coachLine = {1560, 5280, 6252, 372},
+    .turnLine = {1560, 60, 6252, 372},
+    .turnNews = {1560, 5700, 6252, 372},
     .screen = PlayScreen::FirstRoll,
     .rollsLeft = 2,
     .afterRollAgain = PlayScreen::SecondRoll,
@@ -122,6 +127,8 @@ const RollScreenDesign secondRollDesign{
                       QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score Your Roll")),
                       {5520, 4800, 1452, 492}},
     .coachLine = {2160, 5400, 5175, 372},
+    .turnLine = {2160, 150, 5175, 372},
+    .turnNews = {2160, 5820, 5175, 372},
     .screen = PlayScreen::SecondRoll,
     .rollsLeft = 1,
     .afterRollAgain = PlayScreen::Sheet,
@@ -183,6 +190,7 @@ void RollScreen::buildControls()
                                          .align = Qt::AlignHCenter,
                                          .wraps = true});
     coachLine->hide();
+    turnLine_ = std::make_unique<TurnLine>(*this, d.turnLine, d.turnNews);
 }
 
 void RollScreen::buildMarkBoxes()
@@ -348,6 +356,7 @@ FirstRollScreen::FirstRollScreen(Forms& forms)
     setWindowIcon(dieIcon());
     addAboutItem(*this, forms);
     addScoresMenu(*this, forms);
+    addMatchMenu(*this, forms);
 }
 
 void FirstRollScreen::activate()
@@ -369,6 +378,7 @@ SecondRollScreen::SecondRollScreen(Forms& forms)
     : RollScreen(forms, secondRollDesign)
 {
     addScoresMenu(*this, forms);
+    addMatchMenu(*this, forms);
 }
 
 void SecondRollScreen::activate()

@@ -5,8 +5,10 @@
 #include "screens/coach.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
+#include "screens/match_play.h"
 #include "screens/menus.h"
 #include "screens/roll_screens.h"
+#include "screens/standings_window.h"
 
 #include "core/category_scoring.h"
 #include "toolkit/accessibility.h"
@@ -143,6 +145,7 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
 {
     addFileMenu(*this, forms, QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&File")));
     addScoresMenu(*this, forms);
+    addMatchMenu(*this, forms);
     Command1 = tk::makeButton(
         client(),
         {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "OK")), {4800, 3600, 972, 492}});
@@ -176,9 +179,20 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
                                          .align = Qt::AlignHCenter,
                                          .wraps = true});
     coachLine->hide();
+    // Above the question, clear of the column and of Close, and the news
+    // below the coach's line: only in a match.
+    turnLine_ = std::make_unique<TurnLine>(*this, tk::TwipsRect{3960, 360, 2532, 852},
+                                           tk::TwipsRect{3960, 5280, 2532, 852});
+    standings =
+        tk::makeButton(client(), {"standingsButton",
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "S&tandings")),
+                                  {4500, 1320, 1452, 492}});
+    standings->hide();
     setTabOrder(Combo1, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
+    setTabOrder(Command3, standings);
+    on(standings, &QPushButton::clicked, [this] { forms_.standings().show(); });
     on(Command1, &QPushButton::clicked, [this] { ok(); });
     on(Command2, &QPushButton::clicked, [this] { closeWhileViewing(); });
     on(Command3, &QPushButton::clicked, [this] { closeAtGameEnd(); });
@@ -245,6 +259,11 @@ void ScoreSheetScreen::resetForNewGame()
     showCells();
     Command3->hide();
     hideCoachLine();
+}
+
+void ScoreSheetScreen::showStandingsButton(bool shown)
+{
+    standings->setVisible(shown);
 }
 
 void ScoreSheetScreen::proposeCategory(int n)
@@ -368,6 +387,12 @@ void ScoreSheetScreen::ok()
     // The coach's line was about the roll just scored.
     hideCoachLine();
     forms_.state.endTurn();
+    if (forms_.match) {
+        // The match takes the turn on: to the next seat, or to its end.
+        forms_.state.sheetMode = pentaro::sheetViewing;
+        forms_.match->turnScored();
+        return;
+    }
     if (forms_.scoreSheet.isComplete()) {
         setState(tk::WindowState::Normal);
         Command3->show();

@@ -8,6 +8,7 @@
 #include "core/score_sheet.h"
 #include "screens/die_faces.h"
 #include "screens/sheet_cells.h"
+#include "screens/turn_line.h"
 #include "toolkit/form.h"
 
 #include <QComboBox>
@@ -42,6 +43,14 @@ public:
     void showCoachLine(const QString& text);
     void hideCoachLine();
     const DieFaceSet& dieFaces() const { return *faces_; }
+    // Whose turn it is, in a match.
+    TurnLine& turnLine() { return *turnLine_; }
+    // Standings, beside the turn line, opens every seat's totals: shown
+    // while a match is on.
+    void showStandingsButton(bool shown);
+    // OK as its button takes it: the choice in the box scored (a computer's
+    // turn plays it too).
+    void ok();
 
 protected:
     void activate() override;
@@ -59,19 +68,20 @@ private:
     void buildDiceColumn();
     void chooseByCaption(int category);
     bool enterIsOk() const;
-    void ok();
     void closeWhileViewing();
     void closeAtGameEnd();
 
     Forms& forms_;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Close while viewing
-    QPushButton* Command3 = nullptr; // Close at game end
-    QComboBox* Combo1 = nullptr;     // the category to score
+    QPushButton* Command1 = nullptr;  // OK
+    QPushButton* Command2 = nullptr;  // Close while viewing
+    QPushButton* Command3 = nullptr;  // Close at game end
+    QComboBox* Combo1 = nullptr;      // the category to score
+    QPushButton* standings = nullptr; // every seat's totals, in a match
     // The coach's line, hidden until the player asks for best play.
     tk::Label* coachLine = nullptr;
     std::unique_ptr<DieFaceSet> faces_;
     std::vector<ValueLabel> values_;
+    std::unique_ptr<TurnLine> turnLine_;
 };
 
 } // namespace screens

@@ -61,9 +61,9 @@ void TestMenuBars::playScreenBars_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("bar");
 
-    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About...", "&Scores"};
-    QTest::newRow("second roll") << "dice1" << QStringList{"File", "&Scores"};
-    QTest::newRow("score sheet") << "dice2" << QStringList{"&File", "&Scores"};
+    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About...", "&Scores", "&Match"};
+    QTest::newRow("second roll") << "dice1" << QStringList{"File", "&Scores", "&Match"};
+    QTest::newRow("score sheet") << "dice2" << QStringList{"&File", "&Scores", "&Match"};
 }
 
 void TestMenuBars::playScreenBars()
@@ -91,7 +91,8 @@ void TestMenuBars::playScreenBars()
     QCOMPARE(items, QStringList({"&New Game", "E&xit"}));
     QCOMPARE(names, QStringList({"ng", "exit"}));
 
-    QMenu* scores = menuBar->actions().last()->menu();
+    // Scores after the designed items; Match after it, the last.
+    QMenu* scores = menuBar->actions().at(bar.size() - 2)->menu();
     QVERIFY(scores);
     QCOMPARE(scores->objectName(), QString("scores"));
     QStringList scoreItems, scoreNames;
@@ -102,7 +103,18 @@ void TestMenuBars::playScreenBars()
     QCOMPARE(scoreItems, QStringList({"&Statistics..."}));
     QCOMPARE(scoreNames, QStringList({"statistics"}));
 
-    if (bar.size() > 2) {
+    QMenu* match = menuBar->actions().last()->menu();
+    QVERIFY(match);
+    QCOMPARE(match->objectName(), QString("matchMenu"));
+    QStringList matchItems, matchNames;
+    for (const QAction* item : match->actions()) {
+        matchItems << item->text();
+        matchNames << item->objectName();
+    }
+    QCOMPARE(matchItems, QStringList({"New &Match...", "S&tandings..."}));
+    QCOMPARE(matchNames, QStringList({"newMatch", "standings"}));
+
+    if (bar.size() > 3) {
         const QAction* about = menuBar->actions().at(1);
         QCOMPARE(about->objectName(), QString("abt"));
         QVERIFY2(!about->menu(), "About... acts itself, it opens no list");
@@ -239,13 +251,15 @@ void TestMenuBars::everyItemTranslated_data()
     QTest::addColumn<QStringList>("bar");
     QTest::addColumn<QStringList>("file");
     QTest::addColumn<QStringList>("scores");
+    QTest::addColumn<QStringList>("match");
     // The access keys of the bar's items, then the File menu's, then the
-    // Scores menu's.
+    // Scores menu's, then the Match menu's.
     QTest::addColumn<QStringList>("keys");
 
     struct Language {
         const char* name;
         QString file, plainFile, newGame, exit, about, scoresMenu, statistics;
+        QString matchMenu, newMatch, standings;
         QStringList firstRollKeys, secondRollKeys, sheetKeys;
     };
     const Language languages[] = {
@@ -257,9 +271,12 @@ void TestMenuBars::everyItemTranslated_data()
          "\u00dc&ber...",
          "&Ergebnisse",
          "&Statistik...",
-         {"DBE", "NB", "S"},
-         {"-E", "NB", "S"},
-         {"DE", "NB", "S"}},
+         "&Partie",
+         "Neue &Partie...",
+         "&Tabelle...",
+         {"DBEP", "NB", "S", "PT"},
+         {"-EP", "NB", "S", "PT"},
+         {"DEP", "NB", "S", "PT"}},
         {"fr",
          "&Fichier",
          "Fichier",
@@ -268,9 +285,12 @@ void TestMenuBars::everyItemTranslated_data()
          "\u00c0 &propos...",
          "&Scores",
          "&Statistiques...",
-         {"FPS", "NQ", "S"},
-         {"-S", "NQ", "S"},
-         {"FS", "NQ", "S"}},
+         "&Match",
+         "Nouveau &match...",
+         "&Classement...",
+         {"FPSM", "NQ", "S", "MC"},
+         {"-SM", "NQ", "S", "MC"},
+         {"FSM", "NQ", "S", "MC"}},
         {"es",
          "&Archivo",
          "Archivo",
@@ -279,22 +299,26 @@ void TestMenuBars::everyItemTranslated_data()
          "Acerca &de...",
          "&Puntuaciones",
          "&Estad\u00edsticas...",
-         {"ADP", "NS", "E"},
-         {"-P", "NS", "E"},
-         {"AP", "NS", "E"}},
+         "&Competici\u00f3n",
+         "&Nueva competici\u00f3n...",
+         "&Clasificaci\u00f3n...",
+         {"ADPC", "NS", "E", "NC"},
+         {"-PC", "NS", "E", "NC"},
+         {"APC", "NS", "E", "NC"}},
     };
     for (const Language& l : languages) {
         const QStringList file{l.newGame, l.exit};
         const QStringList scores{l.statistics};
+        const QStringList match{l.newMatch, l.standings};
         QTest::addRow("%s/first roll", l.name)
-            << l.name << "dice" << QStringList{l.file, l.about, l.scoresMenu} << file << scores
-            << l.firstRollKeys;
+            << l.name << "dice" << QStringList{l.file, l.about, l.scoresMenu, l.matchMenu} << file
+            << scores << match << l.firstRollKeys;
         QTest::addRow("%s/second roll", l.name)
-            << l.name << "dice1" << QStringList{l.plainFile, l.scoresMenu} << file << scores
-            << l.secondRollKeys;
+            << l.name << "dice1" << QStringList{l.plainFile, l.scoresMenu, l.matchMenu} << file
+            << scores << match << l.secondRollKeys;
         QTest::addRow("%s/score sheet", l.name)
-            << l.name << "dice2" << QStringList{l.file, l.scoresMenu} << file << scores
-            << l.sheetKeys;
+            << l.name << "dice2" << QStringList{l.file, l.scoresMenu, l.matchMenu} << file << scores
+            << match << l.sheetKeys;
     }
 }
 
@@ -305,6 +329,7 @@ void TestMenuBars::everyItemTranslated()
     QFETCH(QStringList, bar);
     QFETCH(QStringList, file);
     QFETCH(QStringList, scores);
+    QFETCH(QStringList, match);
     QFETCH(QStringList, keys);
     // The forms of this test were made in English: a fresh program in the
     // language.
@@ -318,12 +343,14 @@ void TestMenuBars::everyItemTranslated()
     QCOMPARE(captionsOf(menuBar->actions()), bar);
     auto* fileMenu = menuBar->findChild<QMenu*>(QStringLiteral("fl"));
     auto* scoresMenu = menuBar->findChild<QMenu*>(QStringLiteral("scores"));
-    QVERIFY(fileMenu && scoresMenu);
+    auto* matchMenu = menuBar->findChild<QMenu*>(QStringLiteral("matchMenu"));
+    QVERIFY(fileMenu && scoresMenu && matchMenu);
     QCOMPARE(captionsOf(fileMenu->actions()), file);
     QCOMPARE(captionsOf(scoresMenu->actions()), scores);
+    QCOMPARE(captionsOf(matchMenu->actions()), match);
     // Each access key once on its bar and once in its menu.
     QCOMPARE((QStringList{accessKeys(menuBar->actions()), accessKeys(fileMenu->actions()),
-                          accessKeys(scoresMenu->actions())}),
+                          accessKeys(scoresMenu->actions()), accessKeys(matchMenu->actions())}),
              keys);
     f.reset(); // before the translations go
 }
