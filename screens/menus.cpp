@@ -67,9 +67,13 @@ void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
     fl->setObjectName(QStringLiteral("fl"));
     QAction* ng = fl->addAction(QCoreApplication::translate("Menus", "&New Game"));
     ng->setObjectName(QStringLiteral("ng"));
+    // A match of several seats, beside the game of one.
+    QAction* newMatch = fl->addAction(QCoreApplication::translate("Menus", "New &Match..."));
+    newMatch->setObjectName(QStringLiteral("newMatch"));
     QAction* exit = fl->addAction(QCoreApplication::translate("Menus", "E&xit"));
     exit->setObjectName(QStringLiteral("exit"));
     form.on(ng, &QAction::triggered, [&forms] { newGame(forms); });
+    form.on(newMatch, &QAction::triggered, [&forms] { forms.matchSetup().show(); });
     form.on(exit, &QAction::triggered, [&forms] { forms.program.end(); });
 }
 
@@ -91,23 +95,3 @@ void addScoresMenu(tk::Form& form, Forms& forms)
 
 } // namespace screens
 
-namespace screens {
-
-void addMatchMenu(tk::Form& form, Forms& forms)
-{
-    QMenu* menu = form.menuBar()->addMenu(QCoreApplication::translate("Menus", "&Match"));
-    menu->setObjectName(QStringLiteral("matchMenu"));
-    QAction* newMatch = menu->addAction(QCoreApplication::translate("Menus", "New &Match..."));
-    newMatch->setObjectName(QStringLiteral("newMatch"));
-    QAction* standings = menu->addAction(QCoreApplication::translate("Menus", "S&tandings..."));
-    standings->setObjectName(QStringLiteral("standings"));
-    QObject::connect(menu, &QMenu::aboutToShow, standings,
-                     [standings, &forms] { standings->setEnabled(forms.match != nullptr); });
-    form.on(newMatch, &QAction::triggered, [&forms] { forms.matchSetup().show(); });
-    form.on(standings, &QAction::triggered, [&forms] {
-        if (forms.match)
-            forms.standings().show();
-    });
-}
-
-} // namespace screens

@@ -25,7 +25,7 @@ bool gameUnderway(const Forms& forms);
 // state, the sheet and the coach start afresh. The screens stay as they are.
 void leaveTheGame(Forms& forms);
 
-// Adds the File menu (New Game, Exit) under the given caption.
+// Adds the File menu (New Game, New Match..., Exit) under the given caption.
 void addFileMenu(tk::Form& form, Forms& forms, const QString& caption);
 
 // Adds "About..." as an item of the bar itself.
@@ -34,8 +34,5 @@ void addAboutItem(tk::Form& form, Forms& forms);
 // Adds the Scores menu (Statistics...) after the bar's other items.
 void addScoresMenu(tk::Form& form, Forms& forms);
 
-// Adds the Match menu (New Match..., Standings...) after the bar's other
-// items; Standings... only while a match is on.
-void addMatchMenu(tk::Form& form, Forms& forms);
 
 } // namespace screens

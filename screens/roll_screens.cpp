@@ -356,7 +356,6 @@ FirstRollScreen::FirstRollScreen(Forms& forms)
     setWindowIcon(dieIcon());
     addAboutItem(*this, forms);
     addScoresMenu(*this, forms);
-    addMatchMenu(*this, forms);
 }
 
 void FirstRollScreen::activate()
@@ -378,7 +377,6 @@ SecondRollScreen::SecondRollScreen(Forms& forms)
     : RollScreen(forms, secondRollDesign)
 {
     addScoresMenu(*this, forms);
-    addMatchMenu(*this, forms);
 }
 
 void SecondRollScreen::activate()

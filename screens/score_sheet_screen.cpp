@@ -145,7 +145,6 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
 {
     addFileMenu(*this, forms, QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&File")));
     addScoresMenu(*this, forms);
-    addMatchMenu(*this, forms);
     Command1 = tk::makeButton(
         client(),
         {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "OK")), {4800, 3600, 972, 492}});

@@ -411,16 +411,8 @@
         <translation>&amp;Statistik...</translation>
     </message>
     <message>
-        <source>&amp;Match</source>
-        <translation>&amp;Partie</translation>
-    </message>
-    <message>
         <source>New &amp;Match...</source>
         <translation>Neue &amp;Partie...</translation>
-    </message>
-    <message>
-        <source>S&amp;tandings...</source>
-        <translation>&amp;Tabelle...</translation>
     </message>
 </context>
 <context>

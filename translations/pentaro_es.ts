@@ -411,16 +411,8 @@
         <translation>&amp;Estadísticas...</translation>
     </message>
     <message>
-        <source>&amp;Match</source>
-        <translation>&amp;Competición</translation>
-    </message>
-    <message>
         <source>New &amp;Match...</source>
-        <translation>&amp;Nueva competición...</translation>
-    </message>
-    <message>
-        <source>S&amp;tandings...</source>
-        <translation>&amp;Clasificación...</translation>
+        <translation>Nueva &amp;competición...</translation>
     </message>
 </context>
 <context>

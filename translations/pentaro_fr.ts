@@ -411,16 +411,8 @@
         <translation>&amp;Statistiques...</translation>
     </message>
     <message>
-        <source>&amp;Match</source>
-        <translation>&amp;Match</translation>
-    </message>
-    <message>
         <source>New &amp;Match...</source>
         <translation>Nouveau &amp;match...</translation>
-    </message>
-    <message>
-        <source>S&amp;tandings...</source>
-        <translation>&amp;Classement...</translation>
     </message>
 </context>
 <context>

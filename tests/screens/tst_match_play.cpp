@@ -136,7 +136,7 @@ screens::MatchSetupWindow& TestMatchPlay::openSetup()
 {
     if (!f->forms.firstRoll.isLoaded() || !f->firstRoll().isVisible())
         f->startGame("12345");
-    ProgramFixture::chooseMenuItem(f->firstRoll(), "matchMenu", "newMatch");
+    ProgramFixture::chooseMenuItem(f->firstRoll(), "fl", "newMatch");
     return f->forms.matchSetup();
 }
 
@@ -403,9 +403,8 @@ void TestMatchPlay::eachSeatHasItsSheet()
     // Ben's sheet is empty; Anna's PENTARO is hers.
     STEP(f->press(f->firstRoll(), "Command2"));
     QCOMPARE(f->shownCells(), emptySheet);
-    STEP(f->press(f->sheet(), "Command2"));
     // The standings show both, Anna first.
-    STEP(ProgramFixture::chooseMenuItem(f->firstRoll(), "matchMenu", "standings"));
+    STEP(f->press(f->sheet(), "standingsButton"));
     screens::StandingsWindow& standings = f->forms.standings();
     QVERIFY(standings.isVisible());
     QEXPECT_FAIL("", "English plural forms need the English catalogue", Continue);
@@ -560,11 +559,8 @@ void TestMatchPlay::gameOfOneShowsNoMatch()
          {static_cast<tk::Form*>(&f->firstRoll()), static_cast<tk::Form*>(&f->sheet())})
         QVERIFY(control(*form, "turnLine")->isHidden());
     QVERIFY(control(f->sheet(), "standingsButton")->isHidden());
-    // Standings... has nothing to show without a match.
-    auto* menu = f->firstRoll().menuWidget()->findChild<QMenu*>("matchMenu");
-    QVERIFY(menu);
-    emit menu->aboutToShow();
-    QVERIFY(!menu->findChild<QAction*>("standings")->isEnabled());
+    QCOMPARE(f->firstRoll().windowTitle(), QString(" "));
+    QCOMPARE(f->sheet().windowTitle(), QString("Score Sheet"));
 }
 
 QTEST_MAIN(TestMatchPlay)

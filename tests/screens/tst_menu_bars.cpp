@@ -61,9 +61,9 @@ void TestMenuBars::playScreenBars_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("bar");
 
-    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About...", "&Scores", "&Match"};
-    QTest::newRow("second roll") << "dice1" << QStringList{"File", "&Scores", "&Match"};
-    QTest::newRow("score sheet") << "dice2" << QStringList{"&File", "&Scores", "&Match"};
+    QTest::newRow("first roll") << "dice" << QStringList{"&File", "&About...", "&Scores"};
+    QTest::newRow("second roll") << "dice1" << QStringList{"File", "&Scores"};
+    QTest::newRow("score sheet") << "dice2" << QStringList{"&File", "&Scores"};
 }
 
 void TestMenuBars::playScreenBars()
@@ -88,11 +88,11 @@ void TestMenuBars::playScreenBars()
         names << item->objectName();
         QVERIFY(!item->menu());
     }
-    QCOMPARE(items, QStringList({"&New Game", "E&xit"}));
-    QCOMPARE(names, QStringList({"ng", "exit"}));
+    // A match's setup after New Game; Exit stays the last.
+    QCOMPARE(items, QStringList({"&New Game", "New &Match...", "E&xit"}));
+    QCOMPARE(names, QStringList({"ng", "newMatch", "exit"}));
 
-    // Scores after the designed items; Match after it, the last.
-    QMenu* scores = menuBar->actions().at(bar.size() - 2)->menu();
+    QMenu* scores = menuBar->actions().last()->menu();
     QVERIFY(scores);
     QCOMPARE(scores->objectName(), QString("scores"));
     QStringList scoreItems, scoreNames;
@@ -103,18 +103,7 @@ void TestMenuBars::playScreenBars()
     QCOMPARE(scoreItems, QStringList({"&Statistics..."}));
     QCOMPARE(scoreNames, QStringList({"statistics"}));
 
-    QMenu* match = menuBar->actions().last()->menu();
-    QVERIFY(match);
-    QCOMPARE(match->objectName(), QString("matchMenu"));
-    QStringList matchItems, matchNames;
-    for (const QAction* item : match->actions()) {
-        matchItems << item->text();
-        matchNames << item->objectName();
-    }
-    QCOMPARE(matchItems, QStringList({"New &Match...", "S&tandings..."}));
-    QCOMPARE(matchNames, QStringList({"newMatch", "standings"}));
-
-    if (bar.size() > 3) {
+    if (bar.size() > 2) {
         const QAction* about = menuBar->actions().at(1);
         QCOMPARE(about->objectName(), QString("abt"));
         QVERIFY2(!about->menu(), "About... acts itself, it opens no list");
@@ -251,15 +240,13 @@ void TestMenuBars::everyItemTranslated_data()
     QTest::addColumn<QStringList>("bar");
     QTest::addColumn<QStringList>("file");
     QTest::addColumn<QStringList>("scores");
-    QTest::addColumn<QStringList>("match");
     // The access keys of the bar's items, then the File menu's, then the
-    // Scores menu's, then the Match menu's.
+    // Scores menu's.
     QTest::addColumn<QStringList>("keys");
 
     struct Language {
         const char* name;
-        QString file, plainFile, newGame, exit, about, scoresMenu, statistics;
-        QString matchMenu, newMatch, standings;
+        QString file, plainFile, newGame, newMatch, exit, about, scoresMenu, statistics;
         QStringList firstRollKeys, secondRollKeys, sheetKeys;
     };
     const Language languages[] = {
@@ -267,58 +254,51 @@ void TestMenuBars::everyItemTranslated_data()
          "&Datei",
          "Datei",
          "&Neues Spiel",
+         "Neue &Partie...",
          "&Beenden",
          "\u00dc&ber...",
          "&Ergebnisse",
          "&Statistik...",
-         "&Partie",
-         "Neue &Partie...",
-         "&Tabelle...",
-         {"DBEP", "NB", "S", "PT"},
-         {"-EP", "NB", "S", "PT"},
-         {"DEP", "NB", "S", "PT"}},
+         {"DBE", "NPB", "S"},
+         {"-E", "NPB", "S"},
+         {"DE", "NPB", "S"}},
         {"fr",
          "&Fichier",
          "Fichier",
          "&Nouvelle partie",
+         "Nouveau &match...",
          "&Quitter",
          "\u00c0 &propos...",
          "&Scores",
          "&Statistiques...",
-         "&Match",
-         "Nouveau &match...",
-         "&Classement...",
-         {"FPSM", "NQ", "S", "MC"},
-         {"-SM", "NQ", "S", "MC"},
-         {"FSM", "NQ", "S", "MC"}},
+         {"FPS", "NMQ", "S"},
+         {"-S", "NMQ", "S"},
+         {"FS", "NMQ", "S"}},
         {"es",
          "&Archivo",
          "Archivo",
          "&Nueva partida",
+         "Nueva &competici\u00f3n...",
          "&Salir",
          "Acerca &de...",
          "&Puntuaciones",
          "&Estad\u00edsticas...",
-         "&Competici\u00f3n",
-         "&Nueva competici\u00f3n...",
-         "&Clasificaci\u00f3n...",
-         {"ADPC", "NS", "E", "NC"},
-         {"-PC", "NS", "E", "NC"},
-         {"APC", "NS", "E", "NC"}},
+         {"ADP", "NCS", "E"},
+         {"-P", "NCS", "E"},
+         {"AP", "NCS", "E"}},
     };
     for (const Language& l : languages) {
-        const QStringList file{l.newGame, l.exit};
+        const QStringList file{l.newGame, l.newMatch, l.exit};
         const QStringList scores{l.statistics};
-        const QStringList match{l.newMatch, l.standings};
         QTest::addRow("%s/first roll", l.name)
-            << l.name << "dice" << QStringList{l.file, l.about, l.scoresMenu, l.matchMenu} << file
-            << scores << match << l.firstRollKeys;
+            << l.name << "dice" << QStringList{l.file, l.about, l.scoresMenu} << file << scores
+            << l.firstRollKeys;
         QTest::addRow("%s/second roll", l.name)
-            << l.name << "dice1" << QStringList{l.plainFile, l.scoresMenu, l.matchMenu} << file
-            << scores << match << l.secondRollKeys;
+            << l.name << "dice1" << QStringList{l.plainFile, l.scoresMenu} << file << scores
+            << l.secondRollKeys;
         QTest::addRow("%s/score sheet", l.name)
-            << l.name << "dice2" << QStringList{l.file, l.scoresMenu, l.matchMenu} << file << scores
-            << match << l.sheetKeys;
+            << l.name << "dice2" << QStringList{l.file, l.scoresMenu} << file << scores
+            << l.sheetKeys;
     }
 }
 
@@ -329,7 +309,6 @@ void TestMenuBars::everyItemTranslated()
     QFETCH(QStringList, bar);
     QFETCH(QStringList, file);
     QFETCH(QStringList, scores);
-    QFETCH(QStringList, match);
     QFETCH(QStringList, keys);
     // The forms of this test were made in English: a fresh program in the
     // language.
@@ -343,14 +322,12 @@ void TestMenuBars::everyItemTranslated()
     QCOMPARE(captionsOf(menuBar->actions()), bar);
     auto* fileMenu = menuBar->findChild<QMenu*>(QStringLiteral("fl"));
     auto* scoresMenu = menuBar->findChild<QMenu*>(QStringLiteral("scores"));
-    auto* matchMenu = menuBar->findChild<QMenu*>(QStringLiteral("matchMenu"));
-    QVERIFY(fileMenu && scoresMenu && matchMenu);
+    QVERIFY(fileMenu && scoresMenu);
     QCOMPARE(captionsOf(fileMenu->actions()), file);
     QCOMPARE(captionsOf(scoresMenu->actions()), scores);
-    QCOMPARE(captionsOf(matchMenu->actions()), match);
     // Each access key once on its bar and once in its menu.
     QCOMPARE((QStringList{accessKeys(menuBar->actions()), accessKeys(fileMenu->actions()),
-                          accessKeys(scoresMenu->actions()), accessKeys(matchMenu->actions())}),
+                          accessKeys(scoresMenu->actions())}),
              keys);
     f.reset(); // before the translations go
 }

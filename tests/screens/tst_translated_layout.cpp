@@ -174,7 +174,7 @@ const std::vector<std::pair<const char*, Bring>>& screensToCheck()
         {"match setup",
          [](ScreensFixture& f) {
              f.goToTheGame("12345");
-             ScreensFixture::chooseMenuItem(f.firstRoll(), "matchMenu", "newMatch");
+             ScreensFixture::chooseMenuItem(f.firstRoll(), "fl", "newMatch");
              return &f.forms.matchSetup();
          }},
         {"first roll, a person's turn in a match",
