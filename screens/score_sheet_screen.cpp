@@ -282,6 +282,7 @@ void ScoreSheetScreen::activate()
     if (forms_.state.sheetMode == pentaro::sheetViewing) {
         setState(tk::WindowState::Normal);
         Command2->show();
+        forms_.journal.sheetPlaced(pentaro::SheetPlace::InFront);
     }
     Combo1->clear();
     for (const std::string& choice : forms_.scoreSheet.openChoices(forms_.state))
@@ -381,6 +382,8 @@ void ScoreSheetScreen::ok()
 
 void ScoreSheetScreen::closeWhileViewing()
 {
+    // Put away, whichever window the program makes active next.
+    forms_.journal.sheetPlaced(pentaro::SheetPlace::Hidden);
     hide();
 }
 

@@ -22,13 +22,23 @@ void resumeScoring(Forms& forms)
     forms.sheet().show();
 }
 
-// A turn's roll straight after a scoring: the sheet is still up, looked at
-// over the new roll, as the scoring left it.
-bool rolledJustAfterScoring(const std::vector<pentaro::JournalEntry>& game)
+// The sheet at its normal size, looked at, as View Scorecard opens it.
+void showSheetLookedAt(Forms& forms)
 {
-    const auto n = game.size();
-    return n >= 2 && game[n - 1].action == pentaro::PlayAction::Roll &&
-           game[n - 2].action == pentaro::PlayAction::Score;
+    forms.state.sheetMode = pentaro::sheetViewing;
+    forms.sheet().show();
+}
+
+// A roll screen with its ticks, and the sheet where the player left it:
+// put away, in front to look at, or open behind the roll screen.
+void resumeRollScreen(Forms& forms, RollScreen& screen, const pentaro::ReplayedGame& replayed)
+{
+    forms.firstRoll(); // its Load, which puts the sheet away, runs first
+    if (replayed.sheetPlace == pentaro::SheetPlace::Behind)
+        showSheetLookedAt(forms);
+    screen.resume(replayed.marks);
+    if (replayed.sheetPlace == pentaro::SheetPlace::InFront)
+        showSheetLookedAt(forms);
 }
 
 } // namespace
@@ -60,33 +70,26 @@ bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)
     const pentaro::ReplayedGame replayed = pentaro::replay(game);
     if (game.empty() || replayed.finished)
         return false;
-    const bool sheetLookedAt = rolledJustAfterScoring(game);
     forms.journal.restore(std::move(game));
     forms.state.resetGameState();
     forms.state.setDice(replayed.dice);
     forms.state.closed12 = replayed.closed12;
     forms.scoreSheet = replayed.sheet;
     forms.sheet().showCells();
-    if (replayed.stage != pentaro::TurnStage::NotStarted)
-        forms.state.resumeTurn(replayed.rollsLeft);
-    switch (replayed.stage) {
-    case pentaro::TurnStage::NotStarted:
-        forms.firstRoll().show();
-        break;
-    case pentaro::TurnStage::FirstRoll:
-        forms.firstRoll().resume(replayed.marks);
-        if (sheetLookedAt) {
-            forms.state.sheetMode = pentaro::sheetViewing;
-            forms.sheet().show();
-        }
-        break;
-    case pentaro::TurnStage::SecondRoll:
-        forms.secondRoll().resume(replayed.marks);
-        break;
-    case pentaro::TurnStage::Scoring:
-        resumeScoring(forms);
-        break;
+    if (replayed.stage == pentaro::TurnStage::NotStarted) {
+        forms.firstRoll().show(); // the turn's roll, recorded as in play
+        return true;
     }
+    forms.state.resumeTurn(replayed.rollsLeft);
+    // The screens are put back as the journal has them: nothing they do on
+    // the way is a new action.
+    const pentaro::GameJournal::Hold hold(forms.journal);
+    if (replayed.stage == pentaro::TurnStage::Scoring)
+        resumeScoring(forms);
+    else if (replayed.stage == pentaro::TurnStage::FirstRoll)
+        resumeRollScreen(forms, forms.firstRoll(), replayed);
+    else
+        resumeRollScreen(forms, forms.secondRoll(), replayed);
     return true;
 }
 

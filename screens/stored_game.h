@@ -24,9 +24,11 @@ class Forms;
 std::optional<std::vector<pentaro::JournalEntry>> openStore(Forms& forms);
 
 // Puts a claimed game on screen as it stood: the journal, the state and the
-// sheet as the entries leave them, and the screen of the turn (the first or
-// second roll with its dice and ticks, the sheet to score, or a fresh turn
-// when none had begun). False, with nothing changed, when the entries hold
+// sheet as the entries leave them, and the screens of the turn as the
+// player last had them (the first or second roll with its dice and ticks,
+// and the sheet looked at in front of it or behind it where it was; the
+// sheet to score; or a fresh turn when none had begun), none of it recorded
+// again. False, with nothing changed, when the entries hold
 // no game to go on with (none, or a finished one).
 bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game);
 

@@ -113,6 +113,11 @@ StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId)
     return backend_ ? told(backend_->journalOf(gameId)) : StoredRows<pentaro::JournalEntry>{};
 }
 
+bool GameStore::waitForWrites()
+{
+    return isSaving();
+}
+
 bool GameStore::isSaving() const
 {
     return backend_ && backend_->isSaving();

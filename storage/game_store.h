@@ -75,6 +75,10 @@ public:
     StoredRows<GameSummary> finishedGames(); // newest first
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId);
 
+    // Waits until every entry recorded so far is in the file (true), or
+    // saving has stopped (false; the problem is told).
+    bool waitForWrites();
+
     bool isSaving() const; // false when nothing is being written (no file, read-only...)
     // Empty when all is well; a failed write's problem is gone once writing works again.
     QString problem() const;

@@ -2,13 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // Plays random games into a game store without end, for the test that kills
 // it at random moments. It takes up the game a killed driver left, and after
-// each action the store has committed it prints one line:
-//   committed <game id> <seq> <action> <dice> <grand total>
+// each action, once the store has committed it, it prints one line:
+//   committed <game id> <seq> <action> <dice> <grand total> <screen>
+// <screen> is the front screen the journal says the game shows
+// (tests/support/front_screen.h; "-" before a roll).
 // and when a game's last score is in:
 //   finished <game id> <final score>
 // A store problem prints "problem <message>" and ends the driver.
 #include "core/game_journal.h"
 #include "storage/game_store.h"
+#include "tests/support/front_screen.h"
 #include "tests/support/journal_player.h"
 
 #include <QCoreApplication>
@@ -56,17 +59,22 @@ int main(int argc, char** argv)
             player.abandon();
         else
             player.step();
+        if (!store.waitForWrites())
+            break; // the problem is said
         const pentaro::JournalEntry& last = journal.entries().back();
         const qint64 seq = qint64(journal.currentGame().size()) - 1;
         QString dice;
         for (const auto face : last.dice)
             dice += QChar(u'0' + face);
-        say(QStringLiteral("committed %1 %2 %3 %4 %5")
+        const QString screen =
+            pentaro::testing::frontScreenOf(pentaro::replay(journal.currentGame()));
+        say(QStringLiteral("committed %1 %2 %3 %4 %5 %6")
                 .arg(store.currentGameId())
                 .arg(seq)
                 .arg(int(last.action))
                 .arg(dice)
-                .arg(player.grandTotal()));
+                .arg(player.grandTotal())
+                .arg(screen.isEmpty() ? QStringLiteral("-") : screen));
         if (player.finished())
             say(QStringLiteral("finished %1 %2")
                     .arg(store.currentGameId())
