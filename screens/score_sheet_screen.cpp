@@ -355,10 +355,12 @@ void ScoreSheetScreen::ok()
     const std::string choice = text.toStdString();
     const std::int64_t before = pentaro::cellValue(forms_.scoreSheet.gt);
     if (!pentaro::scoreCategory(choice, forms_.state, forms_.scoreSheet)) {
-        // Text that names no category is left alone.
         if (pentaro::categoryNumber(choice)) {
             forms_.journal.refused(forms_.state, choice);
             program().messageBox(tr("That category already holds a score."));
+        } else {
+            // Not an action of play: nothing was chosen.
+            program().messageBox(tr("Type the number of a category, 1 to 13."));
         }
         return;
     }

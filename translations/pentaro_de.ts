@@ -687,5 +687,9 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <source>That category already holds a score.</source>
         <translation>In diesem Feld steht schon ein Ergebnis.</translation>
     </message>
+    <message>
+        <source>Type the number of a category, 1 to 13.</source>
+        <translation>Gib die Nummer eines Felds ein, 1 bis 13.</translation>
+    </message>
 </context>
 </TS>

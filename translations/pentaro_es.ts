@@ -687,5 +687,9 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <source>That category already holds a score.</source>
         <translation>Esa casilla ya tiene puntos.</translation>
     </message>
+    <message>
+        <source>Type the number of a category, 1 to 13.</source>
+        <translation>Escribe el número de una casilla, del 1 al 13.</translation>
+    </message>
 </context>
 </TS>

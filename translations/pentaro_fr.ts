@@ -687,5 +687,9 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <source>That category already holds a score.</source>
         <translation>Cette case est déjà remplie.</translation>
     </message>
+    <message>
+        <source>Type the number of a category, 1 to 13.</source>
+        <translation>Tapez le numéro d&apos;une case, de 1 à 13.</translation>
+    </message>
 </context>
 </TS>
