@@ -213,6 +213,24 @@ void applyEntry(const JournalEntry& e, GameState& state, ReplayedGame& out)
 
 } // namespace
 
+bool isSound(const JournalEntry& e)
+{
+    const bool beforeDice = e.action == PlayAction::NewGame || e.action == PlayAction::Abandon;
+    const bool facesFit = std::all_of(e.dice.begin(), e.dice.end(), [beforeDice](auto face) {
+        return beforeDice ? face == 0 : face >= 1 && face <= 6;
+    });
+    const bool ticksFit =
+        e.action == PlayAction::Reroll || e.action == PlayAction::Marks || e.marks == DiceMarks{};
+    const bool scoring = e.action == PlayAction::Score;
+    const bool categoryFits =
+        scoring ? e.category >= 1 && e.category <= categoryCount : e.category == 0;
+    const bool pointsFit = scoring ? e.points >= 0 : e.points == 0;
+    const bool rollsFit = (e.rollsLeft >= 0 && e.rollsLeft <= 2) ||
+                          (e.action == PlayAction::CoachHint && e.rollsLeft == -1);
+    return e.action <= lastPlayAction && facesFit && ticksFit && categoryFits && pointsFit &&
+           rollsFit;
+}
+
 ReplayedGame replay(const std::vector<JournalEntry>& game)
 {
     ReplayedState replayed;

@@ -227,6 +227,14 @@ private:
     bool held_ = false;
 };
 
+// The entry's values are ones its action can have: faces 1 to 6 where the
+// dice are on the screen (none before the first roll: a NewGame, an
+// Abandon), ticks only with a roll again or a change of ticks, a category 1
+// to 13 with a scoring and no other, points only with a scoring, and rolls
+// again 0 to 2 (-1 for best play asked on the sheet). Entries read back from
+// a store that are not sound are not a game to replay.
+bool isSound(const JournalEntry& entry);
+
 // Replays one game's entries (from its NewGame on) through the rules engine.
 // Entries that do not fit (a Reroll before any Roll, a Score naming no
 // category) are skipped; the result is what the rules make of the rest.

@@ -45,11 +45,13 @@ struct StatisticsRows {
     QString problem = {};                   // why they could not be read; then all else is empty
 };
 
-// Told each distinct problem once, the first time it happens.
+// Told each distinct problem once, the first time it happens, on the
+// store's thread.
 using ProblemListener = std::function<void(const QString& message)>;
 
 // The store's work, as storage::GameStore describes each call; GameStore
-// forwards to it once it is opened. The reads change nothing: each returns
+// forwards to it once it is opened. The reads change nothing in the file:
+// each first lets what was recorded before it reach the file, and returns
 // its problem with its rows, and GameStore tells it (tell()).
 class StoreBackend {
 public:
@@ -62,15 +64,17 @@ public:
     virtual void recorded(const pentaro::JournalEntry& entry) = 0;
     virtual std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() = 0;
     virtual void programEnding() = 0;
-    virtual StatisticsRows statisticsRows() const = 0;
-    virtual StoredRows<GameSummary> finishedGames() const = 0;
-    virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
+    virtual StatisticsRows statisticsRows() = 0;
+    virtual StoredRows<GameSummary> finishedGames() = 0;
+    virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) = 0;
     // A problem a read returned: problem() gives it from now on, and the
     // listener hears it unless it has been told before.
     virtual void tell(const QString& problem) = 0;
-    virtual bool isSaving() const = 0;
-    virtual QString problem() const = 0;
-    virtual qint64 currentGameId() const = 0;
+    virtual bool waitForWrites() = 0;
+    virtual bool waitForPageCheck() = 0;
+    virtual bool isSaving() = 0;
+    virtual QString problem() = 0;
+    virtual qint64 currentGameId() = 0;
     virtual QString path() const = 0;
 };
 

@@ -294,6 +294,7 @@ void TestResume::exitMidGameLeavesItToResume()
         else
             STEP(first.game.step(ending));
         QVERIFY(first.game.program.ended());
+        QVERIFY(first.store.waitForWrites());
         FileLook look(path());
         QCOMPARE(look.value("SELECT ending FROM games").toInt(), int(storage::GameEnding::Left));
     }
@@ -344,6 +345,7 @@ void TestResume::newGameAfterResumeAbandonsTheOldGame()
     QCOMPARE(second.game.active(), &second.game.forms.title());
     STEP(second.game.startGame("65432"));
 
+    QVERIFY(second.store.waitForWrites());
     FileLook look(path());
     QCOMPARE(look.value("SELECT COUNT(*) FROM games").toInt(), 2);
     QCOMPARE(look.value("SELECT ending FROM games ORDER BY id LIMIT 1").toInt(),

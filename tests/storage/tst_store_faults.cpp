@@ -188,10 +188,12 @@ void TestStoreFaults::damagedFileIsSetAside()
     GameStore store;
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
+    // Damage behind a sound header is found by the whole-file check once
+    // the store is open, and salvaged at once: nothing is written yet.
+    QTRY_COMPARE(damagedFilesIn(dir_->path()).size(), 1);
     const QStringList aside = damagedFilesIn(dir_->path());
-    QCOMPARE(aside.size(), 1);
     QCOMPARE(contents(dir_->filePath(aside[0])), before);
-    QCOMPARE(problems.count(), 1);
+    QTRY_COMPARE(problems.count(), 1);
     const QString message = problems[0][0].toString();
     QVERIFY2(message.contains(QDir::toNativeSeparators(path())) && message.contains(aside[0]),
              qPrintable(message));
@@ -291,20 +293,31 @@ void TestStoreFaults::failedWriteIsRetried()
     RecordedPlay recorded(store, 6);
     recorded.player.startGame();
     recorded.play(5);
+    QVERIFY(store.waitForWrites());
     FileLook other(path());
     QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     recorded.play(2);
+    QVERIFY(!store.waitForWrites());
     QVERIFY(!store.isSaving());
     QCOMPARE(problems.count(), 1);
-    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())),
-             qPrintable(store.problem()));
+    // Said in plain words, naming the file; not in the driver's.
+    const QString stopped = store.problem();
+    QVERIFY2(stopped.contains(QDir::toNativeSeparators(path())) &&
+                 stopped.contains(QStringLiteral("held by another program")) &&
+                 !stopped.contains(QStringLiteral("locked")) &&
+                 !stopped.contains(QStringLiteral("Unable")),
+             qPrintable(stopped));
     QCOMPARE(store.journalOf(store.currentGameId()).size(), size_t(6));
     other.exec(QStringLiteral("ROLLBACK"));
-    // The next entry takes the ones that waited with it: nothing is lost.
+    // The next entry takes the ones that waited with it: nothing is lost,
+    // and the player is told that saving goes on.
     recorded.play(1);
     QVERIFY(store.isSaving());
     QVERIFY(store.problem().isEmpty());
     QCOMPARE(store.journalOf(store.currentGameId()), recorded.journal.currentGame());
+    QCOMPARE(problems.count(), 2);
+    QVERIFY2(problems[1][0].toString().contains(QStringLiteral("saved again")),
+             qPrintable(problems[1][0].toString()));
 }
 
 void TestStoreFaults::ownersFolderBlocked()
@@ -438,6 +451,7 @@ void TestStoreFaults::failedReadSaysSo()
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
     QVERIFY2(store.isSaving(), qPrintable(store.problem()));
+    QVERIFY(store.waitForPageCheck()); // sound when the store opened it
     const qint64 game = store.finishedGames().front().id;
     // Every page but the first (the header and the schema) damaged while the
     // store holds the file.
@@ -478,6 +492,7 @@ void TestStoreFaults::unreadableJournalIsNotClaimed()
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
     QVERIFY2(store.isSaving(), qPrintable(store.problem()));
+    QVERIFY(store.waitForPageCheck()); // sound when the store opened it
     // The journal entries cannot be read; the games can.
     QVERIFY(damage::overwritePage(path(), damage::rootPageOf(path(), QStringLiteral("entries"))));
     QVERIFY(damage::writeFromElsewhere(path()));
