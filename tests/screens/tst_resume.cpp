@@ -116,6 +116,7 @@ private slots:
     void newGameAfterResumeAbandonsTheOldGame();
     void damagedFileIsSaidOnceAndTheGamePlays();
     void twoProgramsResumeOnlyTheirOwnGames();
+    void heldHistoryNeverHoldsUpAClick();
     // Last: once a program has ended, this process's event loops return at
     // once, and a modal box could no longer be seen.
     void exitMidGameLeavesItToResume_data();
@@ -411,6 +412,47 @@ void TestResume::twoProgramsResumeOnlyTheirOwnGames()
     STEP(compareSeen(seenC, cTookB ? seenB : seenA));
     STEP(compareSeen(seenD, cTookB ? seenA : seenB));
     QVERIFY(c.store.currentGameId() != d.store.currentGameId());
+}
+
+void TestResume::heldHistoryNeverHoldsUpAClick()
+{
+    Run run(path());
+    ProgramFixture& g = run.game;
+    STEP(g.startGame("12345"));
+    QVERIFY(run.store.waitForWrites());
+    {
+        // Another program holds the history and lets go once the click is
+        // done: the click does not wait for it, so its entry goes in as soon
+        // as the history is free, and there is nothing to say.
+        FileLook other(path());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ProgramFixture::tick(g.firstRoll(), {1});
+        QCOMPARE(g.ticked("dice"), QStringList({"Check5"}));
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    }
+    QVERIFY(run.store.waitForWrites());
+    QCOMPARE(g.boxes.count(), 0);
+
+    // Held for longer: the clicks go on; saving stops, and is said to in
+    // plain words; once the history is free every tick is written, in
+    // order, and the player is told.
+    FileLook other(path());
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ProgramFixture::tick(g.firstRoll(), {2});
+    QTRY_COMPARE(g.boxes.count(), 1);
+    const QString stopped = g.boxes.last().text;
+    QVERIFY2(stopped.contains(QDir::toNativeSeparators(path())) &&
+                 stopped.contains(QStringLiteral("held by another program")) &&
+                 !stopped.contains(QStringLiteral("locked")),
+             qPrintable(stopped));
+    ProgramFixture::tick(g.firstRoll(), {3});
+    QCOMPARE(g.ticked("dice"), QStringList({"Check5", "Check1", "Check2"}));
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    QTRY_COMPARE(g.boxes.count(), 2);
+    QVERIFY2(g.boxes.last().text.contains(QStringLiteral("saved again")),
+             qPrintable(g.boxes.last().text));
+    QVERIFY(run.store.waitForWrites());
+    QCOMPARE(run.store.journalOf(run.store.currentGameId()), g.journal.currentGame());
 }
 
 QTEST_MAIN(TestResume)
