@@ -5,12 +5,48 @@
 #include "screens/forms.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/title.h"
 #include "storage/game_store.h"
 #include "toolkit/program.h"
+
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <functional>
 
 namespace screens {
 
 namespace {
+
+// How long the title is left to itself before the game is prepared behind
+// it: its first frame, and the window behind it that follows, are done by
+// then, while no player reaches Go to the Game as soon.
+constexpr std::chrono::milliseconds idleBeforePreparing{250};
+
+// Calls `then` once, on the first frame of the window it watches.
+class FirstFrameWatch final : public QObject {
+public:
+    FirstFrameWatch(QObject& owner, std::function<void()> then)
+        : QObject(&owner)
+        , then_(std::move(then))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window && window->isExposed() && then_) {
+            window->removeEventFilter(this);
+            std::exchange(then_, {})();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 // The sheet up to score the turn's dice, as Score Your Roll or the last
 // Roll Again leave it.
@@ -43,11 +79,11 @@ void resumeRollScreen(Forms& forms, RollScreen& screen, const pentaro::ReplayedG
 
 } // namespace
 
-std::optional<std::vector<pentaro::JournalEntry>> openStore(Forms& forms)
+void openStore(Forms& forms)
 {
     storage::GameStore* store = forms.store;
     if (!store || store->isOpen())
-        return std::nullopt;
+        return;
     tk::Program& program = forms.program;
     // Shown after the handler that met the problem, once the game is calm.
     QObject::connect(store, &storage::GameStore::problemFound, &program,
@@ -62,7 +98,30 @@ std::optional<std::vector<pentaro::JournalEntry>> openStore(Forms& forms)
                      });
     store->open(forms.storePath.isEmpty() ? storage::GameStore::defaultPath() : forms.storePath);
     forms.journal.setListener(store);
-    return store->claimGameInProgress();
+}
+
+std::optional<std::vector<pentaro::JournalEntry>> claimLeftGame(Forms& forms)
+{
+    if (!forms.store || !forms.journal.entries().empty())
+        return std::nullopt;
+    openStore(forms);
+    return forms.store->claimGameInProgress();
+}
+
+void prepareOnceTitleIsUp(Forms& forms)
+{
+    tk::Form& title = forms.title();
+    QWindow* window = title.windowHandle();
+    if (!window)
+        return;
+    // Watches for the title's first frame; lives no longer than the title.
+    auto* watch = new FirstFrameWatch(title, [&forms, &title] {
+        QTimer::singleShot(idleBeforePreparing, &title, [&forms, &title] {
+            openStore(forms);
+            QTimer::singleShot(0, &title, [&forms] { forms.firstRoll(); });
+        });
+    });
+    window->installEventFilter(watch);
 }
 
 bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)

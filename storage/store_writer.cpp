@@ -239,8 +239,9 @@ bool StoreWriter::flush()
         return false;
     }
     Cursor cursor = cursor_;
+    EntryInserter entries(db);
     for (const PendingWrite& entry : pending_) {
-        if (!apply(db, entry, cursor, error)) {
+        if (!apply(db, entries, entry, cursor, error)) {
             rollback(db);
             writeFailed(error);
             return false;
@@ -257,8 +258,8 @@ bool StoreWriter::flush()
     return true;
 }
 
-bool StoreWriter::apply(QSqlDatabase& db, const PendingWrite& write, Cursor& cursor,
-                        QSqlError& error)
+bool StoreWriter::apply(QSqlDatabase& db, EntryInserter& entries, const PendingWrite& write,
+                        Cursor& cursor, QSqlError& error)
 {
     const JournalEntry& e = write.entry;
     QSqlQuery query(db);
@@ -279,7 +280,6 @@ bool StoreWriter::apply(QSqlDatabase& db, const PendingWrite& write, Cursor& cur
     }
     if (cursor.gameId == 0)
         return true; // play before any game began has nowhere to go
-    EntryInserter entries(db);
     if (!entries.insert(cursor.gameId, cursor.nextSeq, e)) {
         error = entries.error();
         return false;

@@ -35,6 +35,7 @@
 
 namespace storage {
 
+class EntryInserter;
 class PageCheck;
 
 // One entry on its way to the file, with how the game ends by it.
@@ -136,7 +137,8 @@ private:
     void process(Job& job);
     // Writes every waiting entry in one transaction; all or nothing.
     bool flush();
-    bool apply(QSqlDatabase& db, const PendingWrite& write, Cursor& cursor, QSqlError& error);
+    bool apply(QSqlDatabase& db, EntryInserter& entries, const PendingWrite& write, Cursor& cursor,
+               QSqlError& error);
     void claimFor(ClaimTicket& ticket);
     // Within the caller's transaction, marks the newest game left
     // unfinished that no running program holds as this program's; its

@@ -4,8 +4,10 @@
 # Starts the real game in a real X server (Xvfb with openbox) and reads what
 # it has mapped once the title screen is up, and a moment later: neither Qt
 # Charts nor the history module may be there, since start-up must not pay
-# for windows the player has not opened; nor Qt SQL or the SQLite store,
-# which wait for the game to open its history. Prints what it found.
+# for windows the player has not opened. Qt SQL and the SQLite store wait
+# until the title is up: not there with its first frame, and there a second
+# later, when the game has been prepared behind the title for the first Go
+# to the Game. Prints what it found.
 # Usage: check_startup_maps.sh SOURCE_DIR GAME
 set -euo pipefail
 src=$1 game=$2
@@ -41,8 +43,12 @@ for moment in "title shown" "a second later"; do
         "Qt libraries: $(echo "$objects" | sed -n 's|.*/libQt6\([A-Za-z]*\)\.so.*|\1|p' | sort -u | tr '\n' ' ')"
     if grep -q 'libQt6Charts' <<<"$objects"; then fail "Qt Charts is mapped at start-up ($moment)"; fi
     if grep -q 'pentaro_history' <<<"$objects"; then fail "the history module is mapped at start-up ($moment)"; fi
-    if grep -q 'libQt6Sql' <<<"$objects"; then fail "Qt SQL is mapped at start-up ($moment)"; fi
-    if grep -q 'pentaro_sqlite_store' <<<"$objects"; then fail "the SQLite store is mapped at start-up ($moment)"; fi
+    if [ "$moment" = "title shown" ]; then
+        if grep -q 'libQt6Sql' <<<"$objects"; then fail "Qt SQL is mapped with the title's first frame"; fi
+        if grep -q 'pentaro_sqlite_store' <<<"$objects"; then fail "the SQLite store is mapped with the title's first frame"; fi
+    else
+        grep -q 'pentaro_sqlite_store' <<<"$objects" || fail "the store is not prepared a second after the title"
+    fi
     sleep 1
 done
-echo "start-up maps: no Qt Charts, no history module, no Qt SQL, no SQLite store"
+echo "start-up maps: no Qt Charts, no history module; Qt SQL and the SQLite store only once the title is up"
