@@ -69,8 +69,12 @@ StoreWriter::~StoreWriter()
         std::unique_lock lock(mutex_);
         ending_ = true;
         wake_.notify_all();
-        settled_.wait_for(lock, finishPatience,
-                          [this] { return jobs_.empty() && !working_ && waiting_ == 0; });
+        // As long as the writes go in, they are waited for; once they fail,
+        // for finishPatience more.
+        const auto written = [this] { return jobs_.empty() && !working_ && waiting_ == 0; };
+        settled_.wait(lock, [&] { return written() || stalled_; });
+        if (!written())
+            settled_.wait_for(lock, finishPatience, written);
         giveUp_ = true;
         wake_.notify_all();
     }

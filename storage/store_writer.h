@@ -61,16 +61,18 @@ public:
     // Opens the history at `path` on the writer's thread and returns once
     // it is open; openingProblems() says what went wrong.
     StoreWriter(const QString& path, Listeners listeners);
-    // Writes what is still waiting, for at most finishPatience, then ends
-    // the thread: what could not be written by then is lost, and was said
-    // to be waiting when saving stopped.
+    // Writes what is still waiting, then ends the thread. Writes that go in
+    // are waited for; once they fail, for finishPatience more: what could
+    // not be written by then is lost, and the player was told that saving
+    // had stopped.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
-    // How long the end of the program waits for the writes still waiting:
-    // a player who leaves expects the window to go at once, and two
-    // seconds give a held or slow disk two more tries.
+    // How long the end of the program waits for writes that fail (another
+    // program holds the file, the disk is full): a player who leaves
+    // expects the window to go at once, and two seconds give the fault two
+    // more tries to clear (each try may itself wait a second for a lock).
     static constexpr std::chrono::milliseconds finishPatience{2000};
     // How long the first Go to the Game waits for the claim of a left game:
     // the claim itself waits a fifth of a second for another program's
