@@ -9,7 +9,7 @@
 // their actions seconds apart. Prints the games, the entries a game and the
 // file's size.
 // Usage: history_maker FILE GAMES [SEED]
-#include "core/category_scoring.h"
+#include "bench/random_scoring.h"
 #include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/random_sources.h"
@@ -103,14 +103,7 @@ private:
             }
             rollAgain(rollsLeft);
         }
-        const std::vector<std::string> open = sheet_.openChoices(state_);
-        const std::string choice = open[std::size_t(picks_() % open.size())];
-        const std::int64_t before = pentaro::cellValue(sheet_.gt);
-        pentaro::scoreCategory(choice, state_, sheet_);
-        sheet_.recomputeTotals();
-        journal_.scored(state_, choice, *pentaro::categoryNumber(choice),
-                        pentaro::cellValue(sheet_.gt) - before);
-        state_.endTurn();
+        scoreInAnOpenCategory(state_, sheet_, journal_, picks_);
         scored_ = true;
     }
 

@@ -10,7 +10,7 @@
 // the handler, statistics under 100 ms. A history file named on the command
 // line (such as the statistics_bench.sqlite that bench/statistics_bench
 // makes) has its whole-file check timed as well.
-#include "core/category_scoring.h"
+#include "bench/random_scoring.h"
 #include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/random_sources.h"
@@ -134,14 +134,7 @@ private:
             state_.rerollMarked(marks);
             journal_.rerolled(state_, marks, rollsLeft - 1);
         }
-        const std::vector<std::string> open = sheet_.openChoices(state_);
-        const std::string choice = open[std::size_t(picks_() % open.size())];
-        const std::int64_t before = pentaro::cellValue(sheet_.gt);
-        pentaro::scoreCategory(choice, state_, sheet_);
-        sheet_.recomputeTotals();
-        journal_.scored(state_, choice, *pentaro::categoryNumber(choice),
-                        pentaro::cellValue(sheet_.gt) - before);
-        state_.endTurn();
+        scoreInAnOpenCategory(state_, sheet_, journal_, picks_);
     }
 
     pentaro::MersenneRandom random_;

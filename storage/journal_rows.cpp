@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -26,19 +27,31 @@ QString diceText(const pentaro::Dice& dice)
     return text;
 }
 
-// Five digits; nothing when the text is not.
+// The five characters of `text`, each read by `read`; nothing when the text
+// is not five long or a character does not read.
+template <typename T, typename Read>
+std::optional<std::array<T, 5>> fiveFrom(const QString& text, Read read)
+{
+    std::array<T, 5> five{};
+    if (text.size() != qsizetype(five.size()))
+        return std::nullopt;
+    for (std::size_t i = 0; i < five.size(); ++i) {
+        const std::optional<T> value = read(text[qsizetype(i)]);
+        if (!value)
+            return std::nullopt;
+        five[i] = *value;
+    }
+    return five;
+}
+
+// Five digits.
 std::optional<pentaro::Dice> diceFrom(const QString& text)
 {
-    pentaro::Dice dice{};
-    if (text.size() != qsizetype(dice.size()))
-        return std::nullopt;
-    for (std::size_t i = 0; i < dice.size(); ++i) {
-        const QChar c = text[qsizetype(i)];
+    return fiveFrom<std::int16_t>(text, [](QChar c) -> std::optional<std::int16_t> {
         if (c < u'0' || c > u'9')
             return std::nullopt;
-        dice[i] = static_cast<std::int16_t>(c.unicode() - u'0');
-    }
-    return dice;
+        return static_cast<std::int16_t>(c.unicode() - u'0');
+    });
 }
 
 QString marksText(const pentaro::DiceMarks& marks)
@@ -49,19 +62,14 @@ QString marksText(const pentaro::DiceMarks& marks)
     return text;
 }
 
-// Five of '0' and '1'; nothing when the text is not.
+// Five of '0' and '1'.
 std::optional<pentaro::DiceMarks> marksFrom(const QString& text)
 {
-    pentaro::DiceMarks marks{};
-    if (text.size() != qsizetype(marks.size()))
-        return std::nullopt;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const QChar c = text[qsizetype(i)];
+    return fiveFrom<bool>(text, [](QChar c) -> std::optional<bool> {
         if (c != u'0' && c != u'1')
             return std::nullopt;
-        marks[i] = c == u'1';
-    }
-    return marks;
+        return c == u'1';
+    });
 }
 
 // The row as an entry; nothing when a value does not fit its column's

@@ -36,6 +36,20 @@ std::vector<std::string> cellsOf(const ScoreSheet& sheet)
     return cells;
 }
 
+// A journal on a stepping clock whose listener keeps what it hears, and a
+// player that plays into it.
+struct HeardJournal {
+    explicit HeardJournal(std::uint64_t seed)
+        : player(journal, seed)
+    {
+        journal.setListener(&recorder);
+    }
+    StepClock clock;
+    GameJournal journal{clock};
+    Recorder recorder;
+    JournalPlayer player;
+};
+
 JournalEntry entry(PlayAction action, Dice dice = {}, int rollsLeft = 0, std::string choice = {})
 {
     return {.action = action, .dice = dice, .rollsLeft = rollsLeft, .choice = std::move(choice)};
@@ -265,41 +279,36 @@ void TestGameJournal::sheetPlaces()
 
 void TestGameJournal::sheetPlacedRecordsOnlyChanges()
 {
-    StepClock clock;
-    GameJournal journal(clock);
-    Recorder recorder;
-    journal.setListener(&recorder);
-    JournalPlayer player(journal, 11);
+    HeardJournal heard(11);
+    GameJournal& journal = heard.journal;
+    const std::vector<JournalEntry>& told = heard.recorder.heard;
     journal.sheetPlaced(SheetPlace::InFront); // no game yet
-    player.startGame();
+    heard.player.startGame();
     journal.sheetPlaced(SheetPlace::InFront); // nothing rolled yet
-    player.step();
-    const std::size_t rolled = recorder.heard.size();
+    heard.player.step();
+    const std::size_t rolled = told.size();
     journal.sheetPlaced(SheetPlace::Hidden); // as the roll left it
-    QCOMPARE(recorder.heard.size(), rolled);
+    QCOMPARE(told.size(), rolled);
     journal.sheetPlaced(SheetPlace::InFront);
     journal.sheetPlaced(SheetPlace::InFront);
     journal.sheetPlaced(SheetPlace::Behind);
     journal.sheetPlaced(SheetPlace::Hidden);
-    QCOMPARE(recorder.heard.size(), rolled + 3);
-    const JournalEntry& opened = recorder.heard[rolled];
+    QCOMPARE(told.size(), rolled + 3);
+    const JournalEntry& opened = told[rolled];
     QCOMPARE(opened.action, PlayAction::SheetOpened);
     QCOMPARE(opened.dice, journal.entries()[rolled - 1].dice);
     QCOMPARE(opened.rollsLeft, 2);
-    QCOMPARE(recorder.heard[rolled + 1].action, PlayAction::SheetBehind);
-    QCOMPARE(recorder.heard[rolled + 2].action, PlayAction::SheetClosed);
-    QCOMPARE(recorder.heard, journal.entries());
+    QCOMPARE(told[rolled + 1].action, PlayAction::SheetBehind);
+    QCOMPARE(told[rolled + 2].action, PlayAction::SheetClosed);
+    QCOMPARE(told, journal.entries());
 }
 
 void TestGameJournal::holdRecordsNothing()
 {
-    StepClock clock;
-    GameJournal journal(clock);
-    Recorder recorder;
-    journal.setListener(&recorder);
-    JournalPlayer player(journal, 3);
-    player.startGame();
-    player.step();
+    HeardJournal heard(3);
+    GameJournal& journal = heard.journal;
+    heard.player.startGame();
+    heard.player.step();
     const Entries before = journal.entries();
     {
         const GameJournal::Hold hold(journal);
@@ -311,7 +320,7 @@ void TestGameJournal::holdRecordsNothing()
         journal.abandoned(); // still held once the inner hold is gone
     }
     QCOMPARE(journal.entries(), before);
-    QCOMPARE(recorder.heard, before);
+    QCOMPARE(heard.recorder.heard, before);
     journal.sheetPlaced(SheetPlace::InFront);
     QCOMPARE(journal.entries().size(), before.size() + 1);
 }
