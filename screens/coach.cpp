@@ -55,11 +55,12 @@ QString bestCategory(int category)
         .arg(categoryName(category));
 }
 
-// A remark is worth making only when the choice cost more than a small
-// slip: what the review lets pass, the coach lets pass.
+// A remark is worth making only for what the review calls a mistake: what
+// the review lets pass as a small slip, by the cost as both write it (one
+// decimal), the coach lets pass.
 bool noticeable(double cost)
 {
-    return cost > pentaro::smallSlipLimit;
+    return pentaro::classOfCost(cost) >= pentaro::ChoiceClass::Mistake;
 }
 
 } // namespace

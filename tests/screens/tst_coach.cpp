@@ -6,6 +6,7 @@
 #include "tests/support/core_fixtures.h"
 #include "tests/support/program_fixture.h"
 
+#include "core/game_review.h"
 #include "core/strategy.h"
 #include "screens/coach.h"
 #include "screens/roll_screens.h"
@@ -98,12 +99,21 @@ struct CheapChoice {
     double cost = 0.0;
 };
 
+// What the review calls a small slip, by the cost as it writes it.
 bool isCheap(const std::optional<double>& cost)
 {
-    return cost && *cost > 0.0 && *cost < 1.0;
+    return cost && classOfCost(*cost) == ChoiceClass::SmallSlip;
 }
 
-std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scoring)
+// Under a point, but written "1.0": the review calls it a mistake.
+bool isWrittenAsAPoint(const std::optional<double>& cost)
+{
+    return cost && *cost < smallSlipLimit && classOfCost(*cost) == ChoiceClass::Mistake;
+}
+
+// The first choice on a first roll whose cost the predicate takes.
+template <class Predicate>
+std::optional<CheapChoice> findChoice(const Strategy& strategy, bool scoring, Predicate wanted)
 {
     ScriptedRandom random;
     ScriptedClock clock;
@@ -120,7 +130,7 @@ std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scorin
         if (scoring) {
             const CategoryHint hint = strategy.adviseCategory(sheet, state);
             for (int n = 1; n <= categoryCount; ++n) {
-                if (isCheap(hint.cost(n)))
+                if (wanted(hint.cost(n)))
                     return CheapChoice{roll, {}, n, *hint.cost(n)};
             }
             continue;
@@ -130,11 +140,45 @@ std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scorin
             DiceMarks marks{};
             for (std::size_t k = 0; k < 5; ++k)
                 marks[k] = (mask >> k & 1u) != 0;
-            if (isCheap(hint.cost(marks)))
+            if (wanted(hint.cost(marks)))
                 return CheapChoice{roll, marks, 0, *hint.cost(marks)};
         }
     }
     return std::nullopt;
+}
+
+// Asks for best play on the choice's first roll, then makes the choice and
+// gives the coach's line on the screen that follows it: the second roll
+// after the dice are rolled again, the next turn's first roll after the
+// category is scored (and the sheet closed).
+void playAfterF1(CoachGame& game, const CheapChoice& choice, bool scoring, QLabel*& line)
+{
+    const auto& r = choice.roll;
+    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
+    QTest::keyClick(&dice, Qt::Key_F1);
+    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
+    if (!scoring) {
+        markAs(dice, choice.marks);
+        QCOMPARE(shownMarks(dice), choice.marks);
+        game.random.queueFaces({1, 1, 1, 1, 1});
+        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
+        QCOMPARE(game.program.activeForm(), &game.forms.secondRoll());
+        line = control<QLabel>(game.forms.secondRoll(), "coachLine");
+        return;
+    }
+    markAs(dice, {});
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
+    auto* combo = control<QComboBox>(sheet, "Combo1");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QString::number(choice.category));
+    game.random.queueFaces({2, 3, 4, 5, 6});
+    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
+    QCOMPARE(game.scoreSheet.category(choice.category).empty(), false);
+    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
+    QCOMPARE(game.program.activeForm(), &dice);
+    QCOMPARE(game.state.firstRollCount, 2);
+    line = control<QLabel>(dice, "coachLine");
 }
 
 } // namespace
@@ -159,6 +203,8 @@ private slots:
     void remarkEndsWithTheGameItIsAbout();
     void costlyChoicePointedOutOnce();
     void noRemarkUnlessAsked();
+    void choiceWrittenAsAPointRemarkedOn_data();
+    void choiceWrittenAsAPointRemarkedOn();
     void cheapChoiceNotRemarkedOn_data();
     void cheapChoiceNotRemarkedOn();
 
@@ -332,6 +378,30 @@ void TestCoach::noRemarkUnlessAsked()
     QVERIFY(control<QLabel>(game.forms.secondRoll(), "coachLine")->isHidden());
 }
 
+void TestCoach::choiceWrittenAsAPointRemarkedOn_data()
+{
+    QTest::addColumn<bool>("scoring");
+    QTest::newRow("dice rolled again") << false;
+    QTest::newRow("category scored") << true;
+}
+
+// A choice that costs a little under a point is written "1.0" and called a
+// mistake by the review: the coach, once asked, points it out as such.
+void TestCoach::choiceWrittenAsAPointRemarkedOn()
+{
+    QFETCH(bool, scoring);
+    const std::optional<CheapChoice> choice = findChoice(*strategy_, scoring, isWrittenAsAPoint);
+    QVERIFY2(choice, "no choice on a first roll costs between 0.95 and 1 point");
+    CoachGame game(strategy_);
+    QLabel* line = nullptr;
+    STEP(playAfterF1(game, *choice, scoring, line));
+    QCOMPARE(line->text(), scoring
+                               ? QStringLiteral("Scoring %1 cost about 1.0 points")
+                                     .arg(screens::categoryName(choice->category))
+                               : QStringLiteral("Rolling those dice again cost about 1.0 points"));
+    QVERIFY(!line->isHidden());
+}
+
 void TestCoach::cheapChoiceNotRemarkedOn_data()
 {
     QTest::addColumn<bool>("scoring");
@@ -344,40 +414,14 @@ void TestCoach::cheapChoiceNotRemarkedOn_data()
 void TestCoach::cheapChoiceNotRemarkedOn()
 {
     QFETCH(bool, scoring);
-    const std::optional<CheapChoice> choice = findCheapChoice(*strategy_, scoring);
+    const std::optional<CheapChoice> choice = findChoice(*strategy_, scoring, isCheap);
     QVERIFY2(choice, "no choice on a first roll costs between 0 and 1 point");
     qInfo("first roll %d%d%d%d%d, choice costs %.3f points", choice->roll[0], choice->roll[1],
           choice->roll[2], choice->roll[3], choice->roll[4], choice->cost);
     CoachGame game(strategy_);
-    const auto& r = choice->roll;
-    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
-    QTest::keyClick(&dice, Qt::Key_F1);
-    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
-
-    if (!scoring) {
-        markAs(dice, choice->marks);
-        QCOMPARE(shownMarks(dice), choice->marks);
-        game.random.queueFaces({1, 1, 1, 1, 1});
-        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-        QCOMPARE(game.program.activeForm(), &game.forms.secondRoll());
-        QVERIFY2(control<QLabel>(game.forms.secondRoll(), "coachLine")->isHidden(),
-                 qPrintable(control<QLabel>(game.forms.secondRoll(), "coachLine")->text()));
-        return;
-    }
-    markAs(dice, {});
-    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.sheet();
-    auto* combo = control<QComboBox>(sheet, "Combo1");
-    combo->lineEdit()->clear();
-    QTest::keyClicks(combo->lineEdit(), QString::number(choice->category));
-    game.random.queueFaces({2, 3, 4, 5, 6});
-    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
-    QCOMPARE(game.scoreSheet.category(choice->category).empty(), false);
-    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
-    QCOMPARE(game.program.activeForm(), &dice);
-    QCOMPARE(game.state.firstRollCount, 2);
-    QVERIFY2(control<QLabel>(dice, "coachLine")->isHidden(),
-             qPrintable(control<QLabel>(dice, "coachLine")->text()));
+    QLabel* line = nullptr;
+    STEP(playAfterF1(game, *choice, scoring, line));
+    QVERIFY2(line->isHidden(), qPrintable(line->text()));
 }
 
 void TestCoach::lateHintAnswersOnlyItsQuestion_data()
