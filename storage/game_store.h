@@ -69,7 +69,7 @@ public:
     // running Pentaro owns), as its journal from its NewGame on; empty if none. Claims it:
     // further entries go to that game. Two running Pentaros never claim the same game. A game
     // whose journal cannot be read in full, or holds values no game has, is not claimed (the
-    // problem is told). Waits at most half a second (another program holding the file): a
+    // problem is told). Waits at most a second and a half (another program holding the file): a
     // game not claimed by then waits for a later start.
     std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress();
     // The program is ending mid-game by the player's choice (File > Exit, close box): the

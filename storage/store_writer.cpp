@@ -23,9 +23,6 @@ constexpr int sqliteFull = 13;
 
 // A write that failed is tried again this often.
 constexpr std::chrono::seconds retryInterval{1};
-// How long the claim waits for another program's write to end (the writer
-// waits for it otherwise as DatabaseFile sets, a second).
-constexpr int claimBusyMs = 200;
 
 // Ends the stored game this program holds as `ending` at `atMs`, with the
 // score and the sheet it ended with (a null sheet for a game left to be
@@ -303,7 +300,6 @@ void StoreWriter::claimFor(ClaimTicket& ticket)
     if (file_->isWritable() && flush()) {
         QSqlDatabase db = file_->database();
         QSqlError error;
-        exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(claimBusyMs), error);
         // The write lock is taken before looking, so two programs looking
         // at once see each other's claim; the journal is read before the
         // claim is committed.
@@ -319,8 +315,6 @@ void StoreWriter::claimFor(ClaimTicket& ticket)
                      "GameStore", "The game history %1 is held by another program: a game left "
                                   "unfinished in it waits there for the next start.")
                      .arg(QDir::toNativeSeparators(file_->path())));
-        exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(DatabaseFile::busyTimeoutMs),
-             error);
     }
     bool abandoned = false;
     {

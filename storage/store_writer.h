@@ -75,10 +75,11 @@ public:
     // more tries to clear (each try may itself wait a second for a lock).
     static constexpr std::chrono::milliseconds finishPatience{2000};
     // How long the first Go to the Game waits for the claim of a left game:
-    // the claim itself waits a fifth of a second for another program's
-    // lock; a game not claimed by then starts afresh and stays to be
-    // resumed later.
-    static constexpr std::chrono::milliseconds claimPatience{500};
+    // the claim waits a second for another program's lock, as every write
+    // does (DatabaseFile::busyTimeoutMs), and then commits. A game not
+    // claimed by then starts afresh, and the left one stays to be resumed
+    // later.
+    static constexpr std::chrono::milliseconds claimPatience{1500};
 
     const QStringList& openingProblems() const { return openingProblems_; }
 

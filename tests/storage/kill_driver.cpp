@@ -8,7 +8,10 @@
 // (tests/support/front_screen.h; "-" before a roll).
 // and when a game's last score is in:
 //   finished <game id> <final score>
-// A store problem prints "problem <message>" and ends the driver.
+// A store problem prints "problem <message>" and ends the driver, but for
+// the history being held by another program: four drivers writing as fast
+// as they can, each commit synced, keep one another waiting at times, and
+// the store then waits and writes later, as it does for a player.
 #include "core/game_journal.h"
 #include "storage/game_store.h"
 #include "tests/support/front_screen.h"
@@ -40,6 +43,9 @@ int main(int argc, char** argv)
     bool failed = false;
     QObject::connect(&store, &storage::GameStore::problemFound, &app,
                      [&failed](const QString& message) {
+                         if (message.contains(QStringLiteral("held by another program")) ||
+                             message.contains(QStringLiteral("saved again")))
+                             return;
                          say(QStringLiteral("problem ") + message);
                          failed = true;
                      });
@@ -59,8 +65,9 @@ int main(int argc, char** argv)
             player.abandon();
         else
             player.step();
-        if (!store.waitForWrites())
-            break; // the problem is said
+        // Written once the others let go; any other problem is said.
+        while (!failed && !store.waitForWrites())
+            continue;
         const pentaro::JournalEntry& last = journal.entries().back();
         const qint64 seq = qint64(journal.currentGame().size()) - 1;
         QString dice;

@@ -28,17 +28,23 @@ XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
     "$game" >/dev/null 2>&1 &
 pid=$!
 
+mapped() { awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u; }
+
 # The title screen in front of the backdrop: two windows of the game shown.
-for _ in $(seq 300); do
+# What is mapped is read just before each look at the screen, so that the
+# reading that goes with the first look to find them is from no later than
+# a moment after the title's first frame, however slow the look.
+for _ in $(seq 3000); do
     kill -0 "$pid" 2>/dev/null || fail "the game ended at start-up"
+    at_title=$(mapped)
     shown=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l || true)
     [ "$shown" -ge 2 ] && break
-    sleep 0.1
+    sleep 0.01
 done
 [ "$shown" -ge 2 ] || fail "the title screen did not come up within 30 s"
 
 for moment in "title shown" "a second later"; do
-    objects=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u)
+    if [ "$moment" = "title shown" ]; then objects=$at_title; else objects=$(mapped); fi
     echo "$moment: $(echo "$objects" | wc -l) shared objects mapped," \
         "Qt libraries: $(echo "$objects" | sed -n 's|.*/libQt6\([A-Za-z]*\)\.so.*|\1|p' | sort -u | tr '\n' ' ')"
     if grep -q 'libQt6Charts' <<<"$objects"; then fail "Qt Charts is mapped at start-up ($moment)"; fi
