@@ -84,6 +84,18 @@ public:
     // most a second).
     GameStatistics statistics();
     StoredRows<GameSummary> finishedGames(); // newest first
+    // See StoreBackend.
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset, int count);
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count);
+    bool keepReviews(const std::vector<KeptReview>& reviews);
+    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
+    {
+        return keepReviews({{.gameId = gameId, .summary = summary}});
+    }
+    void beginPractice(const PracticeOrigin& origin);
+    // Where a stored game was practised from; none for a game played for
+    // the record, or one that cannot be read (the problem told).
+    std::optional<PracticeOrigin> practiceOrigin(qint64 gameId);
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId);
 
     // Waits until every entry recorded so far is in the file (true), or

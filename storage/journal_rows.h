@@ -67,7 +67,6 @@ QString problemOf(const QString& path, const JournalRead& read);
 // them, and the ones a game is copied with.
 extern const QString summaryColumns;
 extern const QString gameColumns;
-inline constexpr int gameColumnCount = 7;
 GameSummary summaryFrom(const QSqlQuery& query);
 
 } // namespace storage

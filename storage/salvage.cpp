@@ -7,6 +7,8 @@
 #include "storage/schema.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -31,6 +33,11 @@ public:
             return result_;
         entries_.emplace(to_);
         result_.made = true;
+        // A history that keeps practice games says which they are: they
+        // stay out of the statistics in the new one too.
+        QSqlQuery practice(from_);
+        if (practice.exec(QStringLiteral("SELECT practice_of, practice_from FROM games LIMIT 0")))
+            columns_ += QStringLiteral(", practice_of, practice_from");
         qint64 last = 0;
         const qint64 bound = highestId();
         // Game rows in order of id; where their pages cannot be read, the
@@ -85,7 +92,7 @@ private:
         QSqlQuery scan(from_);
         scan.setForwardOnly(true);
         if (!run(scan,
-                 QStringLiteral("SELECT %1 FROM games WHERE id > ? ORDER BY id").arg(gameColumns),
+                 QStringLiteral("SELECT %1 FROM games WHERE id > ? ORDER BY id").arg(columns_),
                  {last}))
             return false;
         while (result_.made && scan.next()) {
@@ -99,7 +106,7 @@ private:
     {
         QSqlQuery row(from_);
         row.setForwardOnly(true);
-        if (!run(row, QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(gameColumns), {id}))
+        if (!run(row, QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(columns_), {id}))
             return Row::Unreadable;
         if (!row.next())
             return row.lastError().isValid() ? Row::Unreadable : Row::Absent;
@@ -143,12 +150,15 @@ private:
         if (!isWhole(game, journal))
             return;
         QVariantList values;
-        for (int column = 0; column < gameColumnCount; ++column)
+        QStringList marks;
+        for (int column = 0; column < game.record().count(); ++column) {
             values << game.value(column);
+            marks << QStringLiteral("?");
+        }
         QSqlQuery insert(to_);
         if (!run(insert,
-                 QStringLiteral("INSERT INTO games (%1) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                     .arg(gameColumns),
+                 QStringLiteral("INSERT INTO games (%1) VALUES (%2)")
+                     .arg(columns_, marks.join(u", ")),
                  values)) {
             result_.made = false;
             return;
@@ -164,6 +174,7 @@ private:
 
     QSqlDatabase from_;
     QSqlDatabase to_;
+    QString columns_ = gameColumns; // what a game is copied with
     std::optional<EntryInserter> entries_; // once the new file has its tables
     SalvageResult result_;
 };

@@ -122,6 +122,7 @@ void SqliteStore::recorded(const JournalEntry& entry)
         const pentaro::ReplayedGame before = pentaro::replay(currentEntries_);
         write.finalScore = pentaro::cellValue(before.sheet.gt);
         write.finalSheet = sheetText(before.sheet);
+        write.practice = std::exchange(nextPractice_, std::nullopt);
         currentEntries_.clear();
     }
     currentEntries_.push_back(entry);
@@ -279,26 +280,176 @@ QSqlError readAll(QSqlDatabase& db, const QString& sql, const QVariantList& valu
 StatisticsRows SqliteStore::statisticsRows()
 {
     return readFile<StatisticsRows>([](QSqlDatabase db, StatisticsRows& rows) {
-        QSqlQuery count(db);
-        if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) || !count.next())
-            return count.lastError();
-        QSqlError error = readAll(db,
-                                  QStringLiteral("SELECT %1 FROM games WHERE ending = ?"
-                                                 " ORDER BY ended_ms, id")
-                                      .arg(summaryColumns),
-                                  {int(GameEnding::Finished)}, summaryFrom, rows.finished);
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        // Every game but practice ones: all of them less the few practised.
+        if (!run(query,
+                 QStringLiteral("SELECT (SELECT COUNT(*) FROM games) -"
+                                " (SELECT COUNT(*) FROM games WHERE practice_of IS NOT NULL),"
+                                " (SELECT COUNT(*) FROM reviews)")) ||
+            !query.next())
+            return query.lastError();
+        rows.gamesPlayed = query.value(0).toInt();
+        rows.reviewsKept = query.value(1).toInt();
+        QSqlError error = readAll(
+            db, QStringLiteral("SELECT bin, games, score_sum FROM score_bins ORDER BY bin"), {},
+            [](const QSqlQuery& q) {
+                return ScoreBin{.bin = q.value(0).toInt(),
+                                .games = q.value(1).toInt(),
+                                .scoreSum = q.value(2).toLongLong()};
+            },
+            rows.bins);
+        int finished = 0;
+        for (const ScoreBin& bin : rows.bins)
+            finished += bin.games;
+        if (error.isValid() || finished == 0)
+            return error;
+        // Both read the games in order of score, from the index.
+        const QString byScore =
+            QStringLiteral("FROM games WHERE ending = ? AND practice_of IS NULL");
+        error = readAll(db,
+                        QStringLiteral("SELECT %1 %2 ORDER BY final_score DESC, ended_ms, id"
+                                       " LIMIT 10")
+                            .arg(summaryColumns, byScore),
+                        {int(GameEnding::Finished)}, summaryFrom, rows.topTen);
         if (!error.isValid())
-            rows.gamesPlayed = count.value(0).toInt();
-        return error;
+            error = readAll(
+                db,
+                QStringLiteral("SELECT final_score %1 ORDER BY final_score LIMIT ? OFFSET ?")
+                    .arg(byScore),
+                {int(GameEnding::Finished), 2 - finished % 2, (finished - 1) / 2},
+                [](const QSqlQuery& q) { return q.value(0).toLongLong(); }, rows.middle);
+        if (error.isValid())
+            return error;
+        // The smallest blocks that chart every game in few enough points.
+        if (!run(query,
+                 QStringLiteral(
+                     "SELECT MIN(size) FROM trend_sizes WHERE (? + size - 1) / size <= ?"),
+                 {finished, trendPointsAtMost}) ||
+            !query.next())
+            return query.lastError();
+        rows.gamesPerBlock = query.value(0).isNull() ? 1 : query.value(0).toInt();
+        return readAll(
+            db,
+            QStringLiteral("SELECT block, games, score_sum, skill_games, skill_sum FROM trend"
+                           " WHERE size = ? ORDER BY block"),
+            {rows.gamesPerBlock},
+            [size = rows.gamesPerBlock](const QSqlQuery& q) {
+                return TrendBlock{.firstGame = q.value(0).toLongLong() * size + 1,
+                                  .games = q.value(1).toInt(),
+                                  .scoreSum = q.value(2).toLongLong(),
+                                  .skillGames = q.value(3).toInt(),
+                                  .skillSum = q.value(4).toLongLong()};
+            },
+            rows.trend);
     });
+}
+
+StoredRows<ListedGame> SqliteStore::listedGames(GameOrder order, bool ascending, int offset,
+                                                int count)
+{
+    const QString direction = ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    // Each order reads an index in its order (skill: the kept reviews').
+    QString from;
+    QString orderBy;
+    switch (order) {
+    case GameOrder::ByDate:
+        from = QStringLiteral("games AS g LEFT JOIN reviews AS r ON r.game_id = g.id"
+                              " WHERE g.number IS NOT NULL");
+        orderBy = QStringLiteral("g.number %1").arg(direction);
+        break;
+    case GameOrder::ByScore:
+        from = QStringLiteral("games AS g LEFT JOIN reviews AS r ON r.game_id = g.id"
+                              " WHERE g.ending = %1 AND g.practice_of IS NULL")
+                   .arg(int(GameEnding::Finished));
+        orderBy = QStringLiteral("g.final_score %1, g.ended_ms %1, g.id %1").arg(direction);
+        break;
+    case GameOrder::BySkill:
+        // In the figure's own order: ascending puts the least lost, the
+        // best played, first.
+        from = QStringLiteral("reviews AS r JOIN games AS g ON g.id = r.game_id"
+                              " WHERE r.skill IS NOT NULL AND g.number IS NOT NULL");
+        orderBy = QStringLiteral("r.skill %1, r.game_id %1").arg(direction);
+        break;
+    }
+    const QString sql = QStringLiteral("SELECT g.id, g.number, g.ended_ms, g.final_score,"
+                                       " r.decisions, r.at_best, r.lost FROM %1 ORDER BY %2"
+                                       " LIMIT ? OFFSET ?")
+                            .arg(from, orderBy);
+    return readFile<StoredRows<ListedGame>>([&](QSqlDatabase db, StoredRows<ListedGame>& games) {
+        return readAll(
+            db, sql, {count, offset},
+            [](const QSqlQuery& q) {
+                ListedGame game{.id = q.value(0).toLongLong(),
+                                .number = q.value(1).toLongLong(),
+                                .endedMs = q.value(2).toLongLong(),
+                                .finalScore = q.value(3).toLongLong()};
+                if (!q.value(4).isNull())
+                    game.skill = pentaro::SkillFigure{.decisions = q.value(4).toInt(),
+                                                      .atBestPlay = q.value(5).toInt(),
+                                                      .pointsLost = q.value(6).toDouble()};
+                return game;
+            },
+            games);
+    });
+}
+
+void SqliteStore::beginPractice(const PracticeOrigin& origin)
+{
+    nextPractice_ = origin;
+}
+
+StoredRows<PracticeOrigin> SqliteStore::practiceOrigin(qint64 gameId)
+{
+    return readFile<StoredRows<PracticeOrigin>>(
+        [gameId](QSqlDatabase db, StoredRows<PracticeOrigin>& origin) {
+            return readAll(
+                db,
+                QStringLiteral("SELECT practice_of, practice_from FROM games WHERE id = ?"
+                               " AND practice_of IS NOT NULL"),
+                {gameId},
+                [](const QSqlQuery& q) {
+                    return PracticeOrigin{.gameId = q.value(0).toLongLong(),
+                                          .decision = q.value(1).toInt()};
+                },
+                origin);
+        });
+}
+
+StoredRows<UnreviewedGame> SqliteStore::unreviewedGames(qint64 belowNumber, int count)
+{
+    return readFile<StoredRows<UnreviewedGame>>(
+        [belowNumber, count](QSqlDatabase db, StoredRows<UnreviewedGame>& games) {
+            return readAll(
+                db,
+                QStringLiteral("SELECT id, number FROM games WHERE number < ? AND NOT EXISTS"
+                               " (SELECT 1 FROM reviews WHERE game_id = games.id)"
+                               " ORDER BY number DESC LIMIT ?"),
+                {belowNumber, count},
+                [](const QSqlQuery& q) {
+                    return UnreviewedGame{.id = q.value(0).toLongLong(),
+                                          .number = q.value(1).toLongLong()};
+                },
+                games);
+        });
+}
+
+bool SqliteStore::keepReviews(const std::vector<KeptReview>& reviews)
+{
+    handOff();
+    if (!writer_ || !writer_->file().writable)
+        return false;
+    const bool kept = writer_->keepReviews(reviews, writePatience);
+    takeNews();
+    return kept;
 }
 
 StoredRows<GameSummary> SqliteStore::finishedGames()
 {
     return readFile<StoredRows<GameSummary>>([](QSqlDatabase db, StoredRows<GameSummary>& games) {
         return readAll(db,
-                       QStringLiteral("SELECT %1 FROM games WHERE ending = ?"
-                                      " ORDER BY ended_ms DESC, id DESC")
+                       QStringLiteral("SELECT %1 FROM games WHERE ending = ? AND"
+                                      " practice_of IS NULL ORDER BY ended_ms DESC, id DESC")
                            .arg(summaryColumns),
                        {int(GameEnding::Finished)}, summaryFrom, games);
     });

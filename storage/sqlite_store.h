@@ -39,6 +39,12 @@ public:
     void programEnding() override;
     StatisticsRows statisticsRows() override;
     StoredRows<GameSummary> finishedGames() override;
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
+                                       int count) override;
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) override;
+    bool keepReviews(const std::vector<KeptReview>& reviews) override;
+    void beginPractice(const PracticeOrigin& origin) override;
+    StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) override;
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) override;
     void tell(const QString& problem) override;
     bool waitForWrites() override;
@@ -86,6 +92,7 @@ private:
     // The current game's entries from its NewGame on, as the journal has them.
     std::vector<pentaro::JournalEntry> currentEntries_;
     std::vector<PendingWrite> batch_;
+    std::optional<PracticeOrigin> nextPractice_; // for the next NewGame
     bool handOffPosted_ = false;
     // The writer's news waits here; it is delivered through the context.
     std::mutex newsMutex_;

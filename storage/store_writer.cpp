@@ -52,6 +52,12 @@ struct StoreWriter::ClaimTicket {
     std::optional<std::vector<JournalEntry>> journal;
 };
 
+// Reviews on their way: whether they were kept, once the writer is done.
+struct StoreWriter::ReviewTicket {
+    bool done = false;
+    bool kept = false;
+};
+
 StoreWriter::StoreWriter(const QString& path, Listeners listeners)
     : listeners_(std::move(listeners))
 {
@@ -166,6 +172,17 @@ std::optional<std::vector<JournalEntry>> StoreWriter::claim(std::chrono::millise
     return ticket->journal;
 }
 
+bool StoreWriter::keepReviews(const std::vector<KeptReview>& reviews,
+                              std::chrono::milliseconds patience)
+{
+    const auto ticket = std::make_shared<ReviewTicket>();
+    std::unique_lock lock(mutex_);
+    jobs_.push_back({.kind = Job::Kind::KeepReviews, .reviews = reviews, .reviewTicket = ticket});
+    wake_.notify_all();
+    settled_.wait_for(lock, patience, [&ticket] { return ticket->done; });
+    return ticket->kept;
+}
+
 void StoreWriter::leave(qint64 atMs, qint64 grandTotal)
 {
     const std::lock_guard lock(mutex_);
@@ -222,6 +239,13 @@ void StoreWriter::process(Job& job)
     case Job::Kind::Leave:
         leaveGame(job.atMs, job.grandTotal);
         break;
+    case Job::Kind::KeepReviews: {
+        const bool kept = writeReviews(job.reviews);
+        const std::lock_guard lock(mutex_);
+        job.reviewTicket->kept = kept;
+        job.reviewTicket->done = true;
+        break;
+    }
     }
 }
 
@@ -274,8 +298,13 @@ bool StoreWriter::apply(QSqlDatabase& db, EntryInserter& entries, const PendingW
             !endHeldGame(query, cursor.gameId, GameEnding::AbandonedForNewGame, e.atMs,
                          write.finalScore, write.finalSheet))
             return failed(query);
-        if (!run(query, QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"),
-                 {qint64(e.atMs), file_->ownerToken()}))
+        const QVariant none(QMetaType::fromType<qint64>());
+        if (!run(query,
+                 QStringLiteral("INSERT INTO games (started_ms, owner, practice_of, practice_from)"
+                                " VALUES (?, ?, ?, ?)"),
+                 {qint64(e.atMs), file_->ownerToken(),
+                  write.practice ? QVariant(write.practice->gameId) : none,
+                  write.practice ? QVariant(write.practice->decision) : none}))
             return failed(query);
         cursor = {.gameId = query.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
     }
@@ -391,43 +420,89 @@ void StoreWriter::leaveGame(qint64 atMs, qint64 grandTotal)
     cursor_.ended = true;
 }
 
-void StoreWriter::writeFailed(const QSqlError& error)
+bool StoreWriter::writeReviews(const std::vector<KeptReview>& reviews)
+{
+    // Play waiting to be written goes first; reviews wait behind it.
+    if (!file_->isWritable() || !flush())
+        return false;
+    const auto figure = [](const pentaro::SkillFigure& f) {
+        return QVariantList{f.decisions, f.atBestPlay, f.pointsLost};
+    };
+    QSqlDatabase db = file_->database();
+    QSqlError error;
+    // One transaction for them all: one sync, not one a game.
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        tell(failureMessage(error));
+        return false;
+    }
+    QSqlQuery insert(db);
+    for (const KeptReview& review : reviews) {
+        const pentaro::ReviewSummary& summary = review.summary;
+        // The skill figure as the windows write it: what the trend adds up
+        // and the list sorts by; none without a choice to judge.
+        const QVariant skill =
+            summary.overall.decisions > 0
+                ? QVariant(qint64(pentaro::hundredthsOf(summary.overall.lostPerDecision())))
+                : QVariant(QMetaType::fromType<qint64>());
+        if (!run(insert,
+                 QStringLiteral("INSERT OR IGNORE INTO reviews (game_id, expected, cost, luck,"
+                                " forced, decisions, at_best, lost, reroll_decisions,"
+                                " reroll_at_best, reroll_lost, category_decisions,"
+                                " category_at_best, category_lost, skill)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 QVariantList{review.gameId, summary.expectedAtStart, summary.totalCost,
+                              summary.luck, summary.forcedDecisions} +
+                     figure(summary.overall) + figure(summary.rerolls) +
+                     figure(summary.categories) + QVariantList{skill})) {
+            tell(failureMessage(insert.lastError()));
+            rollback(db);
+            return false;
+        }
+    }
+    if (!exec(db, QStringLiteral("COMMIT"), error)) {
+        tell(failureMessage(error));
+        rollback(db);
+        return false;
+    }
+    return true;
+}
+
+QString StoreWriter::failureMessage(const QSqlError& error)
 {
     const QString where = QDir::toNativeSeparators(file_->path());
-    QString message;
     switch (primaryCode(error)) {
     case sqliteBusy:
-        message = QCoreApplication::translate(
-                      "GameStore", "The game history %1 is held by another program. The game "
-                                   "goes on, and your moves are saved as soon as it is free.")
-                      .arg(where);
-        break;
+        return QCoreApplication::translate(
+                   "GameStore", "The game history %1 is held by another program. The game "
+                                "goes on, and your moves are saved as soon as it is free.")
+            .arg(where);
     case sqliteFull:
-        message = QCoreApplication::translate(
-                      "GameStore", "The disk holding the game history %1 is full. The game goes "
-                                   "on, and your moves are saved as soon as there is room.")
-                      .arg(where);
-        break;
+        return QCoreApplication::translate(
+                   "GameStore", "The disk holding the game history %1 is full. The game goes "
+                                "on, and your moves are saved as soon as there is room.")
+            .arg(where);
     case sqliteReadOnly:
-        message = QCoreApplication::translate(
-                      "GameStore", "The game history %1 can no longer be written. The game goes "
-                                   "on, and your moves are saved as soon as it can be written "
-                                   "again.")
-                      .arg(where);
-        break;
+        return QCoreApplication::translate(
+                   "GameStore", "The game history %1 can no longer be written. The game goes "
+                                "on, and your moves are saved as soon as it can be written "
+                                "again.")
+            .arg(where);
     default:
         if (isDamage(primaryCode(error))) {
             DatabaseFile::markDamaged(file_->path());
             damageTold_ = true;
-            message = damageMessage();
-        } else {
-            message = QCoreApplication::translate(
-                          "GameStore", "The game could not be saved to %1. The game goes on, and "
-                                       "saving is tried again every second.")
-                          .arg(where);
+            return damageMessage();
         }
-        break;
+        return QCoreApplication::translate(
+                   "GameStore", "The game could not be saved to %1. The game goes on, and "
+                                "saving is tried again every second.")
+            .arg(where);
     }
+}
+
+void StoreWriter::writeFailed(const QSqlError& error)
+{
+    const QString message = failureMessage(error);
     if (message == stallProblem_)
         return;
     stallProblem_ = message;

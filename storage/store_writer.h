@@ -45,6 +45,8 @@ struct PendingWrite {
     // The game it ends: by `ends`, or (a NewGame) the one before it.
     qint64 finalScore = 0;
     QString finalSheet = {};
+    // A NewGame: the game it starts is a practice game from here.
+    std::optional<PracticeOrigin> practice = {};
 };
 
 class StoreWriter {
@@ -90,6 +92,11 @@ public:
     // nothing (none, it could not be read whole, or it took longer than
     // `patience`: then it is not claimed).
     std::optional<std::vector<pentaro::JournalEntry>> claim(std::chrono::milliseconds patience);
+    // Keeps finished games' review summaries in one transaction, once
+    // everything handed over before is written, and waits at most
+    // `patience` for it (the history windows ask it, never play); false,
+    // with the problem told, when they could not be written.
+    bool keepReviews(const std::vector<KeptReview>& reviews, std::chrono::milliseconds patience);
     // Marks the game entries go to as left by the player at `atMs` with
     // that grand total, once everything before is written.
     void leave(qint64 atMs, qint64 grandTotal);
@@ -121,10 +128,13 @@ public:
 
 private:
     struct ClaimTicket;
+    struct ReviewTicket;
     struct Job {
-        enum class Kind { Write, Claim, Leave } kind;
+        enum class Kind { Write, Claim, Leave, KeepReviews } kind;
         std::vector<PendingWrite> batch = {};
         std::shared_ptr<ClaimTicket> ticket = {};
+        std::vector<KeptReview> reviews = {};
+        std::shared_ptr<ReviewTicket> reviewTicket = {};
         qint64 atMs = 0;
         qint64 grandTotal = 0;
     };
@@ -149,6 +159,9 @@ private:
     std::optional<std::pair<qint64, std::vector<pentaro::JournalEntry>>>
     takeLeftGame(QSqlDatabase& db);
     void leaveGame(qint64 atMs, qint64 grandTotal);
+    bool writeReviews(const std::vector<KeptReview>& reviews);
+    // What the player is told when a write fails with `error`.
+    QString failureMessage(const QSqlError& error);
     void writeFailed(const QSqlError& error);
     void writeWorked();
     // Damage met while writing or by the page check: marked for the next
