@@ -174,7 +174,7 @@ private:
 
     QSqlDatabase from_;
     QSqlDatabase to_;
-    QString columns_ = gameColumns; // what a game is copied with
+    QString columns_ = gameColumns;        // what a game is copied with
     std::optional<EntryInserter> entries_; // once the new file has its tables
     SalvageResult result_;
 };

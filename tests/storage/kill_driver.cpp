@@ -40,16 +40,33 @@ int main(int argc, char** argv)
         return 2;
     }
     storage::GameStore store;
+    // Four drivers at once keep one another waiting: one that finds the
+    // history held as it opens (the store then saves nothing this run)
+    // opens it again, as a player would start the game again, until it can
+    // save. Anything else found at opening ends the driver, said.
+    store.open(args[1]);
+    for (int tries = 1; !store.isSaving() && tries < 30; ++tries) {
+        if (!store.problem().contains(QStringLiteral("held by another program")))
+            break;
+        store.open(args[1]);
+    }
+    if (!store.isSaving()) {
+        say(QStringLiteral("problem ") + store.problem());
+        return 1;
+    }
     bool failed = false;
+    // A write that waits for another driver says so, and then that saving
+    // goes on; a claim that waited too long leaves the game for a later
+    // start. Any other problem is said, and ends the driver.
     QObject::connect(&store, &storage::GameStore::problemFound, &app,
                      [&failed](const QString& message) {
-                         if (message.contains(QStringLiteral("held by another program")) ||
-                             message.contains(QStringLiteral("saved again")))
+                         if (message.contains(QStringLiteral("saved as soon as it is free")) ||
+                             message.contains(QStringLiteral("saved again")) ||
+                             message.contains(QStringLiteral("waits there for the next start")))
                              return;
                          say(QStringLiteral("problem ") + message);
                          failed = true;
                      });
-    store.open(args[1]);
     pentaro::SystemWallClock clock;
     pentaro::GameJournal journal(clock);
     journal.setListener(&store);
