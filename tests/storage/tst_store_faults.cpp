@@ -164,6 +164,7 @@ private slots:
     void unreadableJournalIsNotClaimed();
     void damagedHistoryIsSalvaged_data();
     void damagedHistoryIsSalvaged();
+    void salvageKeepsPracticeGamesApart();
     void impossibleValuesMakeAGameUnreadable_data();
     void impossibleValuesMakeAGameUnreadable();
 
@@ -623,6 +624,62 @@ void TestStoreFaults::damagedHistoryIsSalvaged()
         qPrintable(message));
     FileLook look(path());
     QCOMPARE(look.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// A practice game copied out of a damaged history is still practice: it
+// keeps where it was played from, stays out of the statistics, and the games
+// played for the record are numbered on without it.
+void TestStoreFaults::salvageKeepsPracticeGamesApart()
+{
+    constexpr int recordGames = 60;
+    qint64 practiceId = 0;
+    qint64 practisedGame = 0;
+    {
+        GameStore store;
+        store.open(path());
+        RecordedPlay recorded(store, 5);
+        for (int i = 0; i < recordGames; ++i) {
+            recorded.player.startGame();
+            recorded.play();
+            if (i == 0)
+                practisedGame = store.currentGameId();
+        }
+        store.beginPractice({.gameId = practisedGame, .decision = 3});
+        recorded.player.startGame();
+        recorded.play();
+        practiceId = store.currentGameId();
+        QVERIFY(store.waitForWrites());
+        QCOMPARE(store.statistics().gamesFinished, recordGames);
+    }
+    QVERIFY(damage::foldInLog(path()));
+    // A page of journal entries in the middle: the practice game, played
+    // last, is on the last pages.
+    const std::vector<qint64> leaves = leafPagesOf(path(), QStringLiteral("entries"));
+    QVERIFY(leaves.size() >= 3);
+    QVERIFY(damage::overwritePage(path(), leaves[leaves.size() / 2]));
+
+    GameStore store;
+    store.open(path());
+    QVERIFY(store.waitForPageCheck());
+    QCOMPARE(damagedFilesIn(dir_->path()).size(), 1);
+    const std::optional<PracticeOrigin> origin = store.practiceOrigin(practiceId);
+    QVERIFY(origin);
+    QCOMPARE(origin->gameId, practisedGame);
+    QCOMPARE(origin->decision, 3);
+    const StoredRows<GameSummary> finished = store.finishedGames();
+    QVERIFY(finished.size() < size_t(recordGames));
+    for (const GameSummary& game : finished)
+        QVERIFY(game.id != practiceId);
+    QCOMPARE(store.statistics().gamesFinished, int(finished.size()));
+    // Numbered 1, 2, ... in the order they were played, with no gap.
+    const StoredRows<ListedGame> listed =
+        store.listedGames(GameOrder::ByDate, true, 0, recordGames);
+    QCOMPARE(listed.size(), finished.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        QCOMPARE(listed[i].number, qint64(i + 1));
+        if (i > 0)
+            QVERIFY(listed[i].id > listed[i - 1].id);
+    }
 }
 
 void TestStoreFaults::impossibleValuesMakeAGameUnreadable_data()
