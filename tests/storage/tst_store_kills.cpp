@@ -3,9 +3,9 @@
 // Drivers playing into one game history are killed (SIGKILL) at random
 // moments, four at a time, over and over: the file stays sound, every
 // action a driver reported as committed is stored exactly as played and
-// replays to the total and the front screen it showed, a killed driver's game is taken up by the
-// next, no two drivers ever write into one game, and no finished game is
-// ever lost.
+// replays to the total and the front screen it showed, a killed driver's
+// game is taken up by the next, no two drivers ever write into one game,
+// and no finished game is ever lost.
 #include "storage/game_store.h"
 #include "tests/storage/store_fixture.h"
 #include "tests/support/front_screen.h"
