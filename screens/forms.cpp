@@ -13,6 +13,7 @@
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/standings_window.h"
+#include "screens/stored_game.h"
 #include "screens/title.h"
 #include "storage/game_store.h"
 #include "toolkit/program.h"
@@ -92,6 +93,7 @@ void Forms::useHistoryWindows(std::unique_ptr<HistoryWindows> windows)
 void Forms::start()
 {
     title().show();
+    prepareOnceTitleIsUp(*this);
 }
 
 } // namespace screens
