@@ -141,12 +141,14 @@ void MatchPlay::afterScoring()
 void MatchPlay::beginTurn(int seat)
 {
     seatToScreens(seat);
-    // The seat's turn opens as every turn does: its first roll.
-    forms_.firstRoll().show();
-    forms_.sheet().hide();
+    // Grey (or not) before the screen shows, so that a person's first roll
+    // takes the keyboard as in a game of one.
     const bool computer = match_->seat(seat).isComputer();
     setWatching(computer);
     showWhoseTurn();
+    // The seat's turn opens as every turn does: its first roll.
+    forms_.firstRoll().show();
+    forms_.sheet().hide();
     if (computer)
         scheduleStep();
 }
