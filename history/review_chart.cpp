@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "history/review_chart.h"
 
+#include "screens/points_text.h"
+
 #include <QChart>
 #include <QCoreApplication>
 #include <QLegendMarker>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +22,21 @@ struct ClassLook {
     const char* name;
     QColor mark;
     QColor row;
+    // The classes differ by the marks' shapes as well as by colour, for a
+    // player who cannot tell the colours apart.
+    QScatterSeries::MarkerShape shape;
 };
 
 // By ChoiceClass.
 const std::array<ClassLook, pentaro::choiceClassCount> classLooks = {{
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Best play"), QColor(40, 140, 60),
-     QColor(255, 255, 255)},
+     QColor(255, 255, 255), QScatterSeries::MarkerShapeCircle},
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Small slip"), QColor(215, 170, 0),
-     QColor(255, 244, 190)},
+     QColor(255, 244, 190), QScatterSeries::MarkerShapeCircle},
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Mistake"), QColor(235, 120, 0),
-     QColor(255, 215, 170)},
+     QColor(255, 215, 170), QScatterSeries::MarkerShapeRectangle},
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Serious mistake"), QColor(200, 20, 20),
-     QColor(255, 180, 180)},
+     QColor(255, 180, 180), QScatterSeries::MarkerShapeTriangle},
 }};
 
 const ClassLook& lookOf(ChoiceClass c)
@@ -61,6 +67,11 @@ QString className(ChoiceClass c)
     return QCoreApplication::translate("history::ReviewChart", lookOf(c).name);
 }
 
+QScatterSeries::MarkerShape classMarkShape(ChoiceClass c)
+{
+    return lookOf(c).shape;
+}
+
 bool isCostly(ChoiceClass c)
 {
     return c != ChoiceClass::BestPlay;
@@ -89,6 +100,7 @@ ReviewChart::ReviewChart(QWidget* parent)
         series->setColor(classMarkColour(choiceClass));
         series->setBorderColor(classMarkColour(choiceClass).darker(130));
         series->setMarkerSize(markSize);
+        series->setMarkerShape(classMarkShape(choiceClass));
         chart->addSeries(series);
         marks_[c] = series;
         connect(series, &QScatterSeries::clicked, this,
@@ -110,10 +122,12 @@ ReviewChart::ReviewChart(QWidget* parent)
     // Best play's choices are the line itself.
     chart->legend()->markers(marks_[0]).front()->setVisible(false);
     setChart(chart);
+    setAccessibleName(tr("Expected final score along the game"));
 }
 
 void ReviewChart::clear()
 {
+    setAccessibleDescription({});
     line_->clear();
     for (QScatterSeries* series : marks_)
         series->clear();
@@ -140,6 +154,26 @@ void ReviewChart::plot(const pentaro::GameReview& review)
     yAxis_->setRange(std::floor((*low - scoreMargin) / 10) * 10,
                      std::ceil((*high + scoreMargin) / 10) * 10);
     yAxis_->applyNiceNumbers();
+    setAccessibleDescription(textOf(review));
+}
+
+QString ReviewChart::textOf(const pentaro::GameReview& review)
+{
+    QStringList text{tr("Expected final score %1 at the start, %2 at the end.")
+                         .arg(screens::oneDecimal(review.expectedAtStart))
+                         .arg(review.finalScore)};
+    for (const ChoiceClass c :
+         {ChoiceClass::SmallSlip, ChoiceClass::Mistake, ChoiceClass::Serious}) {
+        QStringList choices;
+        for (std::size_t i = 0; i < review.decisions.size(); ++i) {
+            if (review.decisions[i].choiceClass == c)
+                choices << QString::number(i + 1);
+        }
+        if (!choices.isEmpty())
+            text << tr("%1 at choice %2.", nullptr, int(choices.size()))
+                        .arg(className(c), QLocale().createSeparatedList(choices));
+    }
+    return text.join(u' ');
 }
 
 } // namespace history

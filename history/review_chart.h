@@ -22,6 +22,7 @@ namespace history {
 // background of its row, and its name.
 QColor classMarkColour(pentaro::ChoiceClass c);
 QColor classRowColour(pentaro::ChoiceClass c);
+QScatterSeries::MarkerShape classMarkShape(pentaro::ChoiceClass c);
 QString className(pentaro::ChoiceClass c);
 // Only best play goes unmarked.
 bool isCostly(pentaro::ChoiceClass c);
@@ -37,6 +38,9 @@ public:
     void clear();
 
     const QLineSeries* expectation() const { return line_; }
+    // The chart's numbers in words, for a screen reader: where the
+    // expectation starts and ends, and the costly choices by class.
+    static QString textOf(const pentaro::GameReview& review);
     const QScatterSeries* marks(pentaro::ChoiceClass c) const;
 
 signals:

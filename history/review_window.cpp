@@ -7,6 +7,7 @@
 #include "screens/points_text.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/sheet_cells.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 
 #include "core/category_scoring.h"
@@ -170,6 +171,7 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() +
                                                    pixels(reviewLayout.rowPadding));
+    tk::leaveByTab(table);
     return table;
 }
 
@@ -220,9 +222,9 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
     chart = new ReviewChart(split);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setMinimumHeight(pixels(reviewLayout.chartHeight));
-    decisions = makeTable(
-        split, "decisions",
-        {tr("Turn"), tr("Roll"), tr("Dice"), tr("Your choice"), tr("Best play"), tr("Cost")});
+    decisions = makeTable(split, "decisions",
+                          {tr("Turn"), tr("Roll"), tr("Dice"), tr("Your choice"), tr("Best play"),
+                           tr("Cost"), tr("Class")});
     decisions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     decisions->horizontalHeader()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
     decisions->horizontalHeader()->setSectionResizeMode(BestColumn, QHeaderView::Stretch);
@@ -236,7 +238,7 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    closeButton = new QPushButton(tr("Close"), client());
+    closeButton = new QPushButton(tr("&Close"), client());
     closeButton->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(closeButton);
     top->addLayout(bottom);
@@ -253,8 +255,12 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
             decisions->selectRow(index);
     });
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
-        if (std::exchange(awaitingBestPlay_, false))
-            fill();
+        if (!std::exchange(awaitingBestPlay_, false))
+            return;
+        fill();
+        // The window is up already: its summary is told at once.
+        if (isVisible() && review_)
+            tk::announce(this, summaryText(*review_));
     });
 }
 
@@ -381,12 +387,21 @@ void ReviewWindow::closeBox()
     hide();
 }
 
+bool ReviewWindow::keyPress(QChar key)
+{
+    if (key.unicode() != 0x1b)
+        return false;
+    hide();
+    return true;
+}
+
 void ReviewWindow::showGame(std::vector<pentaro::JournalEntry> game)
 {
     game_ = std::move(game);
     review_.reset();
-    show();
     fill();
+    show();
+    decisions->setFocus();
 }
 
 void ReviewWindow::fill()
@@ -396,6 +411,7 @@ void ReviewWindow::fill()
         awaitingBestPlay_ = true;
         clearShown();
         working->show();
+        tk::setWindowNews(this, working->text());
         bestPlay_.prepare();
         return;
     }
@@ -405,6 +421,18 @@ void ReviewWindow::fill()
     showSummary(*review_);
     chart->plot(*review_);
     showDecisions(*review_);
+    // Told as the window comes up.
+    tk::setWindowNews(this, summaryText(*review_));
+}
+
+QString ReviewWindow::summaryText(const pentaro::GameReview& review) const
+{
+    QStringList counts;
+    for (std::size_t c = 0; c < classCounts.size(); ++c)
+        counts << tr("%1: %2").arg(className(static_cast<ChoiceClass>(c)), classCounts[c]->text());
+    return tr("Final score %1. %2. %3.")
+        .arg(review.finalScore)
+        .arg(sum->text(), counts.join(QStringLiteral(", ")));
 }
 
 void ReviewWindow::clearShown()
@@ -447,6 +475,7 @@ void ReviewWindow::showDecisions(const pentaro::GameReview& review)
         decisions->setItem(row, ChoiceColumn, cell(choiceText(d, d.chosen)));
         decisions->setItem(row, BestColumn, cell(choiceText(d, d.best)));
         decisions->setItem(row, CostColumn, cell(oneDecimal(d.cost), Qt::AlignRight));
+        decisions->setItem(row, ClassColumn, cell(className(d.choiceClass)));
         if (isCostly(d.choiceClass)) {
             for (int column = 0; column < decisions->columnCount(); ++column)
                 decisions->item(row, column)->setBackground(classRowColour(d.choiceClass));

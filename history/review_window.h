@@ -52,11 +52,21 @@ public:
     QString shownGrandTotal() const;
 
     // The decisions table's columns: turn, roll, dice, your choice, best
-    // play, cost.
-    enum Column { TurnColumn, RollColumn, DiceColumn, ChoiceColumn, BestColumn, CostColumn };
+    // play, cost, and the choice's class in words.
+    enum Column {
+        TurnColumn,
+        RollColumn,
+        DiceColumn,
+        ChoiceColumn,
+        BestColumn,
+        CostColumn,
+        ClassColumn
+    };
 
 protected:
     void closeBox() override;
+    // Escape closes the window, as Close does.
+    bool keyPress(QChar key) override;
 
 private:
     QWidget* buildSummary();
@@ -68,6 +78,8 @@ private:
     void showSummary(const pentaro::GameReview& review);
     void showDecisions(const pentaro::GameReview& review);
     void showPosition(int row);
+    // The summary in words, for a screen reader.
+    QString summaryText(const pentaro::GameReview& review) const;
 
     screens::BestPlay& bestPlay_;
     // The summary.

@@ -6,6 +6,7 @@
 #include "screens/history_windows.h"
 #include "screens/points_text.h"
 #include "storage/game_store.h"
+#include "toolkit/accessibility.h"
 
 #include "core/strategy.h"
 
@@ -152,7 +153,7 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
     QVBoxLayout* charts = buildCharts();
     buildPages(left, charts);
 
-    closeButton = new QPushButton(tr("Close"));
+    closeButton = new QPushButton(tr("&Close"));
     closeButton->setObjectName(QStringLiteral("close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -166,12 +167,17 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
 
     on(closeButton, &QPushButton::clicked, [this] { hide(); });
     on(review, &QPushButton::clicked, [this] { reviewSelected(); });
-    on(topTen, &QTableWidget::itemSelectionChanged,
-       [this] { review->setEnabled(!topTen->selectedItems().isEmpty()); });
+    // The game under the keyboard or the one clicked: Review goes to it.
+    on(topTen->selectionModel(), &QItemSelectionModel::currentRowChanged,
+       [this] { review->setEnabled(topTen->currentRow() >= 0); });
     on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
-        if (handlerMayRun())
-            showBestPlay();
+        if (!handlerMayRun())
+            return;
+        showBestPlay();
+        tellFigures();
+        if (isVisible() && pages->currentIndex() == 0)
+            tk::announce(this, tr("%1: %2.").arg(tr("Best play averages"), this->bestPlay->text()));
     });
 }
 
@@ -196,11 +202,13 @@ QGridLayout* StatisticsWindow::buildFigures()
         figures->addWidget(*each.label, row, 1);
         ++row;
     }
-    // The two averages in the colours of their lines on the scores chart.
+    // The two averages in the colours of their lines on the scores chart,
+    // as dark as it takes to read them.
     for (const auto& [label, colour] :
          {std::pair{average, look.averageColour}, std::pair{bestPlay, look.bestPlayColour}}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour.darker(115));
+        palette.setColor(QPalette::WindowText,
+                         tk::readableOn(colour, design.background.resolve(palette)));
         label->setPalette(palette);
     }
     return figures;
@@ -227,7 +235,8 @@ void StatisticsWindow::buildTopTen()
                            2 * topTen->frameWidth());
     topTen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    review = new QPushButton(tr("Review"));
+    tk::leaveByTab(topTen);
+    review = new QPushButton(tr("&Review"));
     review->setObjectName(QStringLiteral("review"));
     review->setEnabled(false);
 }
@@ -251,7 +260,12 @@ QVBoxLayout* StatisticsWindow::buildLeftColumn()
                                "what best play would have done."));
     hint->setObjectName(QStringLiteral("reviewHint"));
     hint->setWordWrap(true);
-    hint->setEnabled(false);
+    // Greyed as a note, yet dark enough to read.
+    QPalette greyed = hint->palette();
+    greyed.setColor(QPalette::WindowText,
+                    tk::readableOn(greyed.color(QPalette::Disabled, QPalette::WindowText),
+                                   design.background.resolve(greyed)));
+    hint->setPalette(greyed);
     left->addWidget(hint);
     left->addStretch(1);
     return left;
@@ -313,12 +327,55 @@ void StatisticsWindow::open()
         showTopTen(statistics);
         showScores(statistics);
         showHistogram(statistics);
+        describeCharts(statistics);
         pages->setCurrentIndex(0);
     }
     bestPlay_.prepare();
     showBestPlay();
+    tellFigures();
     show();
     raise();
+    // The games to review, or Close when there are none.
+    (pages->currentIndex() == 0 ? static_cast<QWidget*>(topTen) : closeButton)->setFocus();
+}
+
+void StatisticsWindow::tellFigures()
+{
+    if (pages->currentWidget() == noGames) {
+        tk::setWindowNews(this, noGames->text() + u'.');
+        return;
+    }
+    QStringList figures;
+    for (const auto& [caption, value] :
+         {std::pair{tr("Games played"), played}, std::pair{tr("Games finished"), finished},
+          std::pair{tr("Best score"), best}, std::pair{tr("Your average"), average},
+          std::pair{tr("Median score"), median}, std::pair{tr("Best play averages"), bestPlay}})
+        figures << tr("%1: %2.").arg(caption, value->text());
+    tk::setWindowNews(this, figures.join(u' '));
+}
+
+void StatisticsWindow::describeCharts(const storage::GameStatistics& statistics)
+{
+    scores->setAccessibleName(scores->chart()->title());
+    scores->setAccessibleDescription(tr("%n finished games, from the first to the last: %1.",
+                                        nullptr, int(statistics.finishedScoresOverTime.size()))
+                                         .arg([&statistics] {
+                                             QStringList each;
+                                             for (const auto& game :
+                                                  statistics.finishedScoresOverTime)
+                                                 each << QString::number(game.second);
+                                             return each.join(QStringLiteral(", "));
+                                         }()));
+    histogram->setAccessibleName(histogram->chart()->title());
+    QStringList bands;
+    const int width = statistics.histogramBinWidth;
+    for (std::size_t bin = 0; bin < statistics.histogram.size(); ++bin) {
+        if (const int games = statistics.histogram[bin]; games > 0)
+            bands << tr("%n games from %1 to %2", nullptr, games)
+                         .arg(int(bin) * width)
+                         .arg(int(bin + 1) * width - 1);
+    }
+    histogram->setAccessibleDescription(bands.join(QStringLiteral("; ")) + u'.');
 }
 
 void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
@@ -474,10 +531,10 @@ void StatisticsWindow::showBestPlay()
 
 void StatisticsWindow::reviewSelected()
 {
-    const QList<QTableWidgetItem*> selected = topTen->selectedItems();
-    if (selected.isEmpty())
+    const int row = topTen->currentRow();
+    if (row < 0)
         return;
-    const qint64 id = topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong();
+    const qint64 id = topTen->item(row, 0)->data(Qt::UserRole).toLongLong();
     // A game that cannot be read is not reviewed as an empty one (the store
     // has told the player why).
     storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(id);
@@ -488,6 +545,14 @@ void StatisticsWindow::reviewSelected()
 void StatisticsWindow::closeBox()
 {
     hide();
+}
+
+bool StatisticsWindow::keyPress(QChar key)
+{
+    if (key.unicode() != 0x1b)
+        return false;
+    hide();
+    return true;
 }
 
 } // namespace history

@@ -52,6 +52,8 @@ public:
 
 protected:
     void closeBox() override;
+    // Escape closes the window, as Close does.
+    bool keyPress(QChar key) override;
 
 private:
     // The parts of the window, made once by the constructor in this order,
@@ -75,6 +77,10 @@ private:
     // The score axis from 0 to past the highest score and best play's average.
     void fitScoreAxis();
     void reviewSelected();
+    // What a screen reader hears as the window comes up: the figures; and
+    // each chart's numbers as its description.
+    void tellFigures();
+    void describeCharts(const storage::GameStatistics& statistics);
 
     screens::BestPlay& bestPlay_;
     storage::GameStore& store_;

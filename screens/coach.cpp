@@ -7,12 +7,15 @@
 #include "screens/points_text.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "toolkit/accessibility.h"
 
 #include "core/category_scoring.h"
 #include "core/game_review.h"
 #include "core/strategy.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -54,6 +57,23 @@ QString bestCategory(int category)
         .arg(categoryName(category));
 }
 
+// The ticks a hint made, as a screen reader tells them: "Dice 1 and 3
+// ticked to roll again."
+QString ticksMade(const pentaro::DiceMarks& marks)
+{
+    QStringList dice;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        if (marks[k])
+            dice << QString::number(k + 1);
+    }
+    if (dice.isEmpty())
+        return QCoreApplication::translate(
+            "screens::Coach", "No die ticked: best play scores the roll as it stands.");
+    return QCoreApplication::translate("screens::Coach", "Dice %1 ticked to roll again.", nullptr,
+                                       int(dice.size()))
+        .arg(QLocale().createSeparatedList(dice));
+}
+
 // A remark is worth making only for what the review calls a mistake: what
 // the review lets pass as a small slip, by the cost as both write it (one
 // decimal), the coach lets pass.
@@ -81,7 +101,9 @@ void Coach::helpOn(PlayScreen screen)
     pending_ = screen;
     askedChoice_ = choiceOn(screen);
     askedAtMove_ = movesPlayed(forms_.journal);
-    say(screen, tr("Working out best play..."));
+    const QString working = tr("Working out best play...");
+    say(screen, working);
+    tk::announce(&forms_.form(screen), working);
     bestPlay_.prepare();
 }
 
@@ -134,18 +156,28 @@ void Coach::deliver(PlayScreen screen, bool choose)
             return;
         if (choose)
             sheet.proposeCategory(hint.best);
-        say(screen, bestCategory(hint.best) + expectation(hint.bestValue));
+        const QString line = bestCategory(hint.best) + expectation(hint.bestValue);
+        say(screen, line);
+        tk::announce(&sheet, line);
         return;
     }
     RollScreen& roll = rollScreen(screen);
     const pentaro::RerollHint hint =
         strategy.adviseReroll(forms_.scoreSheet, forms_.state, rollsLeftOn(screen));
-    if (choose) {
-        roll.setMarks(hint.best);
-        if (pentaro::rerollMask(hint.best) == 0)
-            roll.focusScoreYourRoll();
+    const QString line = expectation(hint.bestValue);
+    say(screen, line);
+    if (!choose) {
+        tk::announce(&roll, line);
+        return;
     }
-    say(screen, expectation(hint.bestValue));
+    // What the hint did and the line, told once: with the focus where the
+    // player goes next when the hint is to stop, else at once.
+    roll.setMarks(hint.best);
+    const QString advice = ticksMade(hint.best) + u' ' + line;
+    if (pentaro::rerollMask(hint.best) == 0)
+        roll.focusScoreYourRoll(advice);
+    else
+        tk::announce(&roll, advice);
 }
 
 void Coach::bestPlayReady()

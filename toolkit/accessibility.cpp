@@ -6,13 +6,68 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tk {
 
 namespace {
 
 const char* const hiddenProperty = "tkHiddenFromScreenReaders";
+const char* const focusNewsProperty = "tkFocusNews";
+const char* const announcerName = "tkAnnouncer";
+
+// Where a window's announcements show: a notification that paints nothing,
+// in the window's top-left pixel, invisible to the mouse.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window)
+        : QWidget(window)
+    {
+        setObjectName(QString::fromLatin1(announcerName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+};
+
+class AnnouncerFace : public QAccessibleWidget {
+public:
+    explicit AnnouncerFace(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+};
+
+// Forgets a control's focus news when the player moves the focus on. The
+// window losing the keyboard (a message box, another window) is no move:
+// the news is told again when the focus comes back with the window.
+class FocusNewsKeeper : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        control->removeEventFilter(this);
+        control->setProperty(focusNewsProperty, QVariant());
+        control->setAccessibleDescription({});
+        return false;
+    }
+};
+
+FocusNewsKeeper& focusNewsKeeper()
+{
+    static FocusNewsKeeper keeper;
+    return keeper;
+}
 
 // A container whose children a screen reader sees, less the hidden ones.
 class FilteredContainer : public QAccessibleWidget {
@@ -68,6 +123,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String("tk::Shape"))
         return new NamedShape(widget);
+    if (className == QLatin1String("tk::Announcer"))
+        return new AnnouncerFace(widget);
     // Any plain container holding a hidden child: the forms' client areas.
     if (className == QLatin1String("QWidget"))
         return new FilteredContainer(widget);
@@ -75,6 +132,39 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 }
 
 } // namespace
+
+namespace {
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& colour, const QColor& background, double ratio)
+{
+    const bool darkBackground = relativeLuminance(background) < 0.18;
+    QColor shade = colour.toRgb();
+    // Towards black (or white) a step at a time, keeping the hue.
+    for (int step = 0; step < 100 && contrastRatio(shade, background) < ratio; ++step)
+        shade = darkBackground ? shade.lighter(105) : shade.darker(105);
+    if (contrastRatio(shade, background) < ratio)
+        shade = darkBackground ? QColor(Qt::white) : QColor(Qt::black);
+    return shade;
+}
 
 void installAccessibility()
 {
@@ -102,4 +192,61 @@ void setSpokenName(QWidget* widget, const QString& name)
     widget->setAccessibleName(name);
 }
 
+void setWindowNews(QWidget* window, const QString& news)
+{
+    if (window->accessibleDescription() != news)
+        window->setAccessibleDescription(news);
+}
+
+QString windowNews(const QWidget* window)
+{
+    return window->accessibleDescription();
+}
+
+void focusWithNews(QWidget* control, const QString& news)
+{
+    if (news.isEmpty()) {
+        control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (control->hasFocus()) {
+        announce(control->window(), news);
+        return;
+    }
+    control->setProperty(focusNewsProperty, news);
+    control->setAccessibleDescription(news);
+    control->removeEventFilter(&focusNewsKeeper());
+    control->installEventFilter(&focusNewsKeeper());
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+QString focusNews(const QWidget* control)
+{
+    return control->property(focusNewsProperty).toString();
+}
+
+void announce(QWidget* window, const QString& news)
+{
+    window = window->window();
+    auto* announcer = window->findChild<Announcer*>(QString::fromLatin1(announcerName),
+                                                    Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    // Showing it is what the screen reader hears; hidden first, so that the
+    // same news twice is told twice.
+    announcer->hide();
+    announcer->setAccessibleName(news);
+    if (!news.isEmpty())
+        announcer->show();
+}
+
+QString lastAnnouncement(const QWidget* window)
+{
+    const auto* announcer = window->window()->findChild<Announcer*>(
+        QString::fromLatin1(announcerName), Qt::FindDirectChildrenOnly);
+    return announcer && !announcer->isHidden() ? announcer->accessibleName() : QString();
+}
+
 } // namespace tk
+
+#include "accessibility.moc"

@@ -53,6 +53,9 @@ Form::Form(Program& program, const FormDesign& design)
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     setWindowFlags(flagsFor(design.border, design.staysBehind));
     setFont(formFont.toFont());
+    // The focus mark shows from the start, not only after the first Tab:
+    // the keyboard player must see where the keys go as a form opens.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, design.background.resolve(palette));
