@@ -8,7 +8,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,15 +23,58 @@ namespace startup {
 
 namespace {
 
+// The words of the command line, in the language the game would show: its
+// own catalogue and Qt's (for the parser's "Usage:" and its errors), read
+// for the desktop's language before any application exists.
+class CommandLineLanguage {
+public:
+    CommandLineLanguage()
+    {
+        own_.load(QLocale(), QStringLiteral("pentaro"), QStringLiteral("_"),
+                  QStringLiteral(":/i18n"));
+        qt_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+
+    // A text marked QT_TRANSLATE_NOOP("startup::CommandLine", ...).
+    QString text(const char* source) const
+    {
+        const QString translated = own_.translate("startup::CommandLine", source);
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    }
+    // For the application that lives while the parser speaks.
+    void install()
+    {
+        QCoreApplication::installTranslator(&qt_);
+        QCoreApplication::installTranslator(&own_);
+    }
+
+private:
+    QTranslator own_;
+    QTranslator qt_;
+};
+
+CommandLineLanguage& language()
+{
+    static CommandLineLanguage words;
+    return words;
+}
+
+QString said(const char* source)
+{
+    return language().text(source);
+}
+
 // The binary's name, as messages on stderr begin with it.
 constexpr char programName[] = "pentaro";
 
 constexpr char description[] =
-    "Pentaro, a five-dice game for the desktop.\n"
-    "Roll five dice, roll any of them again twice, and score the roll in one of\n"
-    "thirteen categories until the score sheet is full.\n"
-    "Qt's standard options work too; the most useful are listed below, and the\n"
-    "manual page pentaro(6) names the rest.";
+    QT_TRANSLATE_NOOP("startup::CommandLine",
+                      "Pentaro, a five-dice game for the desktop.\n"
+                      "Roll five dice, roll any of them again twice, and score the roll in one of\n"
+                      "thirteen categories until the score sheet is full.\n"
+                      "Qt's standard options work too; the most useful are listed below, and the\n"
+                      "manual page pentaro(6) names the rest.");
 
 // Qt's own options, which QApplication takes out of argv itself. They are
 // declared here only so that they are not refused as unknown.
@@ -40,10 +86,18 @@ struct QtOption {
 };
 
 constexpr QtOption qtOptions[] = {
-    {"platform", "name", "Qt: the window system to use, such as xcb.", false},
-    {"display", "display", "Qt: the X display to open instead of $DISPLAY.", false},
-    {"style", "style", "Qt: the look of the controls, such as Fusion.", true},
-    {"reverse", nullptr, "Qt: lays the windows out from right to left.", false},
+    {"platform", "name",
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: the window system to use, such as xcb."),
+     false},
+    {"display", "display",
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: the X display to open instead of $DISPLAY."),
+     false},
+    {"style", "style",
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: the look of the controls, such as Fusion."),
+     true},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: lays the windows out from right to left."),
+     false},
     {"platformpluginpath", "path", nullptr, false},
     {"platformtheme", "theme", nullptr, false},
     {"plugin", "plugin", nullptr, false},
@@ -70,10 +124,31 @@ void print(std::FILE* stream, const QString& text)
 
 CommandLine refuse(const QString& error)
 {
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+    print(stderr, said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                         "%1: %2\nTry '%1 --help' for more information.\n"))
                       .arg(QLatin1StringView(programName), error));
     return {exitBadCommandLine, {}};
 }
+
+// An application with the translations installed, for as long as the
+// parser speaks (its usage line and its errors need one). It gets a copy of
+// argv, since Qt takes its own options out of the array it is given.
+class SpeakingApplication {
+public:
+    SpeakingApplication(int argc, char* argv[])
+        : arguments_(argv, argv + argc)
+        , count_(argc)
+    {
+        arguments_.push_back(nullptr);
+        application_.emplace(count_, arguments_.data());
+        language().install();
+    }
+
+private:
+    std::vector<char*> arguments_;
+    int count_;
+    std::optional<QCoreApplication> application_;
+};
 
 void addQtOptions(QCommandLineParser& parser)
 {
@@ -82,7 +157,7 @@ void addQtOptions(QCommandLineParser& parser)
         if (qt.valueName)
             option.setValueName(QString::fromLatin1(qt.valueName));
         if (qt.help)
-            option.setDescription(QString::fromLatin1(qt.help));
+            option.setDescription(said(qt.help));
         else
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -90,14 +165,10 @@ void addQtOptions(QCommandLineParser& parser)
 }
 
 // QCommandLineParser names the executable in its usage line only through a
-// QCoreApplication; one lives just long enough to print the help. It gets a
-// copy of argv, since Qt takes its own options out of the array it is given.
+// QCoreApplication; one lives just long enough to print the help.
 void printHelp(const QCommandLineParser& parser, int argc, char* argv[])
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    const QCoreApplication forUsageLine(count, arguments.data());
+    const SpeakingApplication forUsageLine(argc, argv);
     print(stdout, parser.helpText());
 }
 
@@ -204,25 +275,31 @@ CommandLine readCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     // Qt's options are words after one dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromLatin1(description));
+    parser.setApplicationDescription(said(description));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-        QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+        said(QT_TRANSLATE_NOOP("startup::CommandLine", "Shows this help and ends.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        said(QT_TRANSLATE_NOOP("startup::CommandLine", "Shows the version and ends.")));
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(arguments)) {
+        // Again, where the parser's error can be said in the player's language.
+        const SpeakingApplication forError(argc, argv);
+        parser.parse(arguments);
         return refuse(parser.errorText());
+    }
     if (const auto withEquals = qtOptionWithEquals(arguments))
         return refuse(
-            QStringLiteral("Qt takes '%1 %2', not '%3'.")
+            said(QT_TRANSLATE_NOOP("startup::CommandLine", "Qt takes '%1 %2', not '%3'."))
                 .arg(withEquals->section(u'=', 0, 0), withEquals->section(u'=', 1), *withEquals));
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(
-            QStringLiteral("Unexpected argument '%1'; Pentaro takes no files.").arg(extra.first()));
+        return refuse(said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                             "Unexpected argument '%1'; Pentaro takes no files."))
+                          .arg(extra.first()));
     if (parser.isSet(help)) {
         printHelp(parser, argc, argv);
         return {EXIT_SUCCESS, {}};
@@ -242,12 +319,17 @@ QString noDisplayMessage(const DisplayRequest& request)
     const QString platform = request.platform.section(u';', 0, 0).section(u':', 0, 0);
     QString why;
     if (!platform.isEmpty() && platform != QLatin1StringView("xcb"))
-        why = QStringLiteral("Qt's window system '%1' does not start").arg(platform);
+        why = said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                     "Qt's window system '%1' does not start"))
+                  .arg(platform);
     else if (request.display.isEmpty())
-        why = QStringLiteral("DISPLAY is not set");
+        why = said(QT_TRANSLATE_NOOP("startup::CommandLine", "DISPLAY is not set"));
     else
-        why = QStringLiteral("the X server at %1 does not answer").arg(request.display);
-    return QStringLiteral("%1: cannot open a display (%2); Pentaro needs a graphical desktop.")
+        why = said(QT_TRANSLATE_NOOP("startup::CommandLine", "the X server at %1 does not answer"))
+                  .arg(request.display);
+    return said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                  "%1: cannot open a display (%2); Pentaro needs a graphical "
+                                  "desktop."))
         .arg(QLatin1StringView(programName), why);
 }
 

@@ -123,6 +123,8 @@ ReviewChart::ReviewChart(QWidget* parent)
     chart->legend()->markers(marks_[0]).front()->setVisible(false);
     setChart(chart);
     setAccessibleName(tr("Expected final score along the game"));
+    // Reached by Tab, so that a screen reader reads the chart's numbers.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ReviewChart::clear()

@@ -77,24 +77,50 @@ constexpr ReviewLayout reviewLayout{
 constexpr tk::FontSpec valueFont{"MS Sans Serif", 12};
 constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
 
+// A limit in points, written as the player writes numbers ("0,05" in
+// German), with the count that picks its sentence's plural form: whole
+// limits by their number, fractions by their whole part (see
+// pluralOfTenths).
+struct Limit {
+    QString text;
+    int plural;
+};
+
+Limit limit(double points)
+{
+    return {QLocale().toString(points), int(std::floor(points))};
+}
+
 QString helpText()
 {
-    return QCoreApplication::translate(
-               "history::ReviewWindow",
-
-               "Each choice is measured against best play by what it costs in expected final "
-               "score.\n"
-               "Best play: under %1 points (two equally good choices differ by the table's "
-               "rounding).\n"
-               "Small slip: under %2 point (the coach lets these pass).\n"
-               "Mistake: under %3 points.   Serious mistake: %3 points or more.\n"
-               "Luck: what the dice gave beyond best play's expectation, so that the final score = "
-               "expected at the start - the choices' cost + luck.")
-        // In the player's way of writing numbers ("0,05" in German), as every
-        // other figure of the window.
-        .arg(QLocale().toString(pentaro::bestPlayTolerance),
-             QLocale().toString(pentaro::smallSlipLimit),
-             QLocale().toString(pentaro::seriousMistakeLimit));
+    const Limit best = limit(pentaro::bestPlayTolerance);
+    const Limit slip = limit(pentaro::smallSlipLimit);
+    const Limit serious = limit(pentaro::seriousMistakeLimit);
+    const auto line = [](const char* text, const Limit& l) {
+        return QCoreApplication::translate("history::ReviewWindow", text, nullptr, l.plural)
+            .arg(l.text);
+    };
+    return QStringList{
+        QCoreApplication::translate("history::ReviewWindow",
+                                    "Each choice is measured against best play by what it costs "
+                                    "in expected final score."),
+        line(QT_TRANSLATE_N_NOOP("history::ReviewWindow",
+                                 "Best play: under %1 points (two equally good choices differ "
+                                 "by the table's rounding)."),
+             best),
+        line(QT_TRANSLATE_N_NOOP("history::ReviewWindow",
+                                 "Small slip: under %1 points (the coach lets these pass)."),
+             slip),
+        line(QT_TRANSLATE_N_NOOP("history::ReviewWindow", "Mistake: under %1 points."), serious) +
+            QStringLiteral("   ") +
+            line(
+                QT_TRANSLATE_N_NOOP("history::ReviewWindow", "Serious mistake: %1 points or more."),
+                serious),
+        QCoreApplication::translate(
+            "history::ReviewWindow",
+            "Luck: what the dice gave beyond best play's expectation, so that the final score = "
+            "expected at the start - the choices' cost + luck.")}
+        .join(u'\n');
 }
 
 QString signedPoints(double value)
@@ -411,7 +437,7 @@ void ReviewWindow::fill()
         awaitingBestPlay_ = true;
         clearShown();
         working->show();
-        tk::setWindowNews(this, working->text());
+        tk::setWindowNews(this, tk::spokenLine(working->text()));
         bestPlay_.prepare();
         return;
     }
@@ -503,8 +529,9 @@ void ReviewWindow::showPosition(int row)
         drawDie(*faces_, k, d.dice[static_cast<std::size_t>(k - 1)]);
     for (std::size_t i = 0; i < sheetLines.size(); ++i)
         sheetValues[i]->setText(QString::fromStdString(cellText(d.sheet, sheetLines[i])));
-    bestExpects->setText(
-        tr("Best play expects %1 more points from here").arg(oneDecimal(d.bestValue)));
+    bestExpects->setText(tr("Best play expects %1 more points from here", nullptr,
+                            screens::pluralOfTenths(d.bestValue))
+                             .arg(oneDecimal(d.bestValue)));
 
     const std::vector<pentaro::Alternative> shown = pentaro::shownAlternatives(d);
     alternatives->setRowCount(int(shown.size()));

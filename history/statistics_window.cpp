@@ -106,6 +106,8 @@ QChartView* makeChartView(const char* name, const QString& title)
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(tk::pixels(look.chartMinimumHeight));
+    // Reached by Tab, so that a screen reader reads the chart's numbers.
+    view->setFocusPolicy(Qt::TabFocus);
     return view;
 }
 
@@ -342,15 +344,19 @@ void StatisticsWindow::open()
 void StatisticsWindow::tellFigures()
 {
     if (pages->currentWidget() == noGames) {
-        tk::setWindowNews(this, noGames->text() + u'.');
+        tk::setWindowNews(this, tk::spokenLine(noGames->text()) + u'.');
         return;
     }
     QStringList figures;
     for (const auto& [caption, value] :
          {std::pair{tr("Games played"), played}, std::pair{tr("Games finished"), finished},
           std::pair{tr("Best score"), best}, std::pair{tr("Your average"), average},
-          std::pair{tr("Median score"), median}, std::pair{tr("Best play averages"), bestPlay}})
-        figures << tr("%1: %2.").arg(caption, value->text());
+          std::pair{tr("Median score"), median}, std::pair{tr("Best play averages"), bestPlay}}) {
+        // "Working out best play..." without the dots a screen reader spells.
+        const QString shown = value->text();
+        figures << tr("%1: %2.").arg(
+            caption, shown.endsWith(QStringLiteral("...")) ? shown.chopped(3) : shown);
+    }
     tk::setWindowNews(this, figures.join(u' '));
 }
 

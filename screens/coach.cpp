@@ -38,15 +38,9 @@ std::size_t movesPlayed(const pentaro::GameJournal& journal)
 QString expectation(double points)
 {
     return QCoreApplication::translate("screens::Coach",
-                                       "Best play expects %1 more points from here")
+                                       "Best play expects %1 more points from here", nullptr,
+                                       pluralOfTenths(points))
         .arg(oneDecimal(points));
-}
-
-// "Stopping here cost about 7.5 points".
-QString costRemark(const QString& choice, double points)
-{
-    return QCoreApplication::translate("screens::Coach", "%1 cost about %2 points")
-        .arg(choice, oneDecimal(points));
 }
 
 // The sheet's hint names the category by number and by name.
@@ -103,7 +97,7 @@ void Coach::helpOn(PlayScreen screen)
     askedAtMove_ = movesPlayed(forms_.journal);
     const QString working = tr("Working out best play...");
     say(screen, working);
-    tk::announce(&forms_.form(screen), working);
+    tk::announce(&forms_.form(screen), tk::spokenLine(working));
     bestPlay_.prepare();
 }
 
@@ -205,8 +199,10 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, PlayScree
     if (!cost || !noticeable(*cost))
         return;
     const bool stopped = pentaro::rerollMask(marks) == 0;
-    const QString what = stopped ? tr("Stopping here") : tr("Rolling those dice again");
-    remark(next, costRemark(what, *cost));
+    const int plural = pluralOfTenths(*cost);
+    remark(next, (stopped ? tr("Stopping here cost about %1 points", nullptr, plural)
+                          : tr("Rolling those dice again cost about %1 points", nullptr, plural))
+                     .arg(oneDecimal(*cost)));
 }
 
 void Coach::noteScoring(const QString& choice)
@@ -220,7 +216,8 @@ void Coach::noteScoring(const QString& choice)
     const auto cost = strategy->adviseCategory(forms_.scoreSheet, forms_.state).cost(*category);
     if (cost && noticeable(*cost))
         remark(PlayScreen::FirstRoll,
-               costRemark(tr("Scoring %1").arg(categoryName(*category)), *cost));
+               tr("Scoring %1 cost about %2 points", nullptr, pluralOfTenths(*cost))
+                   .arg(categoryName(*category), oneDecimal(*cost)));
 }
 
 void Coach::remark(PlayScreen screen, const QString& text)

@@ -43,18 +43,21 @@ public:
     }
 };
 
-// Forgets a control's focus news when the player moves the focus on. The
-// window losing the keyboard (a message box, another window) is no move:
-// the news is told again when the focus comes back with the window.
+// Forgets a control's focus news when the player moves the focus on, or
+// when its window goes. The window losing the keyboard for a while (a
+// message box, a menu) is no move: the news is told again when the focus
+// comes back with the window.
 class FocusNewsKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusOut)
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+        } else if (event->type() != QEvent::Hide) {
             return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
+        }
         auto* control = static_cast<QWidget*>(watched);
         control->removeEventFilter(this);
         control->setProperty(focusNewsProperty, QVariant());
@@ -238,6 +241,13 @@ void announce(QWidget* window, const QString& news)
     announcer->setAccessibleName(news);
     if (!news.isEmpty())
         announcer->show();
+}
+
+QString spokenLine(const QString& line)
+{
+    if (!line.endsWith(QStringLiteral("...")))
+        return line;
+    return line.chopped(3) + u'.';
 }
 
 QString lastAnnouncement(const QWidget* window)

@@ -50,8 +50,9 @@ QString windowNews(const QWidget* window);
 
 // Puts the keyboard on the control and has the news told with it, after
 // what the control is ("Close push button. Ones: 2."). The news is
-// forgotten once the player moves the focus on. When the control has the
-// focus already, the news is announced instead.
+// forgotten once the player moves the focus on or the control's window is
+// hidden. When the control has the focus already, the news is announced
+// instead.
 void focusWithNews(QWidget* control, const QString& news);
 // The news the control tells when it takes the focus, if any.
 QString focusNews(const QWidget* control);
@@ -62,5 +63,9 @@ QString focusNews(const QWidget* control);
 void announce(QWidget* window, const QString& news);
 // The news last announced in the window, while it stands there.
 QString lastAnnouncement(const QWidget* window);
+
+// A line the screen shows, as it is best told: a trailing "..." (which a
+// screen reader spells out as dots) becomes a full stop.
+QString spokenLine(const QString& line);
 
 } // namespace tk

@@ -180,6 +180,21 @@ void setRole(QWidget* widget, QPalette::ColorRole role, const Colour& colour)
     widget->setPalette(palette);
 }
 
+// A caption whose glyphs reach the box's top row (the accents of "TOTAL
+// GÉNÉRAL") would be crossed by the border there: it starts lower, leaving
+// the row of space below the border that unaccented capitals have.
+void clearTheBorder(QLabel* label)
+{
+    constexpr int clearance = 2; // the border's row and one row of space
+    const QFontMetrics metrics = label->fontMetrics();
+    const int glyphTop = metrics.ascent() + metrics.tightBoundingRect(label->text()).top();
+    if (label->text().isEmpty() || glyphTop >= clearance)
+        return;
+    QMargins margins = label->contentsMargins();
+    margins.setTop(margins.top() + clearance - glyphTop);
+    label->setContentsMargins(margins);
+}
+
 // Widens a box that is too narrow for its one-line caption.
 void fitCaption(QLabel* label, bool wraps)
 {
@@ -207,6 +222,8 @@ Label* makeLabel(QWidget* parent, const LabelSpec& design)
         label->setAutoFillBackground(true);
     }
     label->setBorder(design.border);
+    if (design.border)
+        clearTheBorder(label);
     if (design.indent > 0) {
         QMargins margins = label->contentsMargins();
         margins.setLeft(margins.left() + pixels(design.indent));

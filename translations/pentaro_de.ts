@@ -24,16 +24,12 @@
         <translation>Erstellt: 12. April 1997</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Pentaro background</source>
         <translation>Pentaro-Hintergrund</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation>Spiel vorbei</translation>
+        <translation>Spiel aus</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -42,14 +38,6 @@
     <message>
         <source>Your final score was</source>
         <translation>Dein Endergebnis:</translation>
-    </message>
-    <message>
-        <source>END</source>
-        <translation>ENDE</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Noch mal</translation>
     </message>
     <message>
         <source>How Did I Play?</source>
@@ -70,18 +58,6 @@
     <message>
         <source>First Roll</source>
         <translation>1. Wurf</translation>
-    </message>
-    <message>
-        <source>Roll Again</source>
-        <translation>Neu werfen</translation>
-    </message>
-    <message>
-        <source>View Scorecard</source>
-        <translation>Punkteblatt</translation>
-    </message>
-    <message>
-        <source>Score Your Roll</source>
-        <translation>Eintragen</translation>
     </message>
     <message>
         <source>Second roll</source>
@@ -132,14 +108,6 @@
         <translation>ENDSUMME</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>Where do you want to score your roll???</source>
         <translation>Wo willst du deinen Wurf eintragen???</translation>
     </message>
@@ -156,12 +124,44 @@
         <translation>bei</translation>
     </message>
     <message>
-        <source>Go to the Game</source>
-        <translation>Zum Spiel</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analyse</translation>
+        <source>&amp;END</source>
+        <translation>&amp;ENDE</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Noch mal</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyse</translation>
+    </message>
+    <message>
+        <source>&amp;Roll Again</source>
+        <translation>&amp;Neu werfen</translation>
+    </message>
+    <message>
+        <source>&amp;View Scorecard</source>
+        <translation>&amp;Punkteblatt</translation>
+    </message>
+    <message>
+        <source>S&amp;core Your Roll</source>
+        <translation>Ein&amp;tragen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>&amp;Go to the Game</source>
+        <translation>&amp;Zum Spiel</translation>
     </message>
 </context>
 <context>
@@ -373,21 +373,24 @@
         <source>Choice</source>
         <translation>Entscheidung</translation>
     </message>
+    <message>
+        <source>Expected final score along the game</source>
+        <translation>Erwartetes Endergebnis im Lauf des Spiels</translation>
+    </message>
+    <message>
+        <source>Expected final score %1 at the start, %2 at the end.</source>
+        <translation>Erwartetes Endergebnis: %1 zu Beginn, %2 am Ende.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at choice %2.</source>
+        <translation>
+            <numerusform>%1 bei Entscheidung %2.</numerusform>
+            <numerusform>%1 bei den Entscheidungen %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history::ReviewWindow</name>
-    <message>
-        <source>Each choice is measured against best play by what it costs in expected final score.
-Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
-Small slip: under %2 point (the coach lets these pass).
-Mistake: under %3 points.   Serious mistake: %3 points or more.
-Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
-        <translation>Jede Entscheidung wird am besten Spiel gemessen: daran, was sie an erwartetem Endergebnis kostet.
-Bestes Spiel: unter %1 Punkten (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).
-Kleiner Patzer: unter %2 Punkt (der Coach lässt diese durchgehen).
-Fehler: unter %3 Punkten.   Schwerer Fehler: %3 Punkte oder mehr.
-Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, sodass Endergebnis = zu Beginn erwartet - Kosten der Entscheidungen + Glück.</translation>
-    </message>
     <message>
         <source>1st</source>
         <translation>1.</translation>
@@ -426,7 +429,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Your choice</source>
-        <translation>Deine Wahl</translation>
+        <translation>Deine Entscheidung</translation>
     </message>
     <message>
         <source>Best play</source>
@@ -437,20 +440,16 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Final score:</source>
         <translation>Endergebnis:</translation>
     </message>
     <message>
         <source>Best play expected at the start:</source>
-        <translation>Bestes Spiel erwartete zu Beginn:</translation>
+        <translation>Bei bestem Spiel zu Beginn erwartet:</translation>
     </message>
     <message>
         <source>Your choices cost:</source>
-        <translation>Deine Wahl kostete:</translation>
+        <translation>Deine Entscheidungen kosteten:</translation>
     </message>
     <message>
         <source>Luck of the dice:</source>
@@ -470,7 +469,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Choice</source>
-        <translation>Wahl</translation>
+        <translation>Entscheidung</translation>
     </message>
     <message>
         <source>Points to come</source>
@@ -486,11 +485,62 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Turn %1, %2 roll: you chose %3</source>
-        <translation>Zug %1, %2 Wurf: du hast %3 gewählt</translation>
+        <translation>Zug %1, %2 Wurf – deine Entscheidung: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Noch %1 Punkte bei bestem Spiel</translation>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Final score %1. %2. %3.</source>
+        <translation>Endergebnis %1. %2. %3.</translation>
+    </message>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.</source>
+        <translation>Jede Entscheidung wird am besten Spiel gemessen: daran, was sie an erwartetem Endergebnis kostet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).</source>
+        <translation>
+            <numerusform>Bestes Spiel: unter %1 Punkt (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).</numerusform>
+            <numerusform>Bestes Spiel: unter %1 Punkten (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Small slip: under %1 points (the coach lets these pass).</source>
+        <translation>
+            <numerusform>Kleiner Patzer: unter %1 Punkt (der Coach lässt diese durchgehen).</numerusform>
+            <numerusform>Kleiner Patzer: unter %1 Punkten (der Coach lässt diese durchgehen).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mistake: under %1 points.</source>
+        <translation>
+            <numerusform>Fehler: unter %1 Punkt.</numerusform>
+            <numerusform>Fehler: unter %1 Punkten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Serious mistake: %1 points or more.</source>
+        <translation>
+            <numerusform>Schwerer Fehler: %1 Punkt oder mehr.</numerusform>
+            <numerusform>Schwerer Fehler: %1 Punkte oder mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, sodass Endergebnis = zu Beginn erwartet - Kosten der Entscheidungen + Glück.</translation>
     </message>
 </context>
 <context>
@@ -532,10 +582,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Beendet</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
         <source>Your ten best games</source>
         <translation>Deine zehn besten Spiele</translation>
     </message>
@@ -550,10 +596,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>How your final scores are spread</source>
         <translation>Wie sich deine Endergebnisse verteilen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>No games yet</source>
@@ -595,16 +637,41 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <source>Working out best play...</source>
         <translation>Das beste Spiel wird berechnet...</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last: %1.</source>
+        <translation>
+            <numerusform>%n beendetes Spiel: %1.</numerusform>
+            <numerusform>%n beendete Spiele, vom ersten bis zum letzten: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games from %1 to %2</source>
+        <translation>
+            <numerusform>%n Spiel von %1 bis %2</numerusform>
+            <numerusform>%n Spiele von %1 bis %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>screens::Coach</name>
-    <message>
+    <message numerus="yes">
         <source>Best play expects %1 more points from here</source>
-        <translation>Noch %1 Punkte bei bestem Spiel</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 kostete etwa %2 Punkte</translation>
+        <translation>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best: %1, %2. </source>
@@ -615,16 +682,36 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Das beste Spiel wird berechnet...</translation>
     </message>
     <message>
-        <source>Stopping here</source>
-        <translation>Hier aufhören</translation>
+        <source>No die ticked: best play scores the roll as it stands.</source>
+        <translation>Kein Würfel gewählt: Das beste Spiel trägt den Wurf ein, wie er ist.</translation>
     </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Diese Würfel neu werfen</translation>
+    <message numerus="yes">
+        <source>Dice %1 ticked to roll again.</source>
+        <translation>
+            <numerusform>Würfel %1 zum Neuwerfen gewählt.</numerusform>
+            <numerusform>Würfel %1 zum Neuwerfen gewählt.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>%1 eintragen</translation>
+    <message numerus="yes">
+        <source>Stopping here cost about %1 points</source>
+        <translation>
+            <numerusform>Hier aufzuhören kostete etwa %1 Punkte</numerusform>
+            <numerusform>Hier aufzuhören kostete etwa %1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rolling those dice again cost about %1 points</source>
+        <translation>
+            <numerusform>Diese Würfel neu zu werfen kostete etwa %1 Punkte</numerusform>
+            <numerusform>Diese Würfel neu zu werfen kostete etwa %1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scoring %1 cost about %2 points</source>
+        <translation>
+            <numerusform>%1 einzutragen kostete etwa %2 Punkte</numerusform>
+            <numerusform>%1 einzutragen kostete etwa %2 Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -638,7 +725,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <name>screens::RollScreen</name>
     <message>
         <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
+        <translation>F1 wählt die Würfel, die das beste Spiel neu werfen würde</translation>
     </message>
     <message>
         <source>Die %1</source>
@@ -686,6 +773,127 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>That category already holds a score.</source>
         <translation>In diesem Feld steht schon ein Ergebnis.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::SpokenNews</name>
+    <message>
+        <source>Dice: %1.</source>
+        <translation>Würfel: %1.</translation>
+    </message>
+    <message>
+        <source>No die changed.</source>
+        <translation>Kein Würfel hat sich geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dice %1 changed.</source>
+        <translation>
+            <numerusform>Würfel %1 hat sich geändert.</numerusform>
+            <numerusform>Würfel %1 haben sich geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2. Grand total %3.</source>
+        <translation>%1: %2. Endsumme %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <translation>Endsumme %1.</translation>
+    </message>
+    <message>
+        <source>Scored: %1.</source>
+        <translation>Eingetragen: %1.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Frei: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 more</source>
+        <translation>%1, %2: %3 dazu</translation>
+    </message>
+    <message>
+        <source>%1, %2: filled</source>
+        <translation>%1, %2: schon belegt</translation>
+    </message>
+</context>
+<context>
+    <name>startup::CommandLine</name>
+    <message>
+        <source>Pentaro, a five-dice game for the desktop.
+Roll five dice, roll any of them again twice, and score the roll in one of
+thirteen categories until the score sheet is full.
+Qt&apos;s standard options work too; the most useful are listed below, and the
+manual page pentaro(6) names the rest.</source>
+        <translation>Pentaro, ein Spiel mit fünf Würfeln für den Desktop.
+Wirf fünf Würfel, wirf beliebige davon bis zu zweimal neu und trage den Wurf
+in eines von dreizehn Feldern ein, bis das Punkteblatt voll ist.
+Qts Standardoptionen gelten auch; die nützlichsten stehen unten, die
+Handbuchseite pentaro(6) nennt die übrigen.</translation>
+    </message>
+    <message>
+        <source>Qt: the window system to use, such as xcb.</source>
+        <translation>Qt: das zu nutzende Fenstersystem, etwa xcb.</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to open instead of $DISPLAY.</source>
+        <translation>Qt: die X-Anzeige, die statt $DISPLAY geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Qt: the look of the controls, such as Fusion.</source>
+        <translation>Qt: das Aussehen der Bedienelemente, etwa Fusion.</translation>
+    </message>
+    <message>
+        <source>Qt: lays the windows out from right to left.</source>
+        <translation>Qt: ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Mit &apos;%1 --help&apos; gibt es mehr Informationen.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+    <message>
+        <source>Qt takes &apos;%1 %2&apos;, not &apos;%3&apos;.</source>
+        <translation>Qt nimmt &apos;%1 %2&apos;, nicht &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; Pentaro takes no files.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;; Pentaro öffnet keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system &apos;%1&apos; does not start</source>
+        <translation>Qts Fenstersystem &apos;%1&apos; startet nicht</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the X server at %1 does not answer</source>
+        <translation>der X-Server unter %1 antwortet nicht</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display (%2); Pentaro needs a graphical desktop.</source>
+        <translation>%1: kann keine Anzeige öffnen (%2); Pentaro braucht einen grafischen Desktop.</translation>
     </message>
 </context>
 </TS>

@@ -24,16 +24,12 @@
         <translation>Creado: 12 de abril de 1997</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Pentaro background</source>
         <translation>Fondo de Pentaro</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation>Fin del juego</translation>
+        <translation>Se acabó</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -42,14 +38,6 @@
     <message>
         <source>Your final score was</source>
         <translation>Tu puntuación final:</translation>
-    </message>
-    <message>
-        <source>END</source>
-        <translation>FIN</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Otra partida</translation>
     </message>
     <message>
         <source>How Did I Play?</source>
@@ -70,18 +58,6 @@
     <message>
         <source>First Roll</source>
         <translation>1.ª tirada</translation>
-    </message>
-    <message>
-        <source>Roll Again</source>
-        <translation>Volver a tirar</translation>
-    </message>
-    <message>
-        <source>View Scorecard</source>
-        <translation>Ver la hoja</translation>
-    </message>
-    <message>
-        <source>Score Your Roll</source>
-        <translation>Anotar</translation>
     </message>
     <message>
         <source>Second roll</source>
@@ -113,7 +89,7 @@
     </message>
     <message>
         <source>Bonus</source>
-        <translation>Bono</translation>
+        <translation>Bonificación</translation>
     </message>
     <message>
         <source>Upper Total</source>
@@ -132,14 +108,6 @@
         <translation>TOTAL GENERAL</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Where do you want to score your roll???</source>
         <translation>¿Dónde quieres anotar tu tirada?</translation>
     </message>
@@ -156,12 +124,44 @@
         <translation>a</translation>
     </message>
     <message>
-        <source>Go to the Game</source>
-        <translation>Ir al juego</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analizar</translation>
+        <source>&amp;END</source>
+        <translation>&amp;FIN</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Otra partida</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message>
+        <source>&amp;Roll Again</source>
+        <translation>&amp;Volver a tirar</translation>
+    </message>
+    <message>
+        <source>&amp;View Scorecard</source>
+        <translation>Ver la &amp;hoja</translation>
+    </message>
+    <message>
+        <source>S&amp;core Your Roll</source>
+        <translation>A&amp;notar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>A&amp;ceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>&amp;Go to the Game</source>
+        <translation>&amp;Ir al juego</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Chance</source>
-        <translation>Chance</translation>
+        <translation>Suma libre</translation>
     </message>
 </context>
 <context>
@@ -373,21 +373,24 @@
         <source>Choice</source>
         <translation>Decisión</translation>
     </message>
+    <message>
+        <source>Expected final score along the game</source>
+        <translation>Puntuación final esperada a lo largo de la partida</translation>
+    </message>
+    <message>
+        <source>Expected final score %1 at the start, %2 at the end.</source>
+        <translation>Puntuación final esperada: %1 al inicio, %2 al final.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at choice %2.</source>
+        <translation>
+            <numerusform>%1 en la decisión %2.</numerusform>
+            <numerusform>%1 en las decisiones %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history::ReviewWindow</name>
-    <message>
-        <source>Each choice is measured against best play by what it costs in expected final score.
-Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
-Small slip: under %2 point (the coach lets these pass).
-Mistake: under %3 points.   Serious mistake: %3 points or more.
-Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
-        <translation>Cada decisión se mide frente a la mejor jugada por lo que cuesta en puntuación final esperada.
-Mejor jugada: menos de %1 puntos (dos decisiones igual de buenas difieren en el redondeo de la tabla).
-Pequeño desliz: menos de %2 punto (el asesor los deja pasar).
-Error: menos de %3 puntos.   Error grave: %3 puntos o más.
-Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, de modo que puntuación final = esperada al inicio - coste de las decisiones + suerte.</translation>
-    </message>
     <message>
         <source>1st</source>
         <translation>1.ª</translation>
@@ -426,7 +429,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Your choice</source>
-        <translation>Tu elección</translation>
+        <translation>Tu decisión</translation>
     </message>
     <message>
         <source>Best play</source>
@@ -435,10 +438,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Cost</source>
         <translation>Coste</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Final score:</source>
@@ -470,7 +469,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Choice</source>
-        <translation>Elección</translation>
+        <translation>Decisión</translation>
     </message>
     <message>
         <source>Points to come</source>
@@ -486,11 +485,62 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Turn %1, %2 roll: you chose %3</source>
-        <translation>Turno %1, %2 tirada: elegiste %3</translation>
+        <translation>Turno %1, %2 tirada – tu decisión: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Con la mejor jugada esperas %1 puntos más</translation>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Final score %1. %2. %3.</source>
+        <translation>Puntuación final %1. %2. %3.</translation>
+    </message>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.</source>
+        <translation>Cada decisión se mide frente a la mejor jugada por lo que cuesta en puntuación final esperada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).</source>
+        <translation>
+            <numerusform>Mejor jugada: menos de %1 punto (dos decisiones igual de buenas difieren en el redondeo de la tabla).</numerusform>
+            <numerusform>Mejor jugada: menos de %1 puntos (dos decisiones igual de buenas difieren en el redondeo de la tabla).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Small slip: under %1 points (the coach lets these pass).</source>
+        <translation>
+            <numerusform>Pequeño desliz: menos de %1 punto (el asesor los deja pasar).</numerusform>
+            <numerusform>Pequeño desliz: menos de %1 puntos (el asesor los deja pasar).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mistake: under %1 points.</source>
+        <translation>
+            <numerusform>Error: menos de %1 punto.</numerusform>
+            <numerusform>Error: menos de %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Serious mistake: %1 points or more.</source>
+        <translation>
+            <numerusform>Error grave: %1 punto o más.</numerusform>
+            <numerusform>Error grave: %1 puntos o más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, de modo que puntuación final = esperada al inicio - coste de las decisiones + suerte.</translation>
     </message>
 </context>
 <context>
@@ -532,10 +582,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <translation>Terminada</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analizar</translation>
-    </message>
-    <message>
         <source>Your ten best games</source>
         <translation>Tus diez mejores partidas</translation>
     </message>
@@ -550,10 +596,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>How your final scores are spread</source>
         <translation>Cómo se reparten tus puntuaciones finales</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>No games yet</source>
@@ -595,16 +637,41 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <source>Working out best play...</source>
         <translation>Calculando la mejor jugada...</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last: %1.</source>
+        <translation>
+            <numerusform>%n partida terminada: %1.</numerusform>
+            <numerusform>%n partidas terminadas, de la primera a la última: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games from %1 to %2</source>
+        <translation>
+            <numerusform>%n partida de %1 a %2</numerusform>
+            <numerusform>%n partidas de %1 a %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>screens::Coach</name>
-    <message>
+    <message numerus="yes">
         <source>Best play expects %1 more points from here</source>
-        <translation>Con la mejor jugada esperas %1 puntos más</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 costó unos %2 puntos</translation>
+        <translation>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best: %1, %2. </source>
@@ -615,16 +682,36 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <translation>Calculando la mejor jugada...</translation>
     </message>
     <message>
-        <source>Stopping here</source>
-        <translation>Plantarse aquí</translation>
+        <source>No die ticked: best play scores the roll as it stands.</source>
+        <translation>Ningún dado marcado: la mejor jugada anota la tirada tal como está.</translation>
     </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Volver a tirar esos dados</translation>
+    <message numerus="yes">
+        <source>Dice %1 ticked to roll again.</source>
+        <translation>
+            <numerusform>Dado %1 marcado para volver a tirar.</numerusform>
+            <numerusform>Dados %1 marcados para volver a tirar.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Anotar %1</translation>
+    <message numerus="yes">
+        <source>Stopping here cost about %1 points</source>
+        <translation>
+            <numerusform>Plantarse aquí costó unos %1 puntos</numerusform>
+            <numerusform>Plantarse aquí costó unos %1 puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rolling those dice again cost about %1 points</source>
+        <translation>
+            <numerusform>Volver a tirar esos dados costó unos %1 puntos</numerusform>
+            <numerusform>Volver a tirar esos dados costó unos %1 puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scoring %1 cost about %2 points</source>
+        <translation>
+            <numerusform>Anotar en %1 costó unos %2 puntos</numerusform>
+            <numerusform>Anotar en %1 costó unos %2 puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -686,6 +773,127 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>That category already holds a score.</source>
         <translation>Esa casilla ya tiene puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::SpokenNews</name>
+    <message>
+        <source>Dice: %1.</source>
+        <translation>Dados: %1.</translation>
+    </message>
+    <message>
+        <source>No die changed.</source>
+        <translation>Ningún dado ha cambiado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dice %1 changed.</source>
+        <translation>
+            <numerusform>El dado %1 ha cambiado.</numerusform>
+            <numerusform>Los dados %1 han cambiado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2. Grand total %3.</source>
+        <translation>%1: %2. Total general %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <translation>Total general %1.</translation>
+    </message>
+    <message>
+        <source>Scored: %1.</source>
+        <translation>Anotado: %1.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Libre: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 more</source>
+        <translation>%1, %2: %3 más</translation>
+    </message>
+    <message>
+        <source>%1, %2: filled</source>
+        <translation>%1, %2: ya ocupada</translation>
+    </message>
+</context>
+<context>
+    <name>startup::CommandLine</name>
+    <message>
+        <source>Pentaro, a five-dice game for the desktop.
+Roll five dice, roll any of them again twice, and score the roll in one of
+thirteen categories until the score sheet is full.
+Qt&apos;s standard options work too; the most useful are listed below, and the
+manual page pentaro(6) names the rest.</source>
+        <translation>Pentaro, un juego de cinco dados para el escritorio.
+Tira cinco dados, vuelve a tirar los que quieras hasta dos veces y anota la
+tirada en una de trece casillas hasta llenar la hoja de puntos.
+También valen las opciones estándar de Qt; las más útiles se indican abajo y
+la página de manual pentaro(6) nombra las demás.</translation>
+    </message>
+    <message>
+        <source>Qt: the window system to use, such as xcb.</source>
+        <translation>Qt: el sistema de ventanas que usar, como xcb.</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to open instead of $DISPLAY.</source>
+        <translation>Qt: la pantalla X que abrir en lugar de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Qt: the look of the controls, such as Fusion.</source>
+        <translation>Qt: el aspecto de los controles, como Fusion.</translation>
+    </message>
+    <message>
+        <source>Qt: lays the windows out from right to left.</source>
+        <translation>Qt: dispone las ventanas de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Pruebe «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Qt takes &apos;%1 %2&apos;, not &apos;%3&apos;.</source>
+        <translation>Qt acepta «%1 %2», no «%3».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; Pentaro takes no files.</source>
+        <translation>Argumento inesperado «%1»; Pentaro no abre archivos.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system &apos;%1&apos; does not start</source>
+        <translation>el sistema de ventanas «%1» de Qt no arranca</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <source>the X server at %1 does not answer</source>
+        <translation>el servidor X en %1 no responde</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display (%2); Pentaro needs a graphical desktop.</source>
+        <translation>%1: no se puede abrir una pantalla (%2); Pentaro necesita un escritorio gráfico.</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,10 @@ for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt
     grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
 
+# Qt's own translations, for the standard buttons in the player's language.
+field Recommends | tr ',' '\n' | sed 's/[[:space:]]//g' | grep -qx qt6-translations-l10n ||
+    fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
+
 # Every shared library the binary and its own libraries need is in a
 # declared dependency, and none carries debug information.
 root=$out/root

@@ -313,22 +313,23 @@ void TestTranslatedLayout::theLanguageIsLoaded_data()
     QTest::addColumn<QString>("welcome");
     QTest::addColumn<QString>("goToTheGame");
     QTest::addColumn<QString>("rollAgain");
+    // Button captions with their access keys ("&").
     QTest::newRow("en") << "en"
                         << "Welcome"
-                        << "Go to the Game"
-                        << "Roll Again";
+                        << "&Go to the Game"
+                        << "&Roll Again";
     QTest::newRow("de") << "de"
                         << "Willkommen"
-                        << "Zum Spiel"
-                        << "Neu werfen";
+                        << "&Zum Spiel"
+                        << "&Neu werfen";
     QTest::newRow("fr") << "fr"
                         << "Bienvenue"
-                        << "Jouer"
-                        << "Relancer";
+                        << "&Jouer"
+                        << "&Relancer";
     QTest::newRow("es") << "es"
                         << "Bienvenido"
-                        << "Ir al juego"
-                        << "Volver a tirar";
+                        << "&Ir al juego"
+                        << "&Volver a tirar";
 }
 
 void TestTranslatedLayout::theLanguageIsLoaded()
