@@ -328,9 +328,12 @@ void ScoreSheetScreen::activate()
     Combo1->clearEditText();
     drawAllDice(*faces_, forms_.state);
     // The player types the category next: the keys go to the choice box,
-    // not to the OK pressed last time.
+    // not to the OK pressed last time. Looked at, the sheet has its Close
+    // (a scoring puts the keyboard there itself, with its news).
     if (scoring)
         Combo1->setFocus();
+    else if (!scoring_)
+        (Command3->isHidden() ? Command2 : Command3)->setFocus();
     forms_.coach().screenActivated(PlayScreen::Sheet, scoring);
     tk::setWindowNews(this, openingNews());
     rolledAgainFrom_.reset();

@@ -231,16 +231,21 @@ QString focusNews(const QWidget* control)
 void announce(QWidget* window, const QString& news)
 {
     window = window->window();
-    auto* announcer = window->findChild<Announcer*>(QString::fromLatin1(announcerName),
-                                                    Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(window);
-    // Showing it is what the screen reader hears; hidden first, so that the
-    // same news twice is told twice.
-    announcer->hide();
+    // A screen reader reads a notification's text when it comes to the
+    // event, maybe after the next news is out: each news has a notification
+    // of its own, and the one before it stays (hidden) until then.
+    const QList<Announcer*> earlier = window->findChildren<Announcer*>(
+        QString::fromLatin1(announcerName), Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < earlier.size(); ++i) {
+        earlier[i]->hide();
+        if (i + 1 < earlier.size())
+            earlier[i]->deleteLater();
+    }
+    if (news.isEmpty())
+        return;
+    auto* announcer = new Announcer(window);
     announcer->setAccessibleName(news);
-    if (!news.isEmpty())
-        announcer->show();
+    announcer->show();
 }
 
 QString spokenLine(const QString& line)
@@ -252,9 +257,12 @@ QString spokenLine(const QString& line)
 
 QString lastAnnouncement(const QWidget* window)
 {
-    const auto* announcer = window->window()->findChild<Announcer*>(
-        QString::fromLatin1(announcerName), Qt::FindDirectChildrenOnly);
-    return announcer && !announcer->isHidden() ? announcer->accessibleName() : QString();
+    for (const Announcer* announcer : window->window()->findChildren<Announcer*>(
+             QString::fromLatin1(announcerName), Qt::FindDirectChildrenOnly)) {
+        if (!announcer->isHidden())
+            return announcer->accessibleName();
+    }
+    return {};
 }
 
 } // namespace tk

@@ -53,9 +53,6 @@ Form::Form(Program& program, const FormDesign& design)
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     setWindowFlags(flagsFor(design.border, design.staysBehind));
     setFont(formFont.toFont());
-    // The focus mark shows from the start, not only after the first Tab:
-    // the keyboard player must see where the keys go as a form opens.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, design.background.resolve(palette));
@@ -217,6 +214,10 @@ void Form::showWindow()
         fillWindow(*this, palette().color(QPalette::Window));
     }
     QMainWindow::setVisible(true);
+    // The focus mark shows from the start, not only after the first Tab:
+    // the keyboard player must see where the keys go as a form opens.
+    // (Showing a window clears the attribute.)
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::hideWindow()

@@ -109,8 +109,8 @@ void TestMenuBars::playScreenBars()
     }
     // The standard shortcuts for a new game and for leaving, and no other.
     for (const QAction* action : form(screen).findChildren<QAction*>()) {
-        const QKeySequence expected = action->objectName() == u"ng"     ? QKeySequence::New
-                                      : action->objectName() == u"exit" ? QKeySequence::Quit
+        const QKeySequence expected = action->objectName() == u"ng"     ? QKeySequence("Ctrl+N")
+                                      : action->objectName() == u"exit" ? QKeySequence("Ctrl+Q")
                                                                         : QKeySequence();
         QCOMPARE(action->shortcut(), expected);
     }

@@ -141,8 +141,9 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-def run(cases):
-    """Runs each named case; prints one line each and the ctest-style total."""
+def run(cases, stop_at_first_failure=False):
+    """Runs each named case; prints one line each and the ctest-style total.
+    Cases that build on the ones before stop at the first failure."""
     passed = failed = 0
     for name, case in cases:
         try:
@@ -150,6 +151,8 @@ def run(cases):
         except Exception as error:
             failed += 1
             print(f"FAIL   {name}: {error}", flush=True)
+            if stop_at_first_failure:
+                break
         else:
             passed += 1
             print(f"PASS   {name}", flush=True)

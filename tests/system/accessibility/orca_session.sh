@@ -52,9 +52,11 @@ AudioOutputMethod "libao"
 CONF
 # The module runs the command once per utterance with \$DATA its text; a
 # cancelled utterance has its command killed.
-synth="printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
+# (No word splitting nor globbing of the text: the module's command line
+# keeps no double quotes.)
+synth="set -f; IFS=; t=\\'\$DATA\\'; printf '%s\\\\n' \$t >> $spoken"
 if [ "$voice" != 0 ]; then
-    synth="$synth; sleep $voice; printf '%s\\\\n' \\'\$DATA\\' >> $finished"
+    synth="$synth; sleep $voice; printf '%s\\\\n' \$t >> $finished"
 fi
 {
     echo "GenericExecuteSynth \"$synth\""
