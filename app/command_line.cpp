@@ -131,8 +131,9 @@ CommandLine refuse(const QString& error)
 }
 
 // An application with the translations installed, for as long as the
-// parser speaks (its usage line and its errors need one). It gets a copy of
-// argv, since Qt takes its own options out of the array it is given.
+// parser speaks: its usage line names the executable through one, and its
+// texts are translated through one. It gets a copy of argv, since Qt takes
+// its own options out of the array it is given.
 class SpeakingApplication {
 public:
     SpeakingApplication(int argc, char* argv[])
@@ -142,6 +143,14 @@ public:
         arguments_.push_back(nullptr);
         application_.emplace(count_, arguments_.data());
         language().install();
+    }
+
+    QString helpOf(const QCommandLineParser& parser) const { return parser.helpText(); }
+    // The parser's complaint about the arguments, in the player's language.
+    QString errorOf(QCommandLineParser& parser, const QStringList& arguments) const
+    {
+        parser.parse(arguments);
+        return parser.errorText();
     }
 
 private:
@@ -164,12 +173,9 @@ void addQtOptions(QCommandLineParser& parser)
     }
 }
 
-// QCommandLineParser names the executable in its usage line only through a
-// QCoreApplication; one lives just long enough to print the help.
 void printHelp(const QCommandLineParser& parser, int argc, char* argv[])
 {
-    const SpeakingApplication forUsageLine(argc, argv);
-    print(stdout, parser.helpText());
+    print(stdout, SpeakingApplication(argc, argv).helpOf(parser));
 }
 
 // QCommandLineParser reads "--name=value" for every option, but Qt reads it
@@ -286,12 +292,8 @@ CommandLine readCommandLine(int argc, char* argv[])
     parser.addOption(version);
     addQtOptions(parser);
 
-    if (!parser.parse(arguments)) {
-        // Again, where the parser's error can be said in the player's language.
-        const SpeakingApplication forError(argc, argv);
-        parser.parse(arguments);
-        return refuse(parser.errorText());
-    }
+    if (!parser.parse(arguments))
+        return refuse(SpeakingApplication(argc, argv).errorOf(parser, arguments));
     if (const auto withEquals = qtOptionWithEquals(arguments))
         return refuse(
             said(QT_TRANSLATE_NOOP("startup::CommandLine", "Qt takes '%1 %2', not '%3'."))

@@ -53,11 +53,11 @@ QString sheetNews(const pentaro::ScoreSheet& sheet)
     QStringList scored;
     QStringList open;
     for (int n = 1; n <= pentaro::categoryCount; ++n) {
-        const std::string& cell = sheet.category(n);
-        if (cell.empty())
+        const std::string& held = sheet.category(n);
+        if (held.empty())
             open << categoryName(n);
         else
-            scored << Spoken::tr("%1 %2").arg(categoryName(n), QString::fromStdString(cell));
+            scored << Spoken::tr("%1 %2").arg(categoryName(n), QString::fromStdString(held));
     }
     const QString total = sheet.gt.empty() ? QStringLiteral("0") : QString::fromStdString(sheet.gt);
     QStringList news{Spoken::tr("Grand total %1.").arg(total)};

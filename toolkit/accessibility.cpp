@@ -23,7 +23,6 @@ const char* const announcerName = "tkAnnouncer";
 // Where a window's announcements show: a notification that paints nothing,
 // in the window's top-left pixel, invisible to the mouse.
 class Announcer : public QWidget {
-    Q_OBJECT
 public:
     explicit Announcer(QWidget* window)
         : QWidget(window)
@@ -126,7 +125,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String("tk::Shape"))
         return new NamedShape(widget);
-    if (className == QLatin1String("tk::Announcer"))
+    if (widget->objectName() == QLatin1String(announcerName))
         return new AnnouncerFace(widget);
     // Any plain container holding a hidden child: the forms' client areas.
     if (className == QLatin1String("QWidget"))
@@ -234,7 +233,7 @@ void announce(QWidget* window, const QString& news)
     // A screen reader reads a notification's text when it comes to the
     // event, maybe after the next news is out: each news has a notification
     // of its own, and the one before it stays (hidden) until then.
-    const QList<Announcer*> earlier = window->findChildren<Announcer*>(
+    const QList<QWidget*> earlier = window->findChildren<QWidget*>(
         QString::fromLatin1(announcerName), Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i < earlier.size(); ++i) {
         earlier[i]->hide();
@@ -257,7 +256,7 @@ QString spokenLine(const QString& line)
 
 QString lastAnnouncement(const QWidget* window)
 {
-    for (const Announcer* announcer : window->window()->findChildren<Announcer*>(
+    for (const QWidget* announcer : window->window()->findChildren<QWidget*>(
              QString::fromLatin1(announcerName), Qt::FindDirectChildrenOnly)) {
         if (!announcer->isHidden())
             return announcer->accessibleName();
@@ -266,5 +265,3 @@ QString lastAnnouncement(const QWidget* window)
 }
 
 } // namespace tk
-
-#include "accessibility.moc"
