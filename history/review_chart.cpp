@@ -121,6 +121,8 @@ ReviewChart::ReviewChart(QWidget* parent)
     }
     // Best play's choices are the line itself.
     chart->legend()->markers(marks_[0]).front()->setVisible(false);
+    // The legend shows each class's mark as the chart draws it.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setChart(chart);
     setAccessibleName(tr("Expected final score along the game"));
     // Reached by Tab, so that a screen reader reads the chart's numbers.

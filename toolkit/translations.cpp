@@ -54,10 +54,13 @@ Translations::Translations(const QString& catalogue, const QLocale& locale, QLoc
 void Translations::installOwn(const QString& catalogue, const QLocale& locale,
                               QLocale::Language own)
 {
-    const QLocale shown = firstOf(languagesOf(locale), own);
+    const QStringList languages = languagesOf(locale);
+    const QLocale shown = firstOf(languages, own);
     if (own_.load(shown, catalogue, QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&own_);
-    QLocale::setDefault(shown);
+    // A desktop that asks for no language (the C locale) keeps its formats.
+    if (QLocale(languages.front()).language() != QLocale::C)
+        QLocale::setDefault(shown);
 }
 
 Translations::~Translations()
