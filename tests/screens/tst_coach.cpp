@@ -147,6 +147,40 @@ std::optional<CheapChoice> findChoice(const Strategy& strategy, bool scoring, Pr
     return std::nullopt;
 }
 
+// Asks for best play on the choice's first roll, then makes the choice and
+// gives the coach's line on the screen that follows it: the second roll
+// after the dice are rolled again, the next turn's first roll after the
+// category is scored (and the sheet closed).
+void playAfterF1(CoachGame& game, const CheapChoice& choice, bool scoring, QLabel*& line)
+{
+    const auto& r = choice.roll;
+    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
+    QTest::keyClick(&dice, Qt::Key_F1);
+    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
+    if (!scoring) {
+        markAs(dice, choice.marks);
+        QCOMPARE(shownMarks(dice), choice.marks);
+        game.random.queueFaces({1, 1, 1, 1, 1});
+        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
+        QCOMPARE(game.program.activeForm(), &game.forms.secondRoll());
+        line = control<QLabel>(game.forms.secondRoll(), "coachLine");
+        return;
+    }
+    markAs(dice, {});
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
+    auto* combo = control<QComboBox>(sheet, "Combo1");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QString::number(choice.category));
+    game.random.queueFaces({2, 3, 4, 5, 6});
+    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
+    QCOMPARE(game.scoreSheet.category(choice.category).empty(), false);
+    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
+    QCOMPARE(game.program.activeForm(), &dice);
+    QCOMPARE(game.state.firstRollCount, 2);
+    line = control<QLabel>(dice, "coachLine");
+}
+
 } // namespace
 
 class TestCoach : public QObject {
@@ -359,30 +393,13 @@ void TestCoach::choiceWrittenAsAPointRemarkedOn()
     const std::optional<CheapChoice> choice = findChoice(*strategy_, scoring, isWrittenAsAPoint);
     QVERIFY2(choice, "no choice on a first roll costs between 0.95 and 1 point");
     CoachGame game(strategy_);
-    const auto& r = choice->roll;
-    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
-    QTest::keyClick(&dice, Qt::Key_F1);
-    if (!scoring) {
-        markAs(dice, choice->marks);
-        game.random.queueFaces({1, 1, 1, 1, 1});
-        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-        QCOMPARE(control<QLabel>(game.forms.secondRoll(), "coachLine")->text(),
-                 QStringLiteral("Rolling those dice again cost about 1.0 points"));
-        return;
-    }
-    markAs(dice, {});
-    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.sheet();
-    auto* combo = control<QComboBox>(sheet, "Combo1");
-    combo->lineEdit()->clear();
-    QTest::keyClicks(combo->lineEdit(), QString::number(choice->category));
-    game.random.queueFaces({2, 3, 4, 5, 6});
-    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
-    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
-    QCOMPARE(game.program.activeForm(), &dice);
-    QCOMPARE(control<QLabel>(dice, "coachLine")->text(),
-             QStringLiteral("Scoring %1 cost about 1.0 points")
-                 .arg(screens::categoryName(choice->category)));
+    QLabel* line = nullptr;
+    STEP(playAfterF1(game, *choice, scoring, line));
+    QCOMPARE(line->text(), scoring
+                               ? QStringLiteral("Scoring %1 cost about 1.0 points")
+                                     .arg(screens::categoryName(choice->category))
+                               : QStringLiteral("Rolling those dice again cost about 1.0 points"));
+    QVERIFY(!line->isHidden());
 }
 
 void TestCoach::cheapChoiceNotRemarkedOn_data()
@@ -402,35 +419,9 @@ void TestCoach::cheapChoiceNotRemarkedOn()
     qInfo("first roll %d%d%d%d%d, choice costs %.3f points", choice->roll[0], choice->roll[1],
           choice->roll[2], choice->roll[3], choice->roll[4], choice->cost);
     CoachGame game(strategy_);
-    const auto& r = choice->roll;
-    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
-    QTest::keyClick(&dice, Qt::Key_F1);
-    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
-
-    if (!scoring) {
-        markAs(dice, choice->marks);
-        QCOMPARE(shownMarks(dice), choice->marks);
-        game.random.queueFaces({1, 1, 1, 1, 1});
-        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-        QCOMPARE(game.program.activeForm(), &game.forms.secondRoll());
-        QVERIFY2(control<QLabel>(game.forms.secondRoll(), "coachLine")->isHidden(),
-                 qPrintable(control<QLabel>(game.forms.secondRoll(), "coachLine")->text()));
-        return;
-    }
-    markAs(dice, {});
-    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.sheet();
-    auto* combo = control<QComboBox>(sheet, "Combo1");
-    combo->lineEdit()->clear();
-    QTest::keyClicks(combo->lineEdit(), QString::number(choice->category));
-    game.random.queueFaces({2, 3, 4, 5, 6});
-    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
-    QCOMPARE(game.scoreSheet.category(choice->category).empty(), false);
-    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
-    QCOMPARE(game.program.activeForm(), &dice);
-    QCOMPARE(game.state.firstRollCount, 2);
-    QVERIFY2(control<QLabel>(dice, "coachLine")->isHidden(),
-             qPrintable(control<QLabel>(dice, "coachLine")->text()));
+    QLabel* line = nullptr;
+    STEP(playAfterF1(game, *choice, scoring, line));
+    QVERIFY2(line->isHidden(), qPrintable(line->text()));
 }
 
 void TestCoach::lateHintAnswersOnlyItsQuestion_data()

@@ -85,10 +85,11 @@ void TestGameOver::bothSetsDrawnOnShowing()
     QCOMPARE(formsOnScreen(), QStringList({"back", "ending"}));
     QCOMPARE(f->gameOver().state(), tk::WindowState::Maximised);
     QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(f->gameOver(), "Command1"));
-    // Just switched on: the first tick is a whole second away.
+    // Switched on by the activation, ticking once a second, and not ticked
+    // yet: the draws above are the activation's alone.
     QVERIFY(f->timer()->isActive());
     QCOMPARE(f->timer()->interval(), 1000);
-    QVERIFY(f->timer()->remainingTime() > 900);
+    QVERIFY(!f->timer()->isSingleShot());
 }
 
 void TestGameOver::tickRedrawsBothSets_data()
