@@ -61,10 +61,6 @@ for p in qt6-wayland qt6-translations-l10n; do
     grep -qx "$p" <<<"$recommends" || fail "Recommends lacks $p: $(field Recommends)"
 done
 
-# Qt's own translations, for the standard buttons in the player's language.
-field Recommends | tr ',' '\n' | sed 's/[[:space:]]//g' | grep -qx qt6-translations-l10n ||
-    fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
-
 # Every shared library the binary and its own libraries need is in a
 # declared dependency, and none carries debug information.
 root=$out/root
