@@ -342,11 +342,14 @@ void TestCommandLine::speaksThePlayersLanguage_data()
     QTest::addColumn<QString>("err");
     const QString nb = QStringLiteral("\u202f");
     QTest::newRow("de --help") << "de" << QStringList{"--help"} << 0
-                               << "Zeigt diese Hilfe und endet." << "";
+                               << "Zeigt diese Hilfe und endet."
+                               << "";
     QTest::newRow("fr --help") << "fr" << QStringList{"--help"} << 0
-                               << "Affiche cette aide et se termine." << "";
+                               << "Affiche cette aide et se termine."
+                               << "";
     QTest::newRow("es --help") << "es" << QStringList{"--help"} << 0
-                               << "Muestra esta ayuda y termina." << "";
+                               << "Muestra esta ayuda y termina."
+                               << "";
     QTest::newRow("de, a bad option, Qt's words too")
         << "de" << QStringList{"-x"} << 2 << ""
         << "pentaro: Unbekannte Option 'x'.\nMit 'pentaro --help' gibt es mehr Informationen.\n";

@@ -32,13 +32,6 @@ using namespace pentaro::testing;
 
 namespace {
 
-class ReviewsAsked final : public screens::HistoryWindows {
-public:
-    void openStatistics() override {}
-    void openReview(std::vector<JournalEntry> game) override { games.push_back(std::move(game)); }
-    std::vector<std::vector<JournalEntry>> games;
-};
-
 struct Windows : StoreFixture {
     explicit Windows(std::shared_ptr<const Strategy> strategy)
     {
