@@ -55,6 +55,7 @@ private slots:
     void choicesSpeakInCategories();
     void adviceIsTold_data();
     void adviceIsTold();
+    void sheetAdviceIsTold();
     void finalScoreComesBeforeEnd();
     void aboutBoxReadsItsText();
     void messageBoxTextOnce();
@@ -272,6 +273,22 @@ void TestSpokenNews::adviceIsTold()
         QCOMPARE(tk::lastAnnouncement(&f.firstRoll()), QString(what).arg(listed) + line);
         QCOMPARE(tk::focusNews(scoreYourRoll), QString());
     }
+}
+
+void TestSpokenNews::sheetAdviceIsTold()
+{
+    // F1 on the sheet: the category goes into the box, where the keyboard
+    // stays, and the line the sheet shows is told at once.
+    ProgramFixture f;
+    f.forms.bestPlay().useStrategy(
+        std::shared_ptr<const Strategy>(&solvedStrategy(), [](auto*) {}));
+    f.scoreFirstRoll("33366");
+    QTest::keyClick(f.combo(), Qt::Key_F1);
+    const QString line = control<QLabel>(f.sheet(), "coachLine")->text();
+    QVERIFY2(line.startsWith("Best: 9, Full House. Best play expects "), qPrintable(line));
+    QCOMPARE(f.combo()->currentText(), "9");
+    QCOMPARE(tk::lastAnnouncement(&f.sheet()), line);
+    QCOMPARE(f.sheet().focusWidget(), f.combo());
 }
 
 void TestSpokenNews::finalScoreComesBeforeEnd()

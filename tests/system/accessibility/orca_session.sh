@@ -89,9 +89,11 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 GTK_MODULES=gail:at
 
 # Orca will not start while it sees another Orca of the same user (another
 # session on this machine, another test beside this one): in a process
-# namespace of its own it sees none.
+# namespace of its own it sees none. An ordinary user makes one inside a
+# user namespace that maps the user to itself, so that the D-Bus buses
+# still know the user.
 namespace=(unshare --pid --fork --kill-child --mount-proc)
-[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --kill-child \
+[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-current-user --pid --fork --kill-child \
     --mount-proc)
 "${namespace[@]}" orca --debug-file="$out/logs/orca.debug" >"$out/logs/orca" 2>&1 &
 pids+=($!)
