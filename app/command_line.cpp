@@ -29,29 +29,35 @@ namespace {
 class CommandLineLanguage {
 public:
     CommandLineLanguage()
+        : ownLoaded_(own_.load(QLocale(), QStringLiteral("pentaro"), QStringLiteral("_"),
+                               QStringLiteral(":/i18n")))
+        , qtLoaded_(qt_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
-        own_.load(QLocale(), QStringLiteral("pentaro"), QStringLiteral("_"),
-                  QStringLiteral(":/i18n"));
-        qt_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
 
-    // A text marked QT_TRANSLATE_NOOP("startup::CommandLine", ...).
+    // A text marked QT_TRANSLATE_NOOP("startup::CommandLine", ...); the
+    // source's own words where no catalogue has it.
     QString text(const char* source) const
     {
-        const QString translated = own_.translate("startup::CommandLine", source);
+        const QString translated =
+            ownLoaded_ ? own_.translate("startup::CommandLine", source) : QString();
         return translated.isEmpty() ? QString::fromUtf8(source) : translated;
     }
     // For the application that lives while the parser speaks.
     void install()
     {
-        QCoreApplication::installTranslator(&qt_);
-        QCoreApplication::installTranslator(&own_);
+        if (qtLoaded_)
+            QCoreApplication::installTranslator(&qt_);
+        if (ownLoaded_)
+            QCoreApplication::installTranslator(&own_);
     }
 
 private:
     QTranslator own_;
     QTranslator qt_;
+    bool ownLoaded_;
+    bool qtLoaded_;
 };
 
 CommandLineLanguage& language()

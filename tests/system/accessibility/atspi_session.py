@@ -107,9 +107,17 @@ class Game:
         return [n for n in walk(frame)
                 if (role is None or n.getRoleName() == role) and n.name.startswith(prefix)]
 
-    def dice(self, frame_name):
-        """The five dice as their names say them ("Die 1: 5"), die 1 first."""
-        frame = self.frame(frame_name)
+    def window(self, name):
+        """The window of that name, shown or not (the sheet hides after a scoring)."""
+        for frame in self.frames():
+            if frame is not None and frame.name == name:
+                return frame
+        raise Failure(f"no window {name!r}")
+
+    def dice(self, frame_name, shown=True):
+        """The five dice as their names say them ("Die 1: 5"), die 1 first;
+        of a window that may be hidden by now when not shown."""
+        frame = self.frame(frame_name) if shown else self.window(frame_name)
         names = [n.name for n in self.named(frame, "image", "Die ")]
         values = {}
         for name in names:

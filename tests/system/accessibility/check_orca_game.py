@@ -15,6 +15,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 from atspi_session import Failure, Game, run, walk
 
 binary = sys.argv[1]
@@ -115,7 +117,7 @@ def changed_said(before, after):
 def cells():
     """The sheet's cells as the screen reader names them ("Fours: 12")."""
     out = {}
-    for node in walk(game.frame_any("Score sheet")):
+    for node in walk(game.window("Score sheet")):
         if node.getRoleName() == "label" and ": " in node.name:
             caption, _, value = node.name.partition(": ")
             out[caption] = value
@@ -124,7 +126,6 @@ def cells():
 
 def ticked(frame_name):
     """The dice whose boxes are ticked, from the tree."""
-    import pyatspi
     dice = []
     for node in walk(game.frame(frame_name)):
         if node.getRoleName() == "check box" and node.getState().contains(pyatspi.STATE_CHECKED):
@@ -210,7 +211,7 @@ def refusal_is_said_once():
 def roll_again_tells_what_changed():
     # From Roll Again back to die 5 and die 4, ticked with Space.
     keys("shift+Tab", "shift+Tab", "space", "shift+Tab", "space")
-    game_ticks = wait_ticks("First roll", ["4", "5"])
+    wait_ticks("First roll", ["4", "5"])
     before = game.dice("First roll")
     mark = speech.mark()
     access_key("r")
@@ -221,7 +222,7 @@ def roll_again_tells_what_changed():
         raise Failure(f"rolling dice 4 and 5 again changed {before} to {after}")
     said_in_order(heard, r"^Second roll frame\.$", dice_said(after), changed_said(before, after),
                   r"^Roll die 1 again check box not checked\.$")
-    seen["rolled again"] = (game_ticks, before, after, heard)
+    seen["rolled again"] = (before, after, heard)
 
 
 def wait_ticks(frame, want):
@@ -259,7 +260,7 @@ def sheet_speaks_in_categories():
     access_key("r" if seen["advice"][0] else "c")  # the advice followed
     speech.wait(r"^Category number to score editable combo box\.$", mark)
     heard = speech.settle(mark)
-    dice = game.dice_any("Score sheet")
+    dice = game.dice("Score sheet", shown=False)
     patterns = [r"^Score sheet frame\.$", dice_said(dice)]
     if seen["advice"][0]:
         patterns.append(changed_said(dice_before, dice))
@@ -397,27 +398,6 @@ def ctrl_q_leaves():
     if code != 0:
         raise Failure(f"Ctrl+Q left with status {code}")
 
-
-def frame_any(name):
-    """The window of that name, shown or not (the sheet hides after a scoring)."""
-    for frame in game.frames():
-        if frame is not None and frame.name == name:
-            return frame
-    raise Failure(f"no window {name!r}")
-
-
-def dice_any(frame_name):
-    frame = frame_any(frame_name)
-    values = {}
-    for node in walk(frame):
-        if node.getRoleName() == "image" and node.name.startswith("Die "):
-            label, _, value = node.name.partition(": ")
-            values[int(label.split()[1])] = value
-    return [values[k] for k in range(1, 6)]
-
-
-game.frame_any = frame_any
-game.dice_any = dice_any
 
 try:
     game.frame("Pentaro")
