@@ -146,8 +146,10 @@ public:
         default:
             break;
         }
-        if (decision)
+        if (decision) {
+            decision->entry = played_.size();
             add(std::move(*decision));
+        }
         played_.push_back(entry);
         current_ = replay(played_);
         if (entry.action == PlayAction::Roll && !current_.finished)

@@ -99,6 +99,8 @@ struct Decision {
     bool forced = false;
     // The roll that dealt the dice, in GameReview::rolls.
     std::size_t rollIndex = 0;
+    // The journal entry that made the choice, in the entries reviewed.
+    std::size_t entry = 0;
 };
 
 // A roll this large in either direction (as written, one decimal) is very

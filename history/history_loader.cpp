@@ -55,6 +55,10 @@ public:
     {
         loaded().openReview(std::move(game));
     }
+    void openStoredReview(std::vector<pentaro::JournalEntry> game, std::int64_t gameId) override
+    {
+        loaded().openStoredReview(std::move(game), gameId);
+    }
 
 private:
     screens::HistoryWindows& loaded()

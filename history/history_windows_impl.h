@@ -25,14 +25,18 @@ public:
 
     void openStatistics() override;
     void openReview(std::vector<pentaro::JournalEntry> game) override;
+    void openStoredReview(std::vector<pentaro::JournalEntry> game, std::int64_t gameId) override;
 
     // The windows, for tests and tools (a window is loaded on first use).
     StatisticsWindow& statistics() { return statistics_(); }
     ReviewWindow& review() { return review_(); }
 
 private:
+    storage::GameStore& store_;
     tk::FormSlot<StatisticsWindow> statistics_;
     tk::FormSlot<ReviewWindow> review_;
+    // The stored game the review shows; 0 for one the store does not keep.
+    std::int64_t reviewed_ = 0;
 };
 
 } // namespace history

@@ -3,14 +3,15 @@
 #include "history/review_window.h"
 
 #include "history/review_chart.h"
+#include "history/review_position.h"
+#include "history/review_texts.h"
 #include "screens/best_play.h"
 #include "screens/points_text.h"
-#include "screens/score_sheet_screen.h"
-#include "screens/sheet_cells.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 
-#include "core/category_scoring.h"
+#include "core/game_skill.h"
+#include "core/key_moments.h"
 #include "core/strategy.h"
 
 #include <QCoreApplication>
@@ -22,24 +23,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace history {
 
 using pentaro::ChoiceClass;
 using pentaro::Decision;
-using pentaro::DecisionKind;
-using screens::categoryName;
-using screens::cellCaption;
-using screens::cellOfCategory;
-using screens::cellOfTotal;
-using screens::cellText;
-using screens::DieFaceGeometry;
-using screens::DieFaceSet;
-using screens::oneDecimal;
-using screens::SheetCell;
+using pentaro::tenthsOf;
 using tk::pixels;
-namespace totals = screens::totals;
 
 namespace {
 
@@ -56,21 +48,13 @@ const tk::FormDesign design{
 struct ReviewLayout {
     int margin;
     int spacing;
-    int positionWidth; // the panel of the selected position
     int chartHeight;
-    int diceHeight;
-    int faceStep; // from one die's face to the next
-    int faceTop;
     int rowPadding; // a table row's height beyond its text
 };
 constexpr ReviewLayout reviewLayout{
     .margin = 120,
     .spacing = 90,
-    .positionWidth = 5460,
     .chartHeight = 4200,
-    .diceHeight = 1260,
-    .faceStep = 1020,
-    .faceTop = 60,
     .rowPadding = 90,
 };
 
@@ -80,7 +64,7 @@ constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
 // A limit in points, written as the player writes numbers ("0,05" in
 // German), with the count that picks its sentence's plural form: whole
 // limits by their number, fractions by their whole part (see
-// pluralOfTenths).
+// screens::pluralOfTenths).
 struct Limit {
     QString text;
     int plural;
@@ -123,82 +107,11 @@ QString helpText()
         .join(u'\n');
 }
 
-QString signedPoints(double value)
-{
-    return (value >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) +
-           oneDecimal(std::abs(value));
-}
-
-QString rollName(int roll)
-{
-    static const std::array<const char*, 4> names = {
-        "", QT_TRANSLATE_NOOP("history::ReviewWindow", "1st"),
-        QT_TRANSLATE_NOOP("history::ReviewWindow", "2nd"),
-        QT_TRANSLATE_NOOP("history::ReviewWindow", "3rd")};
-    return QCoreApplication::translate("history::ReviewWindow",
-                                       names[static_cast<std::size_t>(std::clamp(roll, 0, 3))]);
-}
-
-QString diceText(const pentaro::Dice& dice)
-{
-    QStringList faces;
-    for (const std::int16_t face : dice)
-        faces << QString::number(face);
-    return faces.join(u' ');
-}
-
-QString rerollText(int mask)
-{
-    if (mask == 0)
-        return QCoreApplication::translate("history::ReviewWindow", "stop");
-    QStringList dice;
-    for (int k = 1; k <= 5; ++k) {
-        if (mask & (1 << (k - 1)))
-            dice << QString::number(k);
-    }
-    return QCoreApplication::translate("history::ReviewWindow", "roll %1 again")
-        .arg(dice.join(QStringLiteral(", ")));
-}
-
-// What the category takes for these dice: a further five of a kind into a
-// 12 that holds a score adds the bonus instead.
-int categoryPoints(int category, const Decision& d)
-{
-    if (category == pentaro::pentaroCategory && !d.sheet.pentaro.empty() &&
-        pentaro::isFiveOfAKind(d.dice))
-        return pentaro::fiveOfAKindBonus;
-    return pentaro::categoryScore(category, d.dice);
-}
-
-QString choiceText(const Decision& d, int choice)
-{
-    if (d.kind == DecisionKind::Reroll)
-        return rerollText(choice);
-    return QCoreApplication::translate("history::ReviewWindow", "%1: %2")
-        .arg(categoryName(choice))
-        .arg(categoryPoints(choice, d));
-}
-
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(align | Qt::AlignVCenter);
     return item;
-}
-
-QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers)
-{
-    auto* table = new QTableWidget(0, int(headers.size()), parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() +
-                                                   pixels(reviewLayout.rowPadding));
-    tk::leaveByTab(table);
-    return table;
 }
 
 QLabel* makeValue(QWidget* parent, const char* name, const tk::FontSpec& font = valueFont)
@@ -210,26 +123,38 @@ QLabel* makeValue(QWidget* parent, const char* name, const tk::FontSpec& font = 
 }
 
 // One caption and value in a row of the summary.
-QLabel* addFigure(QGridLayout* grid, int row, int column, const QString& caption, const char* name)
+// A value may span further figures' columns (`span` grid columns).
+QLabel* addFigure(QGridLayout* grid, int row, int column, const QString& caption, const char* name,
+                  const tk::FontSpec& font = valueFont, int span = 1)
 {
     auto* captionLabel = new QLabel(caption);
     grid->addWidget(captionLabel, row, column * 2);
-    QLabel* value = makeValue(captionLabel->parentWidget(), name);
-    grid->addWidget(value, row, column * 2 + 1);
+    QLabel* value = makeValue(captionLabel->parentWidget(), name, font);
+    captionLabel->setBuddy(value);
+    grid->addWidget(value, row, column * 2 + 1, 1, span);
     return value;
 }
 
-// The sheet as the position panel shows it: caption and cell, in two
-// columns.
-const std::array<SheetCell, 18> sheetLines = {
-    // The upper section.
-    cellOfCategory(1), cellOfCategory(2), cellOfCategory(3), cellOfCategory(4), cellOfCategory(5),
-    cellOfCategory(6), cellOfTotal(totals::score), cellOfTotal(totals::bonus),
-    cellOfTotal(totals::upper),
-    // The lower section.
-    cellOfCategory(7), cellOfCategory(8), cellOfCategory(9), cellOfCategory(10), cellOfCategory(11),
-    cellOfCategory(12), cellOfCategory(13), cellOfTotal(totals::lower), cellOfTotal(totals::grand)};
-constexpr int sheetColumnLength = 9;
+QPushButton* makeButton(QWidget* parent, const QString& text, const char* name)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // The style's own hint leaves a long caption (German, French) no room
+    // beside its frame.
+    button->setMinimumWidth(button->sizeHint().width() + pixels(reviewLayout.spacing));
+    return button;
+}
+
+// A skill figure as one line: "0.31 lost per choice, 75% at best play".
+QString skillLine(const pentaro::SkillFigure& figure)
+{
+    if (figure.decisions == 0)
+        return QStringLiteral("-");
+    return QCoreApplication::translate("history::ReviewWindow",
+                                       "%1 lost per choice, %2 at best play")
+        .arg(hundredthsText(pentaro::hundredthsOf(figure.lostPerDecision())),
+             percentText(figure.shareAtBestPlay()));
+}
 
 } // namespace
 
@@ -248,9 +173,18 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
     chart = new ReviewChart(split);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setMinimumHeight(pixels(reviewLayout.chartHeight));
-    decisions = makeTable(split, "decisions",
-                          {tr("Turn"), tr("Roll"), tr("Dice"), tr("Your choice"), tr("Best play"),
-                           tr("Cost"), tr("Class")});
+    decisions = new QTableWidget(0, 8, split);
+    decisions->setObjectName(QStringLiteral("decisions"));
+    decisions->setHorizontalHeaderLabels({tr("Turn"), tr("Roll"), tr("Dice"), tr("Luck"),
+                                          tr("Your choice"), tr("Best play"), tr("Cost"),
+                                          tr("Class")});
+    decisions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tk::leaveByTab(decisions);
+    decisions->setSelectionBehavior(QAbstractItemView::SelectRows);
+    decisions->setSelectionMode(QAbstractItemView::SingleSelection);
+    decisions->verticalHeader()->hide();
+    decisions->verticalHeader()->setDefaultSectionSize(decisions->fontMetrics().height() +
+                                                       pixels(reviewLayout.rowPadding));
     decisions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     decisions->horizontalHeader()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
     decisions->horizontalHeader()->setSectionResizeMode(BestColumn, QHeaderView::Stretch);
@@ -259,15 +193,10 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
     middle->addWidget(split, 1);
-    middle->addWidget(buildPosition());
+    position = new ReviewPosition(client());
+    middle->addWidget(position);
     top->addLayout(middle, 1);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    closeButton = new QPushButton(tr("&Close"), client());
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    bottom->addWidget(closeButton);
-    top->addLayout(bottom);
+    top->addLayout(buildButtons());
 
     on(closeButton, &QPushButton::clicked, [this] { hide(); });
     on(helpButton, &QPushButton::clicked, [this] { help->setVisible(help->isHidden()); });
@@ -275,10 +204,32 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
         const QList<QTableWidgetItem*> items = decisions->selectedItems();
         if (!items.isEmpty())
             showPosition(items.front()->row());
+        updateSteps();
     });
+    on(previousMistake, &QPushButton::clicked, [this] {
+        if (review_)
+            selectDecision(pentaro::previousCostly(*review_, selectedDecision()));
+    });
+    on(nextMistake, &QPushButton::clicked, [this] {
+        if (review_)
+            selectDecision(pentaro::nextCostly(*review_, selectedDecision()));
+    });
+    on(tryAgain, &QPushButton::clicked, [this] { position->startTry(); });
+    on(playFromHere, &QPushButton::clicked, [this] {
+        const std::optional<std::size_t> at = selectedDecision();
+        if (at && playFromHere_) {
+            // Copies: the practice game may bring another review here.
+            const std::vector<pentaro::JournalEntry> game = game_;
+            const Decision decision = review_->decisions[*at];
+            hide();
+            playFromHere_(game, *at, decision);
+        }
+    });
+    connect(position, &ReviewPosition::tryingChanged, this,
+            [this](bool trying) { hideChoices(trying); });
     connect(chart, &ReviewChart::decisionClicked, this, [this](int index) {
-        if (index >= 0 && index < decisions->rowCount())
-            decisions->selectRow(index);
+        if (index >= 0)
+            selectDecision(std::size_t(index));
     });
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
         if (!std::exchange(awaitingBestPlay_, false))
@@ -313,99 +264,74 @@ QWidget* ReviewWindow::buildSummary()
                 QStringLiteral("QLabel { background: %1; padding: 0 6px; }")
                     .arg(classRowColour(choiceClass).name()));
     }
+    forcedCount = addFigure(grid, 1, 4, tr("Forced:"), "forcedCount");
+    forcedCount->setToolTip(tr("Choices where every choice open was worth the same: "
+                               "counted in no class and left out of the skill figure"));
+    skillBand = addFigure(grid, 2, 0, tr("Skill:"), "skillBand");
+    skillFigure = addFigure(grid, 2, 1, tr("Lost per choice:"), "skillFigure");
+    atBestPlay = addFigure(grid, 2, 2, tr("At best play:"), "atBestPlay");
+    // The skill by kind of choice, each a line of words across two figures.
+    rerollSkill = addFigure(grid, 3, 0, tr("Dice to roll again:"), "rerollSkill", headingFont, 3);
+    categorySkill =
+        addFigure(grid, 3, 2, tr("Category to score:"), "categorySkill", headingFont, 3);
+    // Long in some languages: they wrap rather than widen the window.
+    rerollSkill->setWordWrap(true);
+    categorySkill->setWordWrap(true);
     sum = makeValue(box, "sum", headingFont);
-    grid->addWidget(sum, 2, 0, 1, 7);
+    grid->addWidget(sum, 4, 0, 1, 7);
     helpButton = new QPushButton(QStringLiteral("?"), box);
     helpButton->setObjectName(QStringLiteral("helpButton"));
     helpButton->setToolTip(tr("What the classes and the luck mean"));
+    helpButton->setAccessibleName(tr("What the classes and the luck mean"));
     helpButton->setFixedWidth(helpButton->sizeHint().height());
-    grid->addWidget(helpButton, 2, 8, Qt::AlignRight);
+    grid->addWidget(helpButton, 4, 10, Qt::AlignRight);
     working = makeValue(box, "working", headingFont);
     working->setText(tr("Working out best play..."));
     working->setStyleSheet(QStringLiteral("QLabel { color: #000080; }"));
-    grid->addWidget(working, 3, 0, 1, 9);
-    help = new QLabel(helpText(), box);
+    grid->addWidget(working, 5, 0, 1, 11);
+    help = new QLabel(helpText() + u'\n' + bandsHelp(), box);
     help->setObjectName(QStringLiteral("help"));
     help->setWordWrap(true);
     help->setFrameShape(QFrame::StyledPanel);
     help->setMargin(pixels(reviewLayout.spacing));
     help->hide();
-    grid->addWidget(help, 4, 0, 1, 9);
-    grid->setColumnStretch(8, 1);
+    grid->addWidget(help, 6, 0, 1, 11);
+    grid->setColumnStretch(10, 1);
     return box;
 }
 
-QWidget* ReviewWindow::buildPosition()
+QLayout* ReviewWindow::buildButtons()
 {
-    auto* panel = new QWidget(client());
-    panel->setFixedWidth(pixels(reviewLayout.positionWidth));
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    positionHeading = makeValue(panel, "positionHeading", headingFont);
-    column->addWidget(positionHeading);
-
-    diceBox_ = new QWidget(panel);
-    diceBox_->setObjectName(QStringLiteral("positionDice"));
-    diceBox_->setFixedHeight(pixels(reviewLayout.diceHeight));
-    DieFaceGeometry geometry;
-    const int left =
-        (reviewLayout.positionWidth - 4 * reviewLayout.faceStep - geometry.faceWidth) / 2;
-    for (std::size_t k = 0; k < 5; ++k)
-        geometry.faceAt[k] = {left + int(k) * reviewLayout.faceStep, reviewLayout.faceTop};
-    faces_ = std::make_unique<DieFaceSet>(diceBox_, geometry);
-    column->addWidget(diceBox_);
-    column->addWidget(buildSheet());
-
-    bestExpects = makeValue(panel, "bestExpects", tk::formFont);
-    bestExpects->setWordWrap(true);
-    bestExpects->setStyleSheet(QStringLiteral("QLabel { color: #000080; }"));
-    column->addWidget(bestExpects);
-    alternatives =
-        makeTable(panel, "alternatives", {tr("Choice"), tr("Points to come"), tr("Cost")});
-    alternatives->setSelectionMode(QAbstractItemView::NoSelection);
-    alternatives->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    alternatives->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    column->addWidget(alternatives, 1);
-    return panel;
-}
-
-QWidget* ReviewWindow::buildSheet()
-{
-    auto* box = new QFrame(client());
-    box->setObjectName(QStringLiteral("positionSheet"));
-    box->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(pixels(reviewLayout.spacing), pixels(reviewLayout.spacing),
-                             pixels(reviewLayout.spacing), pixels(reviewLayout.spacing));
-    grid->setVerticalSpacing(0);
-    for (std::size_t i = 0; i < sheetLines.size(); ++i) {
-        const int row = int(i) % sheetColumnLength;
-        const int column = int(i) / sheetColumnLength * 3;
-        grid->addWidget(new QLabel(cellCaption(sheetLines[i]), box), row, column);
-        auto* value = new QLabel(box);
-        value->setObjectName(QStringLiteral("sheetValue%1").arg(i));
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-        grid->addWidget(value, row, column + 1);
-        sheetValues.push_back(value);
-    }
-    grid->setColumnMinimumWidth(2, pixels(reviewLayout.margin * 3));
-    grid->setColumnStretch(2, 1);
-    return box;
+    auto* row = new QHBoxLayout;
+    previousMistake = makeButton(client(), tr("&Previous mistake"), "previousMistake");
+    nextMistake = makeButton(client(), tr("&Next mistake"), "nextMistake");
+    tryAgain = makeButton(client(), tr("&Try again"), "tryAgain");
+    tryAgain->setToolTip(tr("The position with the choices hidden: choose again and see what "
+                            "it costs"));
+    playFromHere = makeButton(client(), tr("Play &from here"), "playFromHere");
+    playFromHere->setToolTip(tr("A practice game from this position, on the game's screens"));
+    playFromHere->hide();
+    closeButton = makeButton(client(), tr("&Close"), "closeButton");
+    for (QPushButton* button : {previousMistake, nextMistake, tryAgain, playFromHere})
+        row->addWidget(button);
+    row->addStretch(1);
+    row->addWidget(closeButton);
+    return row;
 }
 
 QString ReviewWindow::shownCategory(int category) const
 {
-    for (std::size_t i = 0; i < sheetLines.size(); ++i) {
-        if (sheetLines[i].category == category)
-            return sheetValues[i]->text();
-    }
-    return {};
+    return position->shownCategory(category);
 }
 
 QString ReviewWindow::shownGrandTotal() const
 {
-    return sheetValues.back()->text();
+    return position->shownGrandTotal();
+}
+
+const screens::DieFaceSet& ReviewWindow::dieFaces() const
+{
+    return position->dieFaces();
 }
 
 void ReviewWindow::closeBox()
@@ -421,12 +347,20 @@ bool ReviewWindow::keyPress(QChar key)
     return true;
 }
 
-void ReviewWindow::showGame(std::vector<pentaro::JournalEntry> game)
+void ReviewWindow::setPlayFromHere(PlayFromHere play)
+{
+    playFromHere_ = std::move(play);
+    playFromHere->setVisible(bool(playFromHere_));
+}
+
+void ReviewWindow::showGame(std::vector<pentaro::JournalEntry> game, std::size_t firstDecision)
 {
     game_ = std::move(game);
+    firstDecision_ = firstDecision;
     review_.reset();
-    fill();
     show();
+    fill();
+    // The choices, the costliest chosen: where the player reads on.
     decisions->setFocus();
 }
 
@@ -442,10 +376,11 @@ void ReviewWindow::fill()
         return;
     }
     review_ = pentaro::reviewGame(game_, *strategy);
+    firstDecision_ = std::min(firstDecision_, review_->decisions.size());
     clearShown();
     working->hide();
     showSummary(*review_);
-    chart->plot(*review_);
+    chart->plot(*review_, firstDecision_);
     showDecisions(*review_);
     // Told as the window comes up.
     tk::setWindowNews(this, summaryText(*review_));
@@ -463,94 +398,138 @@ QString ReviewWindow::summaryText(const pentaro::GameReview& review) const
 
 void ReviewWindow::clearShown()
 {
-    for (QLabel* label :
-         {finalScore, expectedAtStart, choicesCost, luck, sum, positionHeading, bestExpects})
+    for (QLabel* label : {finalScore, expectedAtStart, choicesCost, luck, sum, forcedCount,
+                          skillBand, skillFigure, atBestPlay, rerollSkill, categorySkill})
         label->clear();
     for (QLabel* label : classCounts)
         label->clear();
-    for (QLabel* label : sheetValues)
-        label->clear();
     chart->clear();
     decisions->setRowCount(0);
-    alternatives->setRowCount(0);
-    hideAllPips(*faces_);
+    position->showNothing();
+    updateSteps();
 }
 
 void ReviewWindow::showSummary(const pentaro::GameReview& review)
 {
+    // The figures as the core writes them, so that the sum line adds up as
+    // it is written.
+    const pentaro::ShownSplit split = review.shownSplit();
     finalScore->setText(QString::number(review.finalScore));
-    expectedAtStart->setText(oneDecimal(review.expectedAtStart));
-    choicesCost->setText(oneDecimal(review.totalCost));
-    luck->setText(signedPoints(review.luck));
+    expectedAtStart->setText(tenthsText(split.expected));
+    choicesCost->setText(tenthsText(split.cost));
+    luck->setText(signedTenthsText(split.luck));
     for (std::size_t c = 0; c < classCounts.size(); ++c)
         classCounts[c]->setText(QString::number(review.countOf[c]));
-    sum->setText(tr("%1 = %2 expected \u2212 %3 cost %4 luck")
-                     .arg(review.finalScore)
-                     .arg(oneDecimal(review.expectedAtStart), oneDecimal(review.totalCost),
-                          signedPoints(review.luck)));
+    forcedCount->setText(QString::number(review.forcedCount));
+    sum->setText(
+        tr("%1 = %2 expected \u2212 %3 cost %4 luck")
+            .arg(review.finalScore)
+            .arg(tenthsText(split.expected), tenthsText(split.cost), signedTenthsText(split.luck)));
+    showSkill(review);
+}
+
+void ReviewWindow::showSkill(const pentaro::GameReview& review)
+{
+    const pentaro::ReviewSummary summary = pentaro::summarise(review);
+    skillBand->setText(summary.band ? bandName(*summary.band) : QStringLiteral("-"));
+    const bool any = summary.overall.decisions > 0;
+    skillFigure->setText(
+        any ? hundredthsText(pentaro::hundredthsOf(summary.overall.lostPerDecision()))
+            : QStringLiteral("-"));
+    atBestPlay->setText(any ? percentText(summary.overall.shareAtBestPlay()) : QStringLiteral("-"));
+    rerollSkill->setText(skillLine(summary.rerolls));
+    categorySkill->setText(skillLine(summary.categories));
 }
 
 void ReviewWindow::showDecisions(const pentaro::GameReview& review)
 {
-    decisions->setRowCount(int(review.decisions.size()));
+    const std::size_t shown = review.decisions.size() - firstDecision_;
+    decisions->setRowCount(int(shown));
+    std::optional<std::size_t> lastRoll;
     for (int row = 0; row < decisions->rowCount(); ++row) {
-        const Decision& d = review.decisions[static_cast<std::size_t>(row)];
+        const Decision& d = review.decisions[firstDecision_ + std::size_t(row)];
         decisions->setItem(row, TurnColumn, cell(QString::number(d.turn), Qt::AlignRight));
         decisions->setItem(row, RollColumn, cell(rollName(d.roll)));
         decisions->setItem(row, DiceColumn, cell(diceText(d.dice)));
+        // A roll's luck on the first of the choices it dealt.
+        QTableWidgetItem* luckItem = cell({}, Qt::AlignRight);
+        if (d.rollIndex < review.rolls.size() && lastRoll != d.rollIndex) {
+            const pentaro::RollLuck& roll = review.rolls[d.rollIndex];
+            luckItem->setText(luckText(roll));
+            luckItem->setToolTip(spokenLuck(roll));
+            luckItem->setData(Qt::AccessibleTextRole, spokenLuck(roll));
+        }
+        lastRoll = d.rollIndex;
+        decisions->setItem(row, LuckColumn, luckItem);
         decisions->setItem(row, ChoiceColumn, cell(choiceText(d, d.chosen)));
         decisions->setItem(row, BestColumn, cell(choiceText(d, d.best)));
-        decisions->setItem(row, CostColumn, cell(oneDecimal(d.cost), Qt::AlignRight));
-        decisions->setItem(row, ClassColumn, cell(className(d.choiceClass)));
-        if (isCostly(d.choiceClass)) {
+        decisions->setItem(
+            row, CostColumn,
+            cell(d.forced ? tr("forced") : tenthsText(tenthsOf(d.cost)), Qt::AlignRight));
+        decisions->setItem(row, ClassColumn, cell(d.forced ? QString() : className(d.choiceClass)));
+        if (d.forced)
+            decisions->item(row, CostColumn)
+                ->setToolTip(tr("Every choice open was worth the same: no choice to judge"));
+        if (!d.forced && isCostly(d.choiceClass)) {
             for (int column = 0; column < decisions->columnCount(); ++column)
                 decisions->item(row, column)->setBackground(classRowColour(d.choiceClass));
         }
     }
     // The costliest choice first: the one most worth a look.
+    const auto first = review.decisions.begin() + std::ptrdiff_t(firstDecision_);
     const auto costliest =
-        std::max_element(review.decisions.begin(), review.decisions.end(),
+        std::max_element(first, review.decisions.end(),
                          [](const Decision& a, const Decision& b) { return a.cost < b.cost; });
     if (costliest != review.decisions.end())
-        decisions->selectRow(int(costliest - review.decisions.begin()));
+        selectDecision(std::size_t(costliest - review.decisions.begin()));
     else
-        positionHeading->setText(tr("No choices were made in this game."));
+        position->showNothing(tr("No choices were made in this game."));
+}
+
+std::optional<std::size_t> ReviewWindow::selectedDecision() const
+{
+    const QList<QTableWidgetItem*> items = decisions->selectedItems();
+    if (!review_ || items.isEmpty())
+        return std::nullopt;
+    return firstDecision_ + std::size_t(items.front()->row());
+}
+
+void ReviewWindow::selectDecision(std::optional<std::size_t> index)
+{
+    if (!index || *index < firstDecision_ || !review_ || *index >= review_->decisions.size())
+        return;
+    const int row = int(*index - firstDecision_);
+    decisions->selectRow(row);
+    decisions->scrollToItem(decisions->item(row, 0));
 }
 
 void ReviewWindow::showPosition(int row)
 {
-    if (!review_ || row < 0 || row >= int(review_->decisions.size()))
+    if (!review_ || row < 0 || row >= decisions->rowCount())
         return;
-    const Decision& d = review_->decisions[static_cast<std::size_t>(row)];
-    positionHeading->setText(tr("Turn %1, %2 roll: you chose %3")
-                                 .arg(d.turn)
-                                 .arg(rollName(d.roll), choiceText(d, d.chosen)));
-    for (int k = 1; k <= 5; ++k)
-        drawDie(*faces_, k, d.dice[static_cast<std::size_t>(k - 1)]);
-    for (std::size_t i = 0; i < sheetLines.size(); ++i)
-        sheetValues[i]->setText(QString::fromStdString(cellText(d.sheet, sheetLines[i])));
-    bestExpects->setText(tr("Best play expects %1 more points from here", nullptr,
-                            screens::pluralOfTenths(d.bestValue))
-                             .arg(oneDecimal(d.bestValue)));
+    position->showDecision(review_->decisions[firstDecision_ + std::size_t(row)]);
+}
 
-    const std::vector<pentaro::Alternative> shown = pentaro::shownAlternatives(d);
-    alternatives->setRowCount(int(shown.size()));
-    for (int i = 0; i < alternatives->rowCount(); ++i) {
-        const pentaro::Alternative& a = shown[static_cast<std::size_t>(i)];
-        alternatives->setItem(i, 0, cell(choiceText(d, a.choice)));
-        alternatives->setItem(i, 1, cell(oneDecimal(a.value), Qt::AlignRight));
-        alternatives->setItem(i, 2, cell(oneDecimal(a.cost), Qt::AlignRight));
-        if (a.choice != d.chosen)
-            continue;
-        for (int column = 0; column < alternatives->columnCount(); ++column) {
-            QTableWidgetItem* item = alternatives->item(i, column);
-            QFont font = item->font();
-            font.setBold(true);
-            item->setFont(font);
-            item->setBackground(classRowColour(d.choiceClass));
-            item->setToolTip(tr("Your choice"));
-        }
-    }
+void ReviewWindow::updateSteps()
+{
+    const std::optional<std::size_t> at = selectedDecision();
+    const auto before = [this](std::optional<std::size_t> index) {
+        return index && *index >= firstDecision_;
+    };
+    previousMistake->setEnabled(review_ && before(pentaro::previousCostly(*review_, at)));
+    nextMistake->setEnabled(review_ && pentaro::nextCostly(*review_, at).has_value());
+    const Decision* d = at ? &review_->decisions[*at] : nullptr;
+    // A second try at a costly choice; a practice game from any position of
+    // the game.
+    tryAgain->setEnabled(d && !d->forced && isCostly(d->choiceClass) && !position->isTrying());
+    playFromHere->setEnabled(d != nullptr);
+}
+
+void ReviewWindow::hideChoices(bool hidden)
+{
+    for (const Column column : {ChoiceColumn, BestColumn, CostColumn, ClassColumn})
+        decisions->setColumnHidden(column, hidden);
+    updateSteps();
 }
 
 } // namespace history

@@ -2,11 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "history/statistics_window.h"
 
+#include "history/chart_axes.h"
+#include "history/game_list_model.h"
+#include "history/review_backfill.h"
+#include "history/review_texts.h"
 #include "screens/best_play.h"
 #include "screens/history_windows.h"
 #include "screens/points_text.h"
 #include "storage/game_store.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 
 #include "core/strategy.h"
 
@@ -22,10 +27,12 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace history {
 
@@ -37,7 +44,9 @@ const tk::FormDesign design{
     .name = "statistics",
     .caption = QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Pentaro Scores")),
     .border = tk::Border::Sizable,
-    .normal = {1200, 900, 13800, 9900},
+    // Room for the two charts of the games side by side, the spread and the
+    // list of all games below them, on a screen of 1280 by 800.
+    .normal = {600, 450, 17400, 11100},
     .background = tk::Colour::rgb(240, 240, 240),
 };
 
@@ -55,6 +64,13 @@ struct StatisticsLook {
     QColor averageColour;  // the player's average
     QColor bestPlayColour; // best play's average
     QColor histogramColour;
+    QColor skillColour;        // a game's skill figure
+    QColor skillAverageColour; // its moving average
+    int histogramBars;         // at most: wider bands past it
+    int labelGap;              // between two bars' labels, at the least
+    int countAxisWidth;        // the histogram's count axis and margins
+    int axisTicks;             // at most, on an axis of whole numbers
+    int listRows;              // the list of all games shows this many at once
 };
 
 const StatisticsLook look{
@@ -70,7 +86,17 @@ const StatisticsLook look{
     .averageColour = QColor(230, 140, 20),
     .bestPlayColour = QColor(0, 150, 70),
     .histogramColour = QColor(32, 96, 176),
+    .skillColour = QColor(120, 60, 160),
+    .skillAverageColour = QColor(230, 140, 20),
+    .histogramBars = 16,
+    .labelGap = 300,
+    .countAxisWidth = 1350,
+    .axisTicks = 6,
+    .listRows = 8,
 };
+
+// What a figure shows while there is none to show.
+constexpr QLatin1String noFigure("-");
 
 // The day in the locale's short form, and the time to the minute.
 QString whenEnded(qint64 ms)
@@ -111,6 +137,20 @@ QChartView* makeChartView(const char* name, const QString& title)
     return view;
 }
 
+// Tab passes through the list rather than along its cells, and the row the
+// keyboard is on is the one chosen: the list takes the focus with its first
+// row chosen, ready for the button beside it.
+void chooseWithKeyboard(QTableView* list)
+{
+    tk::leaveByTab(list);
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list,
+                     [list](const QModelIndex& current) {
+                         if (current.isValid() &&
+                             !list->selectionModel()->isRowSelected(current.row()))
+                             list->selectRow(current.row());
+                     });
+}
+
 QLabel* figure(const char* name)
 {
     auto* label = new QLabel;
@@ -126,6 +166,25 @@ QLabel* figure(const char* name)
 void setLevel(QLineSeries& line, double score, int games)
 {
     line.replace(QList<QPointF>{{0.5, score}, {games + 0.5, score}});
+}
+
+// A point a game (or a block of games): a line series drawn as its points
+// only, which with a light marker paints every point with one image in one
+// item (a scatter series keeps an item per point, far too slow for
+// thousands of games).
+QLineSeries* makeGamePoints(QChart& chart, const QString& name, const char* objectName,
+                            const QColor& colour)
+{
+    auto* points = new QLineSeries;
+    points->setName(name);
+    points->setObjectName(QLatin1String(objectName));
+    points->setPen(Qt::NoPen);
+    points->setMarkerSize(tk::pixels(look.markerDiameter));
+    points->setLightMarker(marker(colour));
+    points->setPointsVisible(true);
+    points->setColor(colour);
+    chart.addSeries(points);
+    return points;
 }
 
 QLineSeries* makeLevel(QChart& chart, const QString& name, const QColor& colour, Qt::PenStyle style)
@@ -146,6 +205,8 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
     , bestPlay_(bestPlay)
     , store_(store)
     , windows_(windows)
+    , games_(new GameListModel(store, this))
+    , backfill_(new ReviewBackfill(store, bestPlay, this))
 {
     client()->setFont(look.text.toFont());
     const int margin = tk::pixels(look.margin);
@@ -168,11 +229,24 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
     whole->addLayout(buttons);
 
     on(closeButton, &QPushButton::clicked, [this] { hide(); });
-    on(review, &QPushButton::clicked, [this] { reviewSelected(); });
-    // The game under the keyboard or the one clicked: Review goes to it.
-    on(topTen->selectionModel(), &QItemSelectionModel::currentRowChanged,
-       [this] { review->setEnabled(topTen->currentRow() >= 0); });
+    on(reviewButton, &QPushButton::clicked, [this] { reviewSelected(); });
+    on(topTen, &QTableWidget::itemSelectionChanged,
+       [this] { reviewButton->setEnabled(!topTen->selectedItems().isEmpty()); });
     on(topTen, &QTableWidget::itemDoubleClicked, [this] { reviewSelected(); });
+    on(reviewListedButton, &QPushButton::clicked, [this] { reviewListed(); });
+    on(allGames, &QTableView::doubleClicked, [this] { reviewListed(); });
+    // Each batch of reviews kept shows at once, while the window is open.
+    for (const auto signal : {&ReviewBackfill::batchKept, &ReviewBackfill::finished}) {
+        connect(backfill_, signal, this, [this] {
+            if (!handlerMayRun() || !isVisible())
+                return;
+            showStatistics();
+            games_->refresh();
+            tellFigures();
+        });
+    }
+    // The bars refit their labels to the chart's width.
+    histogram->installEventFilter(this);
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
         if (!handlerMayRun())
             return;
@@ -196,6 +270,7 @@ QGridLayout* StatisticsWindow::buildFigures()
         {"played", tr("Games played"), &played}, {"finished", tr("Games finished"), &finished},
         {"best", tr("Best score"), &best},       {"average", tr("Your average"), &average},
         {"median", tr("Median score"), &median}, {"bestPlay", tr("Best play averages"), &bestPlay},
+        {"skill", tr("Your skill"), &skill},
     };
     int row = 0;
     for (const FigureRow& each : rows) {
@@ -213,6 +288,12 @@ QGridLayout* StatisticsWindow::buildFigures()
                          tk::readableOn(colour, design.background.resolve(palette)));
         label->setPalette(palette);
     }
+    skill->setToolTip(tr("Points lost to best play per choice, over the games whose skill is "
+                         "worked out, and the band of that figure"));
+    skillProgress = new QLabel;
+    skillProgress->setObjectName(QStringLiteral("skillProgress"));
+    skillProgress->setWordWrap(true);
+    figures->addWidget(skillProgress, row, 0, 1, 2);
     return figures;
 }
 
@@ -236,11 +317,11 @@ void StatisticsWindow::buildTopTen()
                            10 * topTen->verticalHeader()->defaultSectionSize() +
                            2 * topTen->frameWidth());
     topTen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chooseWithKeyboard(topTen);
 
-    tk::leaveByTab(topTen);
-    review = new QPushButton(tr("&Review"));
-    review->setObjectName(QStringLiteral("review"));
-    review->setEnabled(false);
+    reviewButton = new QPushButton(tr("&Review"));
+    reviewButton->setObjectName(QStringLiteral("review"));
+    reviewButton->setEnabled(false);
 }
 
 QVBoxLayout* StatisticsWindow::buildLeftColumn()
@@ -257,7 +338,7 @@ QVBoxLayout* StatisticsWindow::buildLeftColumn()
     left->addSpacing(tk::pixels(look.spacing));
     left->addWidget(topTenTitle);
     left->addWidget(topTen);
-    left->addWidget(review, 0, Qt::AlignLeft);
+    left->addWidget(reviewButton, 0, Qt::AlignLeft);
     auto* hint = new QLabel(tr("Choose a game and press Review to see each of its choices beside "
                                "what best play would have done."));
     hint->setObjectName(QStringLiteral("reviewHint"));
@@ -276,13 +357,58 @@ QVBoxLayout* StatisticsWindow::buildLeftColumn()
 QVBoxLayout* StatisticsWindow::buildCharts()
 {
     scores = makeChartView("scores", tr("Your final scores, game by game"));
+    skillTrend = makeChartView("skillTrend", tr("Your skill, game by game"));
     histogram = makeChartView("histogram", tr("How your final scores are spread"));
     buildScoresChart();
+    buildSkillChart();
     buildHistogram();
+    auto* top = new QHBoxLayout;
+    top->addWidget(scores, 1);
+    top->addWidget(skillTrend, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(histogram, 3);
+    bottom->addLayout(buildAllGames(), 2);
     auto* charts = new QVBoxLayout;
-    charts->addWidget(scores, 1);
-    charts->addWidget(histogram, 1);
+    charts->addLayout(top, 1);
+    charts->addLayout(bottom, 1);
     return charts;
+}
+
+QVBoxLayout* StatisticsWindow::buildAllGames()
+{
+    auto* title = new QLabel(tr("All your games"));
+    QFont heading = title->font();
+    heading.setBold(true);
+    title->setFont(heading);
+    allGames = new QTableView;
+    allGames->setObjectName(QStringLiteral("allGames"));
+    allGames->setAccessibleName(tr("All your games"));
+    title->setBuddy(allGames);
+    allGames->setModel(games_);
+    allGames->setSortingEnabled(true);
+    allGames->sortByColumn(GameListModel::NumberColumn, Qt::DescendingOrder);
+    allGames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    allGames->setSelectionMode(QAbstractItemView::SingleSelection);
+    allGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    allGames->verticalHeader()->hide();
+    allGames->verticalHeader()->setDefaultSectionSize(allGames->fontMetrics().height() +
+                                                      2 * tk::pixels(look.rowPadding));
+    allGames->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    allGames->horizontalHeader()->setSectionResizeMode(GameListModel::EndedColumn,
+                                                       QHeaderView::Stretch);
+    allGames->setMinimumHeight(allGames->horizontalHeader()->sizeHint().height() +
+                               look.listRows * allGames->verticalHeader()->defaultSectionSize());
+    chooseWithKeyboard(allGames);
+    reviewListedButton = new QPushButton(tr("Review &This Game"));
+    reviewListedButton->setObjectName(QStringLiteral("reviewListed"));
+    reviewListedButton->setEnabled(false);
+    connect(allGames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { reviewListedButton->setEnabled(allGames->selectionModel()->hasSelection()); });
+    auto* column = new QVBoxLayout;
+    column->addWidget(title);
+    column->addWidget(allGames, 1);
+    column->addWidget(reviewListedButton, 0, Qt::AlignLeft);
+    return column;
 }
 
 void StatisticsWindow::buildPages(QVBoxLayout* left, QVBoxLayout* charts)
@@ -314,8 +440,26 @@ StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::open()
 {
+    showStatistics();
+    games_->reload();
+    bestPlay_.prepare();
+    showBestPlay();
+    tellFigures();
+    show();
+    raise();
+    // The games to review, or Close when there are none.
+    (pages->currentIndex() == 0 ? static_cast<QWidget*>(topTen) : closeButton)->setFocus();
+    // Looking for a game without its review reads the whole history when
+    // every game has one.
+    if (reviewsMissing_ > 0)
+        backfill_->start();
+}
+
+void StatisticsWindow::showStatistics()
+{
     const storage::GameStatistics statistics = store_.statistics();
     showSummary(statistics);
+    showSkill(statistics);
     if (statistics.readFailed) {
         // Not "no games": the games may all be there, the file cannot be
         // read (the store has told the player why).
@@ -328,17 +472,11 @@ void StatisticsWindow::open()
     } else {
         showTopTen(statistics);
         showScores(statistics);
+        showSkillTrend(statistics);
         showHistogram(statistics);
         describeCharts(statistics);
         pages->setCurrentIndex(0);
     }
-    bestPlay_.prepare();
-    showBestPlay();
-    tellFigures();
-    show();
-    raise();
-    // The games to review, or Close when there are none.
-    (pages->currentIndex() == 0 ? static_cast<QWidget*>(topTen) : closeButton)->setFocus();
 }
 
 void StatisticsWindow::tellFigures()
@@ -351,27 +489,38 @@ void StatisticsWindow::tellFigures()
     for (const auto& [caption, value] :
          {std::pair{tr("Games played"), played}, std::pair{tr("Games finished"), finished},
           std::pair{tr("Best score"), best}, std::pair{tr("Your average"), average},
-          std::pair{tr("Median score"), median}, std::pair{tr("Best play averages"), bestPlay}}) {
+          std::pair{tr("Median score"), median}, std::pair{tr("Best play averages"), bestPlay},
+          std::pair{tr("Your skill"), skill}}) {
+        if (value->text() == noFigure)
+            continue;
         // "Working out best play..." without the dots a screen reader spells.
         const QString shown = value->text();
         figures << tr("%1: %2.").arg(
             caption, shown.endsWith(QStringLiteral("...")) ? shown.chopped(3) : shown);
     }
+    if (skillProgress->isVisibleTo(this))
+        figures << skillProgress->text() + u'.';
     tk::setWindowNews(this, figures.join(u' '));
 }
 
 void StatisticsWindow::describeCharts(const storage::GameStatistics& statistics)
 {
+    // Each game's score, or each block's average when the chart draws
+    // blocks of games.
+    QStringList finals;
+    for (const storage::TrendPoint& point : statistics.trend) {
+        finals << (statistics.gamesPerPoint == 1 ? QString::number(std::lround(point.score))
+                                                 : oneDecimal(point.score));
+    }
     scores->setAccessibleName(scores->chart()->title());
-    scores->setAccessibleDescription(tr("%n finished games, from the first to the last: %1.",
-                                        nullptr, int(statistics.finishedScoresOverTime.size()))
-                                         .arg([&statistics] {
-                                             QStringList each;
-                                             for (const auto& game :
-                                                  statistics.finishedScoresOverTime)
-                                                 each << QString::number(game.second);
-                                             return each.join(QStringLiteral(", "));
-                                         }()));
+    scores->setAccessibleDescription(
+        (statistics.gamesPerPoint == 1
+             ? tr("%n finished games, from the first to the last: %1.", nullptr,
+                  statistics.gamesFinished)
+             : tr("%n finished games, from the first to the last, as averages of %1 games: %2.",
+                  nullptr, statistics.gamesFinished)
+                   .arg(statistics.gamesPerPoint))
+            .arg(finals.join(QStringLiteral(", "))));
     histogram->setAccessibleName(histogram->chart()->title());
     QStringList bands;
     const int width = statistics.histogramBinWidth;
@@ -384,9 +533,29 @@ void StatisticsWindow::describeCharts(const storage::GameStatistics& statistics)
     histogram->setAccessibleDescription(bands.join(QStringLiteral("; ")) + u'.');
 }
 
+void StatisticsWindow::showSkill(const storage::GameStatistics& statistics)
+{
+    if (!statistics.averageSkill) {
+        skill->setText(noFigure);
+    } else {
+        // The band of the average as of one game's figure: the top one when
+        // every game lost nothing as written.
+        const pentaro::Hundredths figure = pentaro::hundredthsOf(*statistics.averageSkill);
+        const pentaro::SkillFigure asOneGame{.decisions = 1,
+                                             .atBestPlay = figure == 0 ? 1 : 0,
+                                             .pointsLost = double(figure) / 100.0};
+        skill->setText(
+            tr("%1 (%2)").arg(hundredthsText(figure), bandName(*pentaro::skillBandOf(asOneGame))));
+    }
+    const int missing = statistics.gamesFinished - statistics.reviewsKept;
+    reviewsMissing_ = missing;
+    skillProgress->setVisible(missing > 0);
+    skillProgress->setText(tr("Games whose skill is still being worked out: %n", "", missing));
+}
+
 void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
 {
-    const QString none = QStringLiteral("-");
+    const QString none = noFigure;
     const bool counted = !statistics.readFailed;
     played->setText(counted ? QString::number(statistics.gamesPlayed) : none);
     finished->setText(counted ? QString::number(statistics.gamesFinished) : none);
@@ -398,7 +567,11 @@ void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
 
 void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
 {
+    // The list is filled anew each time the figures change (as reviews are
+    // worked out): the game the player chose stays chosen.
+    const qint64 chosen = chosenOfTopTen();
     topTen->clearContents();
+    topTen->clearSelection();
     topTen->setRowCount(int(statistics.topTen.size()));
     int row = 0;
     for (const storage::GameSummary& game : statistics.topTen) {
@@ -409,26 +582,17 @@ void StatisticsWindow::showTopTen(const storage::GameStatistics& statistics)
         topTen->setItem(row, 0, rank);
         topTen->setItem(row, 1, score);
         topTen->setItem(row, 2, new QTableWidgetItem(whenEnded(game.endedMs)));
+        if (game.id == chosen)
+            topTen->selectRow(row);
         ++row;
     }
-    review->setEnabled(false);
+    reviewButton->setEnabled(!topTen->selectedItems().isEmpty());
 }
 
 void StatisticsWindow::buildScoresChart()
 {
     QChart& chart = *scores->chart();
-    // A line series drawn as its points only: with a light marker it paints
-    // every point with one image in one item (a scatter series keeps an item
-    // per point, far too slow for thousands of games).
-    gameScores_ = new QLineSeries;
-    gameScores_->setName(tr("A finished game"));
-    gameScores_->setObjectName(QStringLiteral("gameScores"));
-    gameScores_->setPen(Qt::NoPen);
-    gameScores_->setMarkerSize(tk::pixels(look.markerDiameter));
-    gameScores_->setLightMarker(marker(look.scoreColour));
-    gameScores_->setPointsVisible(true);
-    gameScores_->setColor(look.scoreColour);
-    chart.addSeries(gameScores_);
+    gameScores_ = makeGamePoints(chart, tr("A finished game"), "gameScores", look.scoreColour);
     yourAverage_ = makeLevel(chart, tr("Your average"), look.averageColour, Qt::SolidLine);
     bestPlayLine_ = makeLevel(chart, tr("Best play's average"), look.bestPlayColour, Qt::DashLine);
     bestPlayLine_->setObjectName(QStringLiteral("bestPlayLine"));
@@ -444,6 +608,25 @@ void StatisticsWindow::buildScoresChart()
     for (QAbstractSeries* each : chart.series()) {
         each->attachAxis(gameAxis_);
         each->attachAxis(scoreAxis_);
+    }
+}
+
+void StatisticsWindow::buildSkillChart()
+{
+    QChart& chart = *skillTrend->chart();
+    gameSkill_ = makeGamePoints(chart, tr("A game's skill"), "gameSkill", look.skillColour);
+    skillAverage_ = makeLevel(chart, tr("Moving average"), look.skillAverageColour, Qt::SolidLine);
+    skillAverage_->setObjectName(QStringLiteral("skillAverage"));
+    skillGameAxis_ = new QValueAxis;
+    skillGameAxis_->setTitleText(tr("Game"));
+    skillAxis_ = new QValueAxis;
+    skillAxis_->setTitleText(tr("Points lost per choice"));
+    skillAxis_->setLabelFormat(QStringLiteral("%.2f"));
+    chart.addAxis(skillGameAxis_, Qt::AlignBottom);
+    chart.addAxis(skillAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* each : chart.series()) {
+        each->attachAxis(skillGameAxis_);
+        each->attachAxis(skillAxis_);
     }
 }
 
@@ -472,19 +655,63 @@ void StatisticsWindow::buildHistogram()
 
 void StatisticsWindow::showScores(const storage::GameStatistics& statistics)
 {
-    gamesOnChart_ = int(statistics.finishedScoresOverTime.size());
+    gamesOnChart_ = statistics.gamesFinished;
     QList<QPointF> points;
-    points.reserve(gamesOnChart_);
+    points.reserve(qsizetype(statistics.trend.size()));
     highestOnChart_ = 0;
-    for (int game = 0; game < gamesOnChart_; ++game) {
-        const qint64 score = statistics.finishedScoresOverTime[std::size_t(game)].second;
-        points.append(QPointF(game + 1, double(score)));
-        highestOnChart_ = std::max(highestOnChart_, double(score));
+    for (const storage::TrendPoint& point : statistics.trend) {
+        points.append(QPointF(point.game, point.score));
+        highestOnChart_ = std::max(highestOnChart_, point.score);
     }
     gameScores_->replace(points);
+    gameScores_->setName(statistics.gamesPerPoint == 1
+                             ? tr("A finished game")
+                             : tr("The average of %n games", "", statistics.gamesPerPoint));
     setLevel(*yourAverage_, statistics.averageScore, gamesOnChart_);
-    gameAxis_->setRange(0.5, gamesOnChart_ + 0.5);
+    setWholeTicks(*gameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
     fitScoreAxis();
+}
+
+void StatisticsWindow::showSkillTrend(const storage::GameStatistics& statistics)
+{
+    QList<QPointF> points;
+    QList<QPointF> moving;
+    double highest = 0;
+    // The moving average over the last points with a figure.
+    std::vector<double> window;
+    double windowSum = 0;
+    for (const storage::TrendPoint& point : statistics.trend) {
+        if (!point.skill)
+            continue;
+        points.append(QPointF(point.game, *point.skill));
+        highest = std::max(highest, *point.skill);
+        window.push_back(*point.skill);
+        windowSum += *point.skill;
+        if (window.size() > std::size_t(movingAveragePoints)) {
+            windowSum -= window[window.size() - 1 - std::size_t(movingAveragePoints)];
+        }
+        const std::size_t inWindow = std::min(window.size(), std::size_t(movingAveragePoints));
+        moving.append(QPointF(point.game, windowSum / double(inWindow)));
+    }
+    gameSkill_->replace(points);
+    skillAverage_->replace(moving);
+    skillAverage_->setName(
+        tr("Average of the last %n games", "", movingAveragePoints * statistics.gamesPerPoint));
+    setWholeTicks(*skillGameAxis_, 0.5, gamesOnChart_ + 0.5, look.axisTicks);
+    skillAxis_->setRange(0, std::max(0.5, highest * 1.1));
+    skillAxis_->applyNiceNumbers();
+    // What the chart shows, in words, for a screen reader.
+    skillTrend->setAccessibleName(tr("Your skill, game by game"));
+    skillTrend->setAccessibleDescription(
+        moving.isEmpty()
+            ? tr("No game's skill is worked out yet.")
+            : tr("Points lost per choice: %1 in your latest game, %2 on average over "
+                 "your latest ones, %3 over all your games.")
+                  .arg(hundredthsText(pentaro::hundredthsOf(points.back().y())),
+                       hundredthsText(pentaro::hundredthsOf(moving.back().y())),
+                       statistics.averageSkill
+                           ? hundredthsText(pentaro::hundredthsOf(*statistics.averageSkill))
+                           : QString(noFigure)));
 }
 
 void StatisticsWindow::fitScoreAxis()
@@ -497,28 +724,60 @@ void StatisticsWindow::fitScoreAxis()
 
 void StatisticsWindow::showHistogram(const storage::GameStatistics& statistics)
 {
-    // Only the bands from the lowest score to the highest.
-    const std::vector<int>& counts = statistics.histogram;
+    histogramCounts_ = statistics.histogram;
+    histogramBinWidth_ = statistics.histogramBinWidth;
+    fitHistogram();
+}
+
+int StatisticsWindow::histogramBars(int highestScore) const
+{
+    // As many bars as the plot has room for their labels side by side.
+    // The plot is the view less the count axis on its left and the
+    // margins: taken from the view, which is laid out before the chart is.
+    const QFontMetrics metrics(bandAxis_->labelsFont());
+    const int label =
+        metrics.horizontalAdvance(QString::number(highestScore)) + tk::pixels(look.labelGap);
+    const int countAxis = tk::pixels(look.countAxisWidth);
+    return std::clamp((histogram->width() - countAxis) / label, 1, look.histogramBars);
+}
+
+void StatisticsWindow::fitHistogram()
+{
+    // Only the bands from the lowest score to the highest, a few bands to a
+    // bar when there are more than the labels have room for (one long game
+    // far above the rest), so that every bar's label can be read.
+    const std::vector<int>& counts = histogramCounts_;
     const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
     const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; });
     QStringList bands;
     QList<qreal> games;
     int most = 0;
+    int width = histogramBinWidth_;
     if (first != counts.end()) {
-        const int width = statistics.histogramBinWidth;
-        for (auto bin = first; bin != last.base(); ++bin) {
-            bands.append(QString::number(int(bin - counts.begin()) * width));
-            games.append(*bin);
-            most = std::max(most, *bin);
+        const int firstBin = int(first - counts.begin());
+        const int endBin = int(last.base() - counts.begin());
+        const int bars = histogramBars(endBin * histogramBinWidth_);
+        const int perBar = (endBin - firstBin + bars - 1) / bars;
+        width *= perBar;
+        // Bars start at multiples of their width.
+        for (int bar = firstBin / perBar; bar * perBar < endBin; ++bar) {
+            int inBar = 0;
+            for (int bin = bar * perBar; bin < std::min((bar + 1) * perBar, endBin); ++bin)
+                inBar += counts[std::size_t(bin)];
+            bands.append(QString::number(bar * width));
+            games.append(inBar);
+            most = std::max(most, inBar);
         }
     }
+    if (bandAxis_->categories() == bands && bands_->count() == games.size())
+        return; // as shown: a resize that changes nothing
     bands_->remove(0, bands_->count());
     bands_->append(games);
     bandAxis_->setCategories(bands);
-    bandAxis_->setTitleText(tr("Final score (each bar from the score shown, %1 wide)")
-                                .arg(statistics.histogramBinWidth));
-    countAxis_->setRange(0, std::max(most, 1));
-    countAxis_->applyNiceNumbers();
+    bandAxis_->setTitleText(tr("Final score (each bar from the score shown, %1 wide)").arg(width));
+    const int step = wholeStep(std::max(most, 1), look.axisTicks / 2);
+    const int top = (std::max(most, 1) + step - 1) / step * step;
+    setWholeTicks(*countAxis_, 0, top, look.axisTicks / 2);
 }
 
 void StatisticsWindow::showBestPlay()
@@ -535,17 +794,44 @@ void StatisticsWindow::showBestPlay()
     fitScoreAxis();
 }
 
+qint64 StatisticsWindow::chosenOfTopTen() const
+{
+    const QList<QTableWidgetItem*> selected = topTen->selectedItems();
+    return selected.isEmpty()
+               ? 0
+               : topTen->item(selected.first()->row(), 0)->data(Qt::UserRole).toLongLong();
+}
+
 void StatisticsWindow::reviewSelected()
 {
-    const int row = topTen->currentRow();
-    if (row < 0)
+    review(chosenOfTopTen());
+}
+
+void StatisticsWindow::reviewListed()
+{
+    const QModelIndexList rows = allGames->selectionModel()->selectedRows();
+    if (!rows.isEmpty())
+        review(games_->gameId(rows.first().row()));
+}
+
+void StatisticsWindow::review(qint64 gameId)
+{
+    if (gameId == 0)
         return;
-    const qint64 id = topTen->item(row, 0)->data(Qt::UserRole).toLongLong();
     // A game that cannot be read is not reviewed as an empty one (the store
     // has told the player why).
-    storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(id);
+    storage::StoredRows<pentaro::JournalEntry> journal = store_.journalOf(gameId);
     if (!journal.readFailed())
-        windows_.openReview(std::move(journal));
+        windows_.openStoredReview(std::move(journal), gameId);
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the chart draws at its new size (the form takes its size only
+    // as it is shown).
+    if (watched == histogram && event->type() == QEvent::Resize && !histogramCounts_.empty())
+        fitHistogram();
+    return tk::Form::eventFilter(watched, event);
 }
 
 void StatisticsWindow::closeBox()

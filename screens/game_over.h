@@ -38,6 +38,7 @@ private:
 
     Forms& forms_;
     QLabel* gt = nullptr;            // the final score
+    QLabel* practice = nullptr;      // that a practice game counts in no score
     QPushButton* Command1 = nullptr; // END
     QPushButton* Command2 = nullptr; // Play Again
     QPushButton* review = nullptr;   // the game just finished against best play

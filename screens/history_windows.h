@@ -8,6 +8,7 @@
 
 #include "core/game_journal.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace screens {
@@ -18,6 +19,13 @@ public:
     virtual void openStatistics() = 0;
     // A finished game's journal, from its NewGame on.
     virtual void openReview(std::vector<pentaro::JournalEntry> game) = 0;
+    // The same for a game the store keeps by that id: a practice game's
+    // review starts where the practice did, and any can be played from.
+    virtual void openStoredReview(std::vector<pentaro::JournalEntry> game, std::int64_t gameId)
+    {
+        (void)gameId;
+        openReview(std::move(game));
+    }
 };
 
 } // namespace screens

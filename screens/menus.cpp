@@ -18,9 +18,6 @@
 
 namespace screens {
 
-namespace {
-
-// The current game has had a roll and is not over.
 bool gameUnderway(const Forms& forms)
 {
     const std::vector<pentaro::JournalEntry> game = forms.journal.currentGame();
@@ -30,16 +27,9 @@ bool gameUnderway(const Forms& forms)
     return rolled && !forms.scoreSheet.isComplete();
 }
 
-} // namespace
-
 void newGame(Forms& forms)
 {
-    if (gameUnderway(forms))
-        forms.journal.abandoned();
-    forms.state.resetGameState();
-    forms.scoreSheet.clearSheet();
-    forms.sheet().resetForNewGame();
-    forms.coach().newGame();
+    leaveTheGame(forms);
     forms.title();
     forms.title().show();
     forms.gameOver().stopAnimation();
@@ -47,6 +37,16 @@ void newGame(Forms& forms)
     forms.firstRoll().hide();
     forms.secondRoll().hide();
     forms.sheet().hide();
+}
+
+void leaveTheGame(Forms& forms)
+{
+    if (gameUnderway(forms))
+        forms.journal.abandoned();
+    forms.state.resetGameState();
+    forms.scoreSheet.clearSheet();
+    forms.sheet().resetForNewGame();
+    forms.coach().newGame();
 }
 
 void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)

@@ -8,14 +8,12 @@ namespace storage {
 
 namespace {
 
-constexpr std::size_t topTenSize = 10;
-
-double medianOf(std::vector<qint64> scores)
+// A sum of skill figures in hundredths, per game.
+std::optional<double> skillPerGame(qint64 hundredthsSum, int games)
 {
-    std::sort(scores.begin(), scores.end());
-    const std::size_t mid = scores.size() / 2;
-    return scores.size() % 2 ? double(scores[mid])
-                             : (double(scores[mid - 1]) + double(scores[mid])) / 2;
+    if (games == 0)
+        return std::nullopt;
+    return double(hundredthsSum) / 100.0 / double(games);
 }
 
 } // namespace
@@ -28,36 +26,42 @@ GameStatistics statisticsOf(const StatisticsRows& rows)
         return stats;
     }
     stats.gamesPlayed = rows.gamesPlayed;
-    std::vector<GameSummary> games = rows.finished;
-    if (games.empty())
-        return stats;
-    std::sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
-        return std::pair(a.endedMs, a.id) < std::pair(b.endedMs, b.id);
-    });
-    stats.gamesFinished = int(games.size());
-    std::vector<qint64> scores;
-    scores.reserve(games.size());
-    double sum = 0;
-    for (const GameSummary& game : games) {
-        stats.finishedScoresOverTime.emplace_back(game.endedMs, game.finalScore);
-        scores.push_back(game.finalScore);
-        sum += double(game.finalScore);
-        const auto bin =
-            std::size_t(std::max<qint64>(0, game.finalScore) / stats.histogramBinWidth);
-        if (stats.histogram.size() <= bin)
-            stats.histogram.resize(bin + 1, 0);
-        ++stats.histogram[bin];
+    qint64 scoreSum = 0;
+    for (const ScoreBin& bin : rows.bins) {
+        if (bin.games == 0)
+            continue;
+        stats.gamesFinished += bin.games;
+        scoreSum += bin.scoreSum;
+        if (stats.histogram.size() <= std::size_t(bin.bin))
+            stats.histogram.resize(std::size_t(bin.bin) + 1, 0);
+        stats.histogram[std::size_t(bin.bin)] += bin.games;
     }
-    stats.averageScore = sum / double(scores.size());
-    stats.bestScore = *std::max_element(scores.begin(), scores.end());
-    stats.medianScore = medianOf(std::move(scores));
-    // Best first; among equal scores the one that ended first (the games are
-    // in the order they ended now, and a stable sort keeps it).
-    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
-        return a.finalScore > b.finalScore;
-    });
-    games.resize(std::min(games.size(), topTenSize));
-    stats.topTen = std::move(games);
+    if (stats.gamesFinished == 0)
+        return stats;
+    stats.averageScore = double(scoreSum) / double(stats.gamesFinished);
+    stats.topTen = rows.topTen;
+    stats.bestScore = rows.topTen.empty() ? 0 : rows.topTen.front().finalScore;
+    if (!rows.middle.empty()) {
+        double sum = 0;
+        for (const qint64 score : rows.middle)
+            sum += double(score);
+        stats.medianScore = sum / double(rows.middle.size());
+    }
+    stats.gamesPerPoint = rows.gamesPerBlock;
+    qint64 skillSum = 0;
+    int skillGames = 0;
+    for (const TrendBlock& block : rows.trend) {
+        if (block.games == 0)
+            continue;
+        stats.trend.push_back({.game = double(block.firstGame) + double(block.games - 1) / 2.0,
+                               .games = block.games,
+                               .score = double(block.scoreSum) / double(block.games),
+                               .skill = skillPerGame(block.skillSum, block.skillGames)});
+        skillGames += block.skillGames;
+        skillSum += block.skillSum;
+    }
+    stats.averageSkill = skillPerGame(skillSum, skillGames);
+    stats.reviewsKept = rows.reviewsKept;
     return stats;
 }
 

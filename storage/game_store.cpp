@@ -108,6 +108,38 @@ StoredRows<GameSummary> GameStore::finishedGames()
     return backend_ ? told(backend_->finishedGames()) : StoredRows<GameSummary>{};
 }
 
+StoredRows<ListedGame> GameStore::listedGames(GameOrder order, bool ascending, int offset,
+                                              int count)
+{
+    return backend_ ? told(backend_->listedGames(order, ascending, offset, count))
+                    : StoredRows<ListedGame>{};
+}
+
+StoredRows<UnreviewedGame> GameStore::unreviewedGames(qint64 belowNumber, int count)
+{
+    return backend_ ? told(backend_->unreviewedGames(belowNumber, count))
+                    : StoredRows<UnreviewedGame>{};
+}
+
+bool GameStore::keepReviews(const std::vector<KeptReview>& reviews)
+{
+    return backend_ && backend_->keepReviews(reviews);
+}
+
+void GameStore::beginPractice(const PracticeOrigin& origin)
+{
+    if (backend_)
+        backend_->beginPractice(origin);
+}
+
+std::optional<PracticeOrigin> GameStore::practiceOrigin(qint64 gameId)
+{
+    if (!backend_)
+        return std::nullopt;
+    const StoredRows<PracticeOrigin> origin = told(backend_->practiceOrigin(gameId));
+    return origin.empty() ? std::nullopt : std::optional(origin.front());
+}
+
 StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId)
 {
     return backend_ ? told(backend_->journalOf(gameId)) : StoredRows<pentaro::JournalEntry>{};

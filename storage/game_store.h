@@ -73,6 +73,18 @@ public:
     // open() and without a back end there are no games: nothing failed.
     GameStatistics statistics();
     StoredRows<GameSummary> finishedGames(); // newest first
+    // See StoreBackend.
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset, int count);
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count);
+    bool keepReviews(const std::vector<KeptReview>& reviews);
+    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
+    {
+        return keepReviews({{.gameId = gameId, .summary = summary}});
+    }
+    void beginPractice(const PracticeOrigin& origin);
+    // Where a stored game was practised from; none for a game played for
+    // the record, or one that cannot be read (the problem told).
+    std::optional<PracticeOrigin> practiceOrigin(qint64 gameId);
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId);
 
     bool isSaving() const; // false when nothing is being written (no file, read-only...)

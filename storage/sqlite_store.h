@@ -34,6 +34,12 @@ public:
     void programEnding() override;
     StatisticsRows statisticsRows() const override;
     StoredRows<GameSummary> finishedGames() const override;
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
+                                       int count) const override;
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const override;
+    bool keepReviews(const std::vector<KeptReview>& reviews) override;
+    void beginPractice(const PracticeOrigin& origin) override;
+    StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) const override;
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const override;
     void tell(const QString& problem) override;
     bool isSaving() const override;
@@ -49,6 +55,8 @@ private:
         // The game it ends: by `ends`, or (a NewGame) the one before it.
         qint64 finalScore = 0;
         QString finalSheet = {};
+        // A NewGame: the game it starts is a practice game from here.
+        std::optional<PracticeOrigin> practice = {};
     };
     // Where the stored game stands once the pending entries are in.
     struct Cursor {
@@ -78,6 +86,7 @@ private:
     // The current game's entries from its NewGame on, as the journal has them.
     std::vector<pentaro::JournalEntry> currentEntries_;
     std::vector<PendingWrite> pending_;
+    std::optional<PracticeOrigin> nextPractice_; // for the next NewGame
     bool writeFailing_ = false;
 };
 

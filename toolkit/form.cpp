@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -27,6 +29,18 @@ Qt::WindowFlags flagsFor(Border border, bool staysBehind)
     if (staysBehind)
         flags |= Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
     return flags;
+}
+
+// The rectangle cut to the room's size, then moved up and left as far as
+// it takes to lie within it.
+QRect fittedInto(QRect rect, const QRect& room)
+{
+    rect.setSize(rect.size().boundedTo(room.size()));
+    rect.moveRight(std::min(rect.right(), room.right()));
+    rect.moveBottom(std::min(rect.bottom(), room.bottom()));
+    rect.moveLeft(std::max(rect.left(), room.left()));
+    rect.moveTop(std::max(rect.top(), room.top()));
+    return rect;
 }
 
 QScreen* screenOf(const QWidget* widget)
@@ -129,7 +143,8 @@ void Form::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     // A window manager frames the window after it is first shown; a
-    // maximised form then shrinks to keep its frame on the screen. The frame
+    // maximised form (or a sizable one fitted to the screen) then shrinks to
+    // keep its frame on the screen. The frame
     // stays the same afterwards, and asking for it costs round trips to the
     // X server on every move, so a form asks until it has seen its frame.
     if (QWindow* window = windowHandle(); window && isVisible() && !frameSeen_) {
@@ -137,7 +152,7 @@ void Form::moveEvent(QMoveEvent* event)
         frameSeen_ = !margins.isNull();
         if (margins != program_.frameMargins()) {
             program_.noteFrameMargins(margins);
-            if (state_ == WindowState::Maximised)
+            if (state_ == WindowState::Maximised || design_.border == Border::Sizable)
                 applyState();
         }
     }
@@ -167,8 +182,13 @@ void Form::applyState()
         return;
     }
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    const QRect target(screen->geometry().topLeft() + design_.normal.topLeft(),
-                       design_.normal.size() + QSize(0, menuHeight));
+    QRect target(screen->geometry().topLeft() + design_.normal.topLeft(),
+                 design_.normal.size() + QSize(0, menuHeight));
+    // A window the player can resize opens no larger than the screen has
+    // room for, its frame included; the designed fixed forms all fit.
+    if (design_.border == Border::Sizable)
+        target =
+            fittedInto(target, screen->availableGeometry().marginsRemoved(program_.frameMargins()));
     setWindowStateOnce(others);
     applySizePolicy(target.size());
     setGeometryOnce(target);

@@ -388,6 +388,61 @@
             <numerusform>%1 bei den Entscheidungen %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Sehr glücklicher Wurf</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Sehr unglücklicher Wurf</translation>
+    </message>
+</context>
+<context>
+    <name>history::ReviewPosition</name>
+    <message>
+        <source>Solid frame: the dice you rolled again (none: you stopped).</source>
+        <translation>Durchgezogener Rahmen: die Würfel, die du neu geworfen hast (keine: du hast aufgehört).</translation>
+    </message>
+    <message>
+        <source>Solid frame: the dice you rolled again (%1).</source>
+        <translation>Durchgezogener Rahmen: die Würfel, die du neu geworfen hast (%1).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (none: it stops).</source>
+        <translation>Gestrichelter Rahmen: die Würfel, die das beste Spiel neu werfen würde (keine: es hört auf).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (%1).</source>
+        <translation>Gestrichelter Rahmen: die Würfel, die das beste Spiel neu werfen würde (%1).</translation>
+    </message>
+    <message>
+        <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
+        <translation>Auf dem Blatt, durchgezogener Rahmen: deine Entscheidung (%1); gestrichelter Rahmen: die des besten Spiels (%2); doppelter Rahmen: beide.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: what do you choose?</source>
+        <translation>Zug %1, %2 Wurf: wie entscheidest du dich?</translation>
+    </message>
+    <message>
+        <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
+        <translation>Hake die Würfel an, die du neu werfen willst (keinen, um aufzuhören und einzutragen), und drücke dann Wählen.</translation>
+    </message>
+    <message>
+        <source>Pick the category to score, then press Choose.</source>
+        <translation>Wähle das Feld, in das du eintragen willst, und drücke dann Wählen.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: best play.</source>
+        <translation>Diesmal hast du %1 gewählt: bestes Spiel.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: it costs %2 (%3).</source>
+        <translation>Diesmal hast du %1 gewählt: das kostet %2 (%3).</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1, which cost %2; best play is %3.</source>
+        <translation>Im Spiel hast du %1 gewählt, was %2 kostete; das beste Spiel wäre %3.</translation>
+    </message>
 </context>
 <context>
     <name>history::ReviewWindow</name>
@@ -487,13 +542,6 @@
         <source>Turn %1, %2 roll: you chose %3</source>
         <translation>Zug %1, %2 Wurf – deine Entscheidung: %3</translation>
     </message>
-    <message numerus="yes">
-        <source>Best play expects %1 more points from here</source>
-        <translation>
-            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
-            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Class</source>
         <translation>Klasse</translation>
@@ -541,6 +589,169 @@
     <message>
         <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
         <translation>Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, sodass Endergebnis = zu Beginn erwartet - Kosten der Entscheidungen + Glück.</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Würfel %1 neu werfen</translation>
+    </message>
+    <message>
+        <source>Category to score</source>
+        <translation>Feld zum Eintragen</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Wählen</translation>
+    </message>
+    <message>
+        <source>your choice and best play&apos;s</source>
+        <translation>deine Entscheidung und die des besten Spiels</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>deine Entscheidung</translation>
+    </message>
+    <message>
+        <source>best play&apos;s choice</source>
+        <translation>die Entscheidung des besten Spiels</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfekt</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Ordentlich</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Lernend</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Sehr glücklicher Wurf</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Sehr unglücklicher Wurf</translation>
+    </message>
+    <message>
+        <source>luck %1</source>
+        <translation>Glück %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
+        <translation>Spielstärke: die Punkte erwarteten Endergebnisses, die deine Entscheidungen verloren haben, pro Entscheidung, die wirklich eine war (eine erzwungene, bei der jede offene Möglichkeit gleich viel wert war, zählt nicht); das beste Spiel verliert keine.</translation>
+    </message>
+    <message>
+        <source>%1: every choice at best play.</source>
+        <translation>%1: jede Entscheidung wie das beste Spiel.</translation>
+    </message>
+    <message>
+        <source>%1: %2 a choice or more.</source>
+        <translation>%1: %2 pro Entscheidung oder mehr.</translation>
+    </message>
+    <message>
+        <source>%1: under %2 a choice.</source>
+        <translation>%1: unter %2 pro Entscheidung.</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 Verlust pro Entscheidung, %2 wie das beste Spiel</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Erzwungen:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Entscheidungen, bei denen jede offene Möglichkeit gleich viel wert war: in keiner Klasse gezählt und nicht in der Spielstärke</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Spielstärke:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Verlust pro Entscheidung:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Wie das beste Spiel:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Neu zu werfende Würfel:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Feld zum Eintragen:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>&amp;Voriger Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>&amp;Nächster Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Noch&amp;mal versuchen</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>Die Stellung mit verdeckten Entscheidungen: entscheide neu und sieh, was es kostet</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>Von &amp;hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Ein Übungsspiel ab dieser Stellung, auf den Bildschirmen des Spiels</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>erzwungen</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Jede offene Möglichkeit war gleich viel wert: keine Entscheidung zu beurteilen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -663,6 +874,94 @@
             <numerusform>%n Spiele von %1 bis %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no choice</source>
+        <translation>keine Entscheidung</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not worked out yet</source>
+        <translation>noch nicht berechnet</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Your skill</source>
+        <translation>Deine Spielstärke</translation>
+    </message>
+    <message>
+        <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
+        <translation>Punkte, die pro Entscheidung gegenüber dem besten Spiel verloren gingen, über die Spiele, deren Spielstärke berechnet ist, und die Stufe dieses Werts</translation>
+    </message>
+    <message>
+        <source>Your skill, game by game</source>
+        <translation>Deine Spielstärke, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Alle deine Spiele</translation>
+    </message>
+    <message>
+        <source>Review &amp;This Game</source>
+        <translation>&amp;Dieses Spiel analysieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last, as averages of %1 games: %2.</source>
+        <translation>
+            <numerusform>%n beendetes Spiel: %2.</numerusform>
+            <numerusform>%n beendete Spiele, vom ersten bis zum letzten, im Schnitt von je %1 Spielen: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Die Spielstärke von %n Spiel wird noch berechnet</numerusform>
+            <numerusform>Die Spielstärke von %n Spielen wird noch berechnet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A game&apos;s skill</source>
+        <translation>Spielstärke eines Spiels</translation>
+    </message>
+    <message>
+        <source>Moving average</source>
+        <translation>Gleitender Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Points lost per choice</source>
+        <translation>Verlust pro Entscheidung</translation>
+    </message>
+    <message numerus="yes">
+        <source>The average of %n games</source>
+        <translation>
+            <numerusform>Der Schnitt von %n Spiel</numerusform>
+            <numerusform>Der Schnitt von %n Spielen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation>
+            <numerusform>Schnitt des letzten Spiels</numerusform>
+            <numerusform>Schnitt der letzten %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Die Spielstärke ist noch für kein Spiel berechnet.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Verlust pro Entscheidung: %1 in deinem letzten Spiel, %2 im Schnitt deiner letzten Spiele, %3 über alle deine Spiele.</translation>
+    </message>
 </context>
 <context>
     <name>screens::Coach</name>
@@ -719,6 +1018,10 @@
     <message>
         <source>Your final score was %1</source>
         <translation>Dein Endergebnis: %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Ein Übungsspiel: Es zählt in keinem deiner Ergebnisse.</translation>
     </message>
 </context>
 <context>

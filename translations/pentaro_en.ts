@@ -65,6 +65,34 @@
             <numerusform>%n games from %1 to %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last, as averages of %1 games: %2.</source>
+        <translation>
+            <numerusform>%n finished game: %2.</numerusform>
+            <numerusform>%n finished games, from the first to the last, as averages of %1 games: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Games whose skill is still being worked out: %n</numerusform>
+            <numerusform>Games whose skill is still being worked out: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The average of %n games</source>
+        <translation>
+            <numerusform>The average of %n game</numerusform>
+            <numerusform>The average of %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation>
+            <numerusform>Average of the last game</numerusform>
+            <numerusform>Average of the last %n games</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>screens::Coach</name>

@@ -388,6 +388,61 @@
             <numerusform>%1 en las decisiones %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Tirada muy afortunada</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Tirada muy desafortunada</translation>
+    </message>
+</context>
+<context>
+    <name>history::ReviewPosition</name>
+    <message>
+        <source>Solid frame: the dice you rolled again (none: you stopped).</source>
+        <translation>Marco continuo: los dados que volviste a tirar (ninguno: te plantaste).</translation>
+    </message>
+    <message>
+        <source>Solid frame: the dice you rolled again (%1).</source>
+        <translation>Marco continuo: los dados que volviste a tirar (%1).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (none: it stops).</source>
+        <translation>Marco discontinuo: los dados que la mejor jugada volvería a tirar (ninguno: se planta).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (%1).</source>
+        <translation>Marco discontinuo: los dados que la mejor jugada volvería a tirar (%1).</translation>
+    </message>
+    <message>
+        <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
+        <translation>En la hoja, marco continuo: tu decisión (%1); marco discontinuo: la de la mejor jugada (%2); marco doble: ambas.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: what do you choose?</source>
+        <translation>Turno %1, %2 tirada: ¿qué decides?</translation>
+    </message>
+    <message>
+        <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
+        <translation>Marca los dados que quieres volver a tirar (ninguno para plantarte y anotar) y pulsa Elegir.</translation>
+    </message>
+    <message>
+        <source>Pick the category to score, then press Choose.</source>
+        <translation>Escoge la casilla en la que anotar y pulsa Elegir.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: best play.</source>
+        <translation>Esta vez elegiste %1: la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: it costs %2 (%3).</source>
+        <translation>Esta vez elegiste %1: cuesta %2 (%3).</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1, which cost %2; best play is %3.</source>
+        <translation>En la partida elegiste %1, que costó %2; la mejor jugada es %3.</translation>
+    </message>
 </context>
 <context>
     <name>history::ReviewWindow</name>
@@ -487,13 +542,6 @@
         <source>Turn %1, %2 roll: you chose %3</source>
         <translation>Turno %1, %2 tirada – tu decisión: %3</translation>
     </message>
-    <message numerus="yes">
-        <source>Best play expects %1 more points from here</source>
-        <translation>
-            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
-            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Class</source>
         <translation>Clase</translation>
@@ -541,6 +589,169 @@
     <message>
         <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
         <translation>Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, de modo que puntuación final = esperada al inicio - coste de las decisiones + suerte.</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Volver a tirar el dado %1</translation>
+    </message>
+    <message>
+        <source>Category to score</source>
+        <translation>Casilla en la que anotar</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Elegir</translation>
+    </message>
+    <message>
+        <source>your choice and best play&apos;s</source>
+        <translation>tu decisión y la de la mejor jugada</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>tu decisión</translation>
+    </message>
+    <message>
+        <source>best play&apos;s choice</source>
+        <translation>la decisión de la mejor jugada</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfecto</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendiendo</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Tirada muy afortunada</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Tirada muy desafortunada</translation>
+    </message>
+    <message>
+        <source>luck %1</source>
+        <translation>suerte %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
+        <translation>Nivel: los puntos de puntuación final esperada que perdieron tus decisiones, por cada decisión que era tuya (una forzada, en la que todas las opciones abiertas valían lo mismo, no cuenta); la mejor jugada no pierde ninguno.</translation>
+    </message>
+    <message>
+        <source>%1: every choice at best play.</source>
+        <translation>%1: cada decisión como la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 a choice or more.</source>
+        <translation>%1: %2 por decisión o más.</translation>
+    </message>
+    <message>
+        <source>%1: under %2 a choice.</source>
+        <translation>%1: menos de %2 por decisión.</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 perdidos por decisión, %2 como la mejor jugada</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Forzadas:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Decisiones en las que todas las opciones abiertas valían lo mismo: no cuentan en ninguna clase ni en el nivel</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Pérdida por decisión:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Como la mejor jugada:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Dados que volver a tirar:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Casilla en la que anotar:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>Error &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>Error &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>La posición con las decisiones ocultas: vuelve a elegir y mira lo que cuesta</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>&amp;Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Una partida de práctica desde esta posición, en las pantallas del juego</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forzada</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Todas las opciones abiertas valían lo mismo: no hay decisión que juzgar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -663,6 +874,94 @@
             <numerusform>%n partidas de %1 a %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no choice</source>
+        <translation>sin decisiones</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not worked out yet</source>
+        <translation>aún sin calcular</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Your skill</source>
+        <translation>Tu nivel</translation>
+    </message>
+    <message>
+        <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
+        <translation>Puntos perdidos frente a la mejor jugada por decisión, en las partidas cuyo nivel está calculado, y la franja de esa cifra</translation>
+    </message>
+    <message>
+        <source>Your skill, game by game</source>
+        <translation>Tu nivel, partida a partida</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Todas tus partidas</translation>
+    </message>
+    <message>
+        <source>Review &amp;This Game</source>
+        <translation>Analizar esta &amp;partida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last, as averages of %1 games: %2.</source>
+        <translation>
+            <numerusform>%n partida terminada: %2.</numerusform>
+            <numerusform>%n partidas terminadas, de la primera a la última, en medias de %1 partidas: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Aún se calcula el nivel de %n partida</numerusform>
+            <numerusform>Aún se calcula el nivel de %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A game&apos;s skill</source>
+        <translation>Nivel de una partida</translation>
+    </message>
+    <message>
+        <source>Moving average</source>
+        <translation>Media móvil</translation>
+    </message>
+    <message>
+        <source>Points lost per choice</source>
+        <translation>Puntos perdidos por decisión</translation>
+    </message>
+    <message numerus="yes">
+        <source>The average of %n games</source>
+        <translation>
+            <numerusform>La media de %n partida</numerusform>
+            <numerusform>La media de %n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation>
+            <numerusform>Media de la última partida</numerusform>
+            <numerusform>Media de las últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Aún no se ha calculado el nivel de ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Puntos perdidos por decisión: %1 en tu última partida, %2 de media en las últimas, %3 en todas tus partidas.</translation>
+    </message>
 </context>
 <context>
     <name>screens::Coach</name>
@@ -719,6 +1018,10 @@
     <message>
         <source>Your final score was %1</source>
         <translation>Tu puntuación final: %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Una partida de práctica: no cuenta en ninguna de tus puntuaciones.</translation>
     </message>
 </context>
 <context>

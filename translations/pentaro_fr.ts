@@ -388,6 +388,61 @@
             <numerusform>%1 aux choix %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Lancer très favorable</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Lancer très défavorable</translation>
+    </message>
+</context>
+<context>
+    <name>history::ReviewPosition</name>
+    <message>
+        <source>Solid frame: the dice you rolled again (none: you stopped).</source>
+        <translation>Cadre plein&#x202f;: les dés que vous avez relancés (aucun&#x202f;: vous vous êtes arrêté).</translation>
+    </message>
+    <message>
+        <source>Solid frame: the dice you rolled again (%1).</source>
+        <translation>Cadre plein&#x202f;: les dés que vous avez relancés (%1).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (none: it stops).</source>
+        <translation>Cadre pointillé&#x202f;: les dés que le meilleur jeu relancerait (aucun&#x202f;: il s’arrête).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (%1).</source>
+        <translation>Cadre pointillé&#x202f;: les dés que le meilleur jeu relancerait (%1).</translation>
+    </message>
+    <message>
+        <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
+        <translation>Sur la feuille, cadre plein&#x202f;: votre choix (%1)&#x202f;; cadre pointillé&#x202f;: celui du meilleur jeu (%2)&#x202f;; cadre double&#x202f;: les deux.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: what do you choose?</source>
+        <translation>Tour %1, %2 lancer&#x202f;: que choisissez-vous&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
+        <translation>Cochez les dés à relancer (aucun pour vous arrêter et marquer), puis appuyez sur Choisir.</translation>
+    </message>
+    <message>
+        <source>Pick the category to score, then press Choose.</source>
+        <translation>Choisissez la case où marquer, puis appuyez sur Choisir.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: best play.</source>
+        <translation>Cette fois, vous avez choisi %1&#x202f;: le meilleur jeu.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: it costs %2 (%3).</source>
+        <translation>Cette fois, vous avez choisi %1&#x202f;: cela coûte %2 (%3).</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1, which cost %2; best play is %3.</source>
+        <translation>Dans la partie, vous aviez choisi %1, qui a coûté %2&#x202f;; le meilleur jeu est %3.</translation>
+    </message>
 </context>
 <context>
     <name>history::ReviewWindow</name>
@@ -487,13 +542,6 @@
         <source>Turn %1, %2 roll: you chose %3</source>
         <translation>Tour %1, %2 lancer&#x202f;: votre choix&#x202f;: %3</translation>
     </message>
-    <message numerus="yes">
-        <source>Best play expects %1 more points from here</source>
-        <translation>
-            <numerusform>Le meilleur jeu prévoit encore %1 point</numerusform>
-            <numerusform>Le meilleur jeu prévoit encore %1 points</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Class</source>
         <translation>Classe</translation>
@@ -541,6 +589,169 @@
     <message>
         <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
         <translation>Hasard&#x202f;: ce que les dés ont donné au-delà des prévisions du meilleur jeu, de sorte que score final = prévu au départ - coût des choix + hasard.</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Relancer le dé %1</translation>
+    </message>
+    <message>
+        <source>Category to score</source>
+        <translation>Case où marquer</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>your choice and best play&apos;s</source>
+        <translation>votre choix et celui du meilleur jeu</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>votre choix</translation>
+    </message>
+    <message>
+        <source>best play&apos;s choice</source>
+        <translation>le choix du meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Parfait</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>En progrès</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Lancer très favorable</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Lancer très défavorable</translation>
+    </message>
+    <message>
+        <source>luck %1</source>
+        <translation>hasard %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
+        <translation>Niveau&#x202f;: les points de score final prévu que vos choix ont perdus, par choix qui vous revenait (un choix imposé, où toutes les options ouvertes valaient autant, n’est pas compté)&#x202f;; le meilleur jeu n’en perd aucun.</translation>
+    </message>
+    <message>
+        <source>%1: every choice at best play.</source>
+        <translation>%1&#x202f;: chaque choix au meilleur jeu.</translation>
+    </message>
+    <message>
+        <source>%1: %2 a choice or more.</source>
+        <translation>%1&#x202f;: %2 par choix ou plus.</translation>
+    </message>
+    <message>
+        <source>%1: under %2 a choice.</source>
+        <translation>%1&#x202f;: moins de %2 par choix.</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 perdus par choix, %2 au meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Imposés&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Choix où toutes les options ouvertes valaient autant&#x202f;: comptés dans aucune classe et laissés hors du niveau</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Niveau&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Perte par choix&#x202f;:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Au meilleur jeu&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Dés à relancer&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Case où marquer&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>Erreur &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>Erreur &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>La position, les choix cachés&#x202f;: choisissez à nouveau et voyez ce que cela coûte</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>&amp;Jouer à partir d’ici</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Une partie d’entraînement à partir de cette position, sur les écrans du jeu</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>imposé</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Toutes les options ouvertes valaient autant&#x202f;: aucun choix à juger</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Le meilleur jeu prévoit encore %1 point</numerusform>
+            <numerusform>Le meilleur jeu prévoit encore %1 points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -663,6 +874,94 @@
             <numerusform>%n parties de %1 à %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no choice</source>
+        <translation>aucun choix</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not worked out yet</source>
+        <translation>pas encore calculé</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Your skill</source>
+        <translation>Votre niveau</translation>
+    </message>
+    <message>
+        <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
+        <translation>Points perdus par rapport au meilleur jeu par choix, sur les parties dont le niveau est calculé, et la tranche de ce chiffre</translation>
+    </message>
+    <message>
+        <source>Your skill, game by game</source>
+        <translation>Votre niveau, partie par partie</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Toutes vos parties</translation>
+    </message>
+    <message>
+        <source>Review &amp;This Game</source>
+        <translation>Analyser cette &amp;partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last, as averages of %1 games: %2.</source>
+        <translation>
+            <numerusform>%n partie terminée&#x202f;: %2.</numerusform>
+            <numerusform>%n parties terminées, de la première à la dernière, en moyennes de %1 parties&#x202f;: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Niveau encore en cours de calcul pour %n partie</numerusform>
+            <numerusform>Niveau encore en cours de calcul pour %n parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A game&apos;s skill</source>
+        <translation>Niveau d’une partie</translation>
+    </message>
+    <message>
+        <source>Moving average</source>
+        <translation>Moyenne mobile</translation>
+    </message>
+    <message>
+        <source>Points lost per choice</source>
+        <translation>Points perdus par choix</translation>
+    </message>
+    <message numerus="yes">
+        <source>The average of %n games</source>
+        <translation>
+            <numerusform>La moyenne de %n partie</numerusform>
+            <numerusform>La moyenne de %n parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation>
+            <numerusform>Moyenne de la dernière partie</numerusform>
+            <numerusform>Moyenne des %n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Le niveau d’aucune partie n’est encore calculé.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Points perdus par choix&#x202f;: %1 dans votre dernière partie, %2 en moyenne sur les dernières, %3 sur toutes vos parties.</translation>
+    </message>
 </context>
 <context>
     <name>screens::Coach</name>
@@ -719,6 +1018,10 @@
     <message>
         <source>Your final score was %1</source>
         <translation>Votre score final&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Une partie d’entraînement&#x202f;: elle ne compte dans aucun de vos scores.</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,8 @@ private slots:
         strategy_ = std::make_shared<const Strategy>();
     }
     void statisticsByKeyboard();
+    void listsReviewByKeyboard_data();
+    void listsReviewByKeyboard();
     void statisticsSayTheirFigures();
     void statisticsChartsInWords();
     void reviewByKeyboard();
@@ -117,25 +119,51 @@ private:
 void TestHistoryAccess::statisticsByKeyboard()
 {
     Windows f(strategy_);
-    const auto games = f.finish({150, 260, 200});
+    f.finish({150, 260, 200});
     f.statistics.open();
     STEP(f.activate(f.statistics));
     // The ten best games have the keyboard, the best first: Review is ready.
     QCOMPARE(f.statistics.focusWidget()->objectName(), "topTen");
     const QStringList chain = tabChain(f.statistics);
-    QCOMPARE(chain, (QStringList{"topTen", "review", "scores", "histogram", "close"}));
+    QCOMPARE(chain, (QStringList{"topTen", "review", "scores", "skillTrend", "histogram",
+                                 "allGames", "reviewListed", "close"}));
     // Ctrl+Tab leaves the table as well.
     control<QWidget>(f.statistics, "topTen")->setFocus();
     QCOMPARE(tabChain(f.statistics, true).value(1), "review");
-    // Down to the second best, Tab to Review, Space: that game is reviewed.
-    auto* table = control<QTableWidget>(f.statistics, "topTen");
-    table->setFocus();
-    QTest::keyClick(table, Qt::Key_Down);
-    QTest::keyClick(table, Qt::Key_Tab);
-    QCOMPARE(f.statistics.focusWidget()->objectName(), "review");
+}
+
+void TestHistoryAccess::listsReviewByKeyboard_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("game"); // the one below the first, by the order played
+    // The best first: 260, then 200.
+    QTest::newRow("ten best") << "topTen"
+                              << "review" << 2;
+    // The latest first: the third, then the second.
+    QTest::newRow("all games") << "allGames"
+                               << "reviewListed" << 1;
+}
+
+void TestHistoryAccess::listsReviewByKeyboard()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, button);
+    QFETCH(int, game);
+    Windows f(strategy_);
+    const auto games = f.finish({150, 260, 200});
+    f.statistics.open();
+    STEP(f.activate(f.statistics));
+    // Down to the second row, Tab to the list's button, Space: that game
+    // is reviewed.
+    auto* shown = control<QWidget>(f.statistics, list);
+    shown->setFocus();
+    QTest::keyClick(shown, Qt::Key_Down);
+    QTest::keyClick(shown, Qt::Key_Tab);
+    QCOMPARE(f.statistics.focusWidget()->objectName(), button);
     QTest::keyClick(f.statistics.focusWidget(), Qt::Key_Space);
     QCOMPARE(f.reviews.games.size(), std::size_t(1));
-    QCOMPARE(f.reviews.games.front(), games[2]); // 200
+    QCOMPARE(f.reviews.games.front(), games[std::size_t(game)]);
 }
 
 void TestHistoryAccess::statisticsSayTheirFigures()
@@ -145,7 +173,8 @@ void TestHistoryAccess::statisticsSayTheirFigures()
     f.statistics.open();
     QCOMPARE(tk::windowNews(&f.statistics),
              QStringLiteral("Games played: 3. Games finished: 3. Best score: 260. Your average: "
-                            "203.3. Median score: 200.0. Best play averages: %1.")
+                            "203.3. Median score: 200.0. Best play averages: %1. Games whose "
+                            "skill is still being worked out: 3.")
                  .arg(strategy_->expectedFreshGame(), 0, 'f', 1));
     // With no finished game, the window says so.
     Windows empty(strategy_);
@@ -268,9 +297,11 @@ void TestHistoryAccess::rowsNameTheirClass()
     const GameReview& review = *f.review.review();
     auto* table = control<QTableWidget>(f.review, "decisions");
     QCOMPARE(table->horizontalHeaderItem(history::ReviewWindow::ClassColumn)->text(), "Class");
+    // A forced choice is judged by no class, as its cost says.
     for (int row = 0; row < table->rowCount(); ++row) {
+        const Decision& d = review.decisions[std::size_t(row)];
         QCOMPARE(table->item(row, history::ReviewWindow::ClassColumn)->text(),
-                 history::className(review.decisions[std::size_t(row)].choiceClass));
+                 d.forced ? QString() : history::className(d.choiceClass));
     }
 }
 

@@ -2,13 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The statistics window over a real store file: the figures, the ten best
 // games, one point a finished game on the scores chart and the spread of
-// scores, "No games yet" instead of empty charts (and a history that cannot
-// be read never shown as one without games), Review for the selected game,
-// and best play's average as soon as it is worked out.
+// scores, axes of whole games labelled at whole games, labels that stay
+// readable beside a far higher score, "No games yet" instead of empty
+// charts (and a history that cannot be read never shown as one without
+// games), Review for the selected game of either list, the list of all games
+// in the order asked, the skill of each game worked out in the background
+// and charted with its moving average, and best play's average as soon as
+// it is worked out.
+#include "tests/storage/store_fixture.h"
 #include "tests/support/damaged_history.h"
 #include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
 
+#include "core/game_review.h"
+#include "core/game_skill.h"
 #include "core/strategy.h"
 #include "history/history_windows_impl.h"
 #include "history/statistics_window.h"
@@ -19,9 +26,13 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLineSeries>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 using namespace pentaro;
@@ -49,6 +60,21 @@ struct Shown {
     QPushButton* closeButton = control<QPushButton>(form, QStringLiteral("close"));
     QChartView* scores = control<QChartView>(form, QStringLiteral("scores"));
     QChartView* histogram = control<QChartView>(form, QStringLiteral("histogram"));
+    QChartView* skillTrend = control<QChartView>(form, QStringLiteral("skillTrend"));
+    QLabel* skill = control<QLabel>(form, QStringLiteral("skill"));
+    QLabel* skillProgress = control<QLabel>(form, QStringLiteral("skillProgress"));
+    QTableView* allGames = control<QTableView>(form, QStringLiteral("allGames"));
+    QPushButton* reviewListed = control<QPushButton>(form, QStringLiteral("reviewListed"));
+
+    // A column of the list of all games as shown, top to bottom.
+    QStringList listed(int column) const
+    {
+        QStringList texts;
+        const QAbstractItemModel& model = *allGames->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << model.index(row, column).data().toString();
+        return texts;
+    }
 };
 
 struct StatisticsGame : StoreFixture {
@@ -99,6 +125,49 @@ QStringList bands(QChartView& view)
     return out;
 }
 
+// The labels drawn along the chart's bottom edge (below its plot) or left
+// edge, in order, the axis titles left out: what the player reads there.
+QStringList drawnLabels(QChartView& view, Qt::Edge edge)
+{
+    QCoreApplication::processEvents();
+    const QRectF plot = view.chart()->plotArea();
+    QStringList titles;
+    for (const QAbstractAxis* axis : view.chart()->axes())
+        titles << axis->titleText();
+    QList<std::pair<qreal, QString>> found;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || titles.contains(text->toPlainText()))
+            continue;
+        const QRectF at = text->sceneBoundingRect();
+        const bool below = at.top() >= plot.bottom() - 1 && at.center().y() < plot.bottom() + 30;
+        const bool left = at.right() <= plot.left() + 1 && at.center().x() > plot.left() - 60;
+        if (edge == Qt::BottomEdge && below)
+            found.append({at.center().x(), text->toPlainText()});
+        else if (edge == Qt::LeftEdge && left && at.width() < at.height() * 4)
+            found.append({-at.center().y(), text->toPlainText()});
+    }
+    std::sort(found.begin(), found.end());
+    QStringList labels;
+    for (const auto& [where, text] : found)
+        labels << text;
+    return labels;
+}
+
+// The x in the chart's scene where a label reading `text` is drawn below the
+// plot; NaN when there is none.
+qreal labelCentre(QChartView& view, const QString& text)
+{
+    const QRectF plot = view.chart()->plotArea();
+    for (QGraphicsItem* item : view.scene()->items()) {
+        auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+        if (label && label->isVisible() && label->toPlainText() == text &&
+            label->sceneBoundingRect().top() >= plot.bottom() - 1)
+            return label->sceneBoundingRect().center().x();
+    }
+    return qQNaN();
+}
+
 QList<int> toInts(const QStringList& texts)
 {
     QList<int> numbers;
@@ -130,6 +199,14 @@ private slots:
     void bestPlayShownAtOnceWhenKnown();
     void closingHidesTheWindow_data();
     void closingHidesTheWindow();
+    void axesOfWholeGames_data();
+    void axesOfWholeGames();
+    void labelsReadableBesideAFarScore();
+    void everyGameListedAndReviewable_data();
+    void everyGameListedAndReviewable();
+    void aLongListReadAPageAtATime();
+    void skillWorkedOutAndCharted();
+    void choiceKeptWhileSkillWorkedOut();
 
 private:
     std::shared_ptr<const Strategy> strategy_;
@@ -359,6 +436,206 @@ void TestStatisticsWindow::closingHidesTheWindow()
     QVERIFY(!window.isVisible());
     QCOMPARE(&windows.statistics(), &window); // hidden, not unloaded
     QVERIFY(game.program.activeForm() != &window);
+}
+
+void TestStatisticsWindow::axesOfWholeGames_data()
+{
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QStringList>("gameLabels");
+    QTest::addColumn<QStringList>("countLabels");
+    QTest::newRow("one game") << 1 << QStringList{"1"} << QStringList{"0", "1"};
+    QTest::newRow("two games") << 2 << QStringList{"1", "2"} << QStringList{"0", "1", "2"};
+    QTest::newRow("twelve games") << 12 << QStringList{"2", "4", "6", "8", "10", "12"}
+                                  << QStringList{"0", "2", "4", "6"};
+    QTest::newRow("thirty games") << 30 << QStringList{"5", "10", "15", "20", "25", "30"}
+                                  << QStringList{"0", "5", "10"};
+}
+
+// Games are whole: the games axis is labelled at whole games, each label
+// under the point of its game, and the histogram's count of games reads
+// whole counts, never one figure twice.
+void TestStatisticsWindow::axesOfWholeGames()
+{
+    QFETCH(int, games);
+    QFETCH(QStringList, gameLabels);
+    QFETCH(QStringList, countLabels);
+    StatisticsGame game;
+    std::vector<int> scores;
+    for (int g = 0; g < games; ++g)
+        scores.push_back(games >= 30 ? 150 + (g % 3) * 30 : 180 + 10 * (g % 4));
+    game.finish(scores);
+    const Shown window = game.open();
+    window.form.resize(1200, 800);
+
+    QCOMPARE(drawnLabels(*window.scores, Qt::BottomEdge), gameLabels);
+    QCOMPARE(drawnLabels(*window.histogram, Qt::LeftEdge), countLabels);
+    auto* points = onlySeries<QLineSeries>(*window.scores, QStringLiteral("gameScores"));
+    for (const QString& label : gameLabels) {
+        const QPointF point =
+            window.scores->chart()->mapToPosition(points->at(label.toInt() - 1), points);
+        const qreal under = window.scores->chart()->mapToScene(point).x();
+        QVERIFY2(std::abs(labelCentre(*window.scores, label) - under) < 2,
+                 qPrintable(QStringLiteral("label %1 at %2, its game at %3")
+                                .arg(label)
+                                .arg(labelCentre(*window.scores, label))
+                                .arg(under)));
+    }
+}
+
+// One long game (a run of bonuses) far above the rest: the bars grow wider
+// so that each label is written whole, not cut to "…".
+void TestStatisticsWindow::labelsReadableBesideAFarScore()
+{
+    StatisticsGame game;
+    game.finish({150, 180, 210, 200});
+    {
+        storage::testing::FileLook look(game.store.path());
+        QVERIFY(look.exec(QStringLiteral("INSERT INTO games (started_ms, ended_ms, ending,"
+                                         " final_score) VALUES (1796990400000, 1796990460000, 1,"
+                                         " 1192)")));
+    }
+    const Shown window = game.open();
+    window.form.resize(1000, 700);
+    QCOMPARE(window.best->text(), QStringLiteral("1192"));
+    const QStringList labels = drawnLabels(*window.histogram, Qt::BottomEdge);
+    QVERIFY2(labels.size() >= 5 && labels.size() <= 16, qPrintable(labels.join(u' ')));
+    for (const QString& label : labels)
+        QVERIFY2(!label.contains(u'\u2026') && !label.contains(QStringLiteral("...")),
+                 qPrintable(labels.join(u' ')));
+    const QStringList all = bands(*window.histogram);
+    QCOMPARE(all.last().section(u':', 1), QStringLiteral("1"));
+    QVERIFY(all.last().section(u':', 0).toInt() <= 1192);
+    int counted = 0;
+    for (const QString& band : all)
+        counted += band.section(u':', 1).toInt();
+    QCOMPARE(counted, 5);
+}
+
+void TestStatisticsWindow::everyGameListedAndReviewable_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("scores");
+    const QList<int> played = {150, 260, 200, 120, 230, 170, 190, 210, 140, 180, 250, 160};
+    QList<int> newestFirst(played.rbegin(), played.rend());
+    QList<int> best = played;
+    std::sort(best.begin(), best.end(), std::greater<>());
+    QTest::newRow("newest first, all twelve") << 0 << int(Qt::DescendingOrder) << newestFirst;
+    QTest::newRow("oldest first by date") << 1 << int(Qt::AscendingOrder) << played;
+    QTest::newRow("best score first") << 2 << int(Qt::DescendingOrder) << best;
+}
+
+// Not only the ten best: every finished game is listed, in the order the
+// player asks by the column headers, and the one chosen is reviewed.
+void TestStatisticsWindow::everyGameListedAndReviewable()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QList<int>, scores);
+    StatisticsGame game;
+    const auto games = game.finish({150, 260, 200, 120, 230, 170, 190, 210, 140, 180, 250, 160});
+    game.abandon();
+    const Shown window = game.open();
+    QCOMPARE(window.listed(0).size(), 12); // the abandoned game is no finished one
+    window.allGames->horizontalHeader()->setSortIndicator(column, Qt::SortOrder(order));
+    QCOMPARE(toInts(window.listed(2)), scores);
+
+    QVERIFY(!window.reviewListed->isEnabled());
+    window.allGames->selectRow(11);
+    QVERIFY(window.reviewListed->isEnabled());
+    click(window.reviewListed);
+    QCOMPARE(game.reviews.games.size(), std::size_t(1));
+    const int number = window.listed(0)[11].toInt();
+    QCOMPARE(game.reviews.games.front(), games[std::size_t(number - 1)]);
+}
+
+// A list of hundreds of games reads a page when it opens and the rest as
+// the player scrolls to it.
+void TestStatisticsWindow::aLongListReadAPageAtATime()
+{
+    StatisticsGame game;
+    std::vector<int> scores;
+    for (int g = 0; g < 450; ++g)
+        scores.push_back(100 + g % 150);
+    game.finish(scores);
+    const Shown window = game.open();
+    QCOMPARE(window.allGames->model()->rowCount(), 200);
+    QCOMPARE(window.listed(0).front(), QStringLiteral("450"));
+    for (int i = 0; i < 5 && window.allGames->model()->rowCount() < 450; ++i) {
+        window.allGames->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(window.allGames->model()->rowCount(), 450);
+    QCOMPARE(window.listed(0).back(), QStringLiteral("1"));
+}
+
+// The skill of games not yet reviewed is worked out in the background: the
+// window says so, then shows each game's figure as the review gives it, the
+// moving average of the last ten, the average with its band, and the
+// figure in the list.
+void TestStatisticsWindow::skillWorkedOutAndCharted()
+{
+    StatisticsGame game(strategy_);
+    std::vector<int> scores;
+    for (int g = 0; g < 14; ++g)
+        scores.push_back(120 + 7 * g);
+    const auto games = game.finish(scores);
+    const Shown window = game.open();
+    QVERIFY(!window.skillProgress->isHidden());
+    QVERIFY2(window.skillProgress->text() ==
+                 QStringLiteral("Games whose skill is still being worked out: 14"),
+             qPrintable(window.skillProgress->text()));
+
+    auto* figures = onlySeries<QLineSeries>(*window.skillTrend, QStringLiteral("gameSkill"));
+    auto* average = onlySeries<QLineSeries>(*window.skillTrend, QStringLiteral("skillAverage"));
+    QTRY_COMPARE(figures->count(), 14);
+    QTRY_VERIFY(window.skillProgress->isHidden());
+    std::vector<double> expected;
+    pentaro::Hundredths sum = 0;
+    for (const auto& journal : games) {
+        const ReviewSummary s = summarise(reviewGame(journal, *strategy_));
+        expected.push_back(double(hundredthsOf(s.overall.lostPerDecision())) / 100);
+        sum += hundredthsOf(s.overall.lostPerDecision());
+    }
+    for (int g = 0; g < 14; ++g) {
+        QCOMPARE(figures->at(g), QPointF(g + 1, expected[std::size_t(g)]));
+        double last = 0;
+        const int from = std::max(0, g - 9);
+        for (int k = from; k <= g; ++k)
+            last += expected[std::size_t(k)];
+        QCOMPARE(average->at(g).y(), last / (g - from + 1));
+    }
+    QVERIFY2(
+        window.skill->text().startsWith(QString::number(double(sum) / 100 / 14 + 1e-9, 'f', 2)),
+        qPrintable(window.skill->text()));
+    // Newest first in the list, each with its figure and band.
+    game.open();
+    const QStringList skills = window.listed(3);
+    QCOMPARE(skills.size(), 14);
+    QVERIFY2(skills.front().startsWith(QString::number(expected.back(), 'f', 2) + u' '),
+             qPrintable(skills.front()));
+}
+
+// The figures are shown anew as each batch of reviews is worked out: the
+// game the player has chosen among the ten best stays chosen, and Review
+// opens it.
+void TestStatisticsWindow::choiceKeptWhileSkillWorkedOut()
+{
+    StatisticsGame game(strategy_);
+    std::vector<int> scores;
+    for (int g = 0; g < 30; ++g)
+        scores.push_back(100 + 5 * g);
+    const auto games = game.finish(scores);
+    const Shown window = game.open();
+    QVERIFY(!window.skillProgress->isHidden());
+    window.topTen->selectRow(2); // 235, the 28th game played
+    QTRY_VERIFY(window.skillProgress->isHidden());
+    QCOMPARE(window.topTen->selectedItems().size(), 3);
+    QCOMPARE(window.topTen->selectedItems().first()->row(), 2);
+    QVERIFY(window.review->isEnabled());
+    click(window.review);
+    QCOMPARE(game.reviews.games.size(), std::size_t(1));
+    QCOMPARE(game.reviews.games.front(), games[27]);
 }
 
 QTEST_MAIN(TestStatisticsWindow)

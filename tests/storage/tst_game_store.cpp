@@ -335,9 +335,7 @@ void TestGameStore::statistics()
         ends.append(game.endedMs);
     QCOMPARE(ends, topTenEnds);
     QCOMPARE(QList<int>(stats.histogram.begin(), stats.histogram.end()), histogram);
-    QCOMPARE(stats.finishedScoresOverTime.size(), size_t(games.size()));
-    QVERIFY(
-        std::is_sorted(stats.finishedScoresOverTime.begin(), stats.finishedScoresOverTime.end()));
+    QCOMPARE(stats.trend.size(), size_t(games.size()));
     const auto newestFirst = store.finishedGames();
     QVERIFY(std::is_sorted(
         newestFirst.begin(), newestFirst.end(),

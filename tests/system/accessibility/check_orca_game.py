@@ -349,13 +349,13 @@ def game_over_says_the_score_before_end():
 def review_reads_its_summary_and_escape_leaves():
     mark = speech.mark()
     access_key("r")
-    speech.wait(r"^table with \d+ rows? 7 columns\.$", mark)
+    speech.wait(r"^table with \d+ rows? 8 columns\.$", mark)
     heard = speech.settle(mark)
     total = seen["grand total"]
     said_in_order(heard, r"^How Did I Play\? frame\.$", re.escape(f"Final score {total}."),
                   rf"^{total} = [0-9.]+ expected − [0-9.]+ cost [+−][0-9.]+ luck\.$",
                   r"^Best play: \d+, Small slip: \d+, Mistake: \d+, Serious mistake: \d+\.$",
-                  r"^table with \d+ rows? 7 columns\.$")
+                  r"^table with \d+ rows? 8 columns\.$")
     seen["review"] = heard
     mark = speech.mark()
     keys("Escape")
