@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "history/review_chart.h"
 
+#include "history/chart_axes.h"
 #include "screens/points_text.h"
 
 #include <QChart>
@@ -126,6 +127,7 @@ ReviewChart::ReviewChart(QWidget* parent)
     setObjectName(QStringLiteral("chart"));
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
+    writeInTheLanguageShown(*chart);
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
     line_->setName(tr("Expected final score"));
@@ -147,12 +149,12 @@ ReviewChart::ReviewChart(QWidget* parent)
     lucky_ = makeLuckSeries(*chart, tr("Very lucky roll"), true, luckyColour);
     unlucky_ = makeLuckSeries(*chart, tr("Very unlucky roll"), false, unluckyColour);
     xAxis_->setTitleText(tr("Choice"));
-    xAxis_->setLabelFormat(QStringLiteral("%d"));
+    xAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     xAxis_->setTickType(QValueAxis::TicksDynamic);
     xAxis_->setTickAnchor(0);
     xAxis_->setTickInterval(choicesPerTick);
     yAxis_->setTitleText(tr("Expected final score"));
-    yAxis_->setLabelFormat(QStringLiteral("%d"));
+    yAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     chart->addAxis(xAxis_, Qt::AlignBottom);
     chart->addAxis(yAxis_, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

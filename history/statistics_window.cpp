@@ -125,6 +125,7 @@ QImage marker(const QColor& colour)
 QChartView* makeChartView(const char* name, const QString& title)
 {
     auto* chart = new QChart;
+    writeInTheLanguageShown(*chart);
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -599,10 +600,10 @@ void StatisticsWindow::buildScoresChart()
 
     gameAxis_ = new QValueAxis;
     gameAxis_->setTitleText(tr("Game"));
-    gameAxis_->setLabelFormat(QStringLiteral("%d"));
+    gameAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     scoreAxis_ = new QValueAxis;
     scoreAxis_->setTitleText(tr("Final score"));
-    scoreAxis_->setLabelFormat(QStringLiteral("%d"));
+    scoreAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     chart.addAxis(gameAxis_, Qt::AlignBottom);
     chart.addAxis(scoreAxis_, Qt::AlignLeft);
     for (QAbstractSeries* each : chart.series()) {
@@ -646,7 +647,7 @@ void StatisticsWindow::buildHistogram()
     bandAxis_ = new QBarCategoryAxis;
     countAxis_ = new QValueAxis;
     countAxis_->setTitleText(tr("Games"));
-    countAxis_->setLabelFormat(QStringLiteral("%d"));
+    countAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     chart.addAxis(bandAxis_, Qt::AlignBottom);
     chart.addAxis(countAxis_, Qt::AlignLeft);
     series->attachAxis(bandAxis_);

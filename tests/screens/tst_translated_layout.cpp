@@ -26,7 +26,9 @@
 #include "toolkit/translations.h"
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
@@ -330,6 +332,8 @@ private slots:
     void accessKeysDoNotClash();
     void numbersInTheLanguageShown_data();
     void numbersInTheLanguageShown();
+    void chartsWriteNumbersInTheLanguageShown_data();
+    void chartsWriteNumbersInTheLanguageShown();
     void pluralForms_data();
     void pluralForms();
     void frenchPunctuationIsSpaced();
@@ -508,6 +512,46 @@ void TestTranslatedLayout::numbersInTheLanguageShown()
     }
     QCOMPARE(screens::oneDecimal(261.94), QStringLiteral("261.9"));
     QLocale::setDefault(before);
+}
+
+void TestTranslatedLayout::chartsWriteNumbersInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("decimalMark");
+    QTest::newRow("en") << "en"
+                        << ".";
+    QTest::newRow("de") << "de"
+                        << ",";
+    QTest::newRow("fr") << "fr"
+                        << ",";
+    QTest::newRow("es") << "es"
+                        << ",";
+}
+
+// The skill chart's axis, written to two decimals, as the window draws it.
+void TestTranslatedLayout::chartsWriteNumbersInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, decimalMark);
+    const DesktopLanguage shown(language);
+    ScreensFixture f(strategy_);
+    f.finish({180, 231, 265});
+    f.statistics.open();
+    const auto* chart = control<QChartView>(f.statistics, "skillTrend");
+    const QRegularExpression decimal(QStringLiteral("^\\d+(\\D)\\d\\d$"));
+    const auto marks = [&] {
+        QStringList found;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (const auto match = decimal.match(text ? text->toPlainText() : QString());
+                match.hasMatch())
+                found << match.captured(1);
+        }
+        return found;
+    };
+    QTRY_VERIFY(!marks().isEmpty());
+    const QStringList written = marks();
+    QCOMPARE(QSet<QString>(written.begin(), written.end()), QSet<QString>{decimalMark});
 }
 
 void TestTranslatedLayout::pluralForms_data()
