@@ -346,16 +346,19 @@ def game_over_says_the_score_before_end():
     seen["game over"] = heard
 
 
+# A table as Orca meets it: its size, with a full stop, or without one when
+# Orca goes straight on to the row the keyboard is on (as it does when the
+# first cell's focus comes in before it has spoken).
 def review_reads_its_summary_and_escape_leaves():
     mark = speech.mark()
     access_key("r")
-    speech.wait(r"^table with \d+ rows? 8 columns\.$", mark)
+    speech.wait(r"^table with \d+ rows? 8 columns\.?$", mark)
     heard = speech.settle(mark)
     total = seen["grand total"]
     said_in_order(heard, r"^How Did I Play\? frame\.$", re.escape(f"Final score {total}."),
                   rf"^{total} = [0-9.]+ expected − [0-9.]+ cost [+−][0-9.]+ luck\.$",
                   r"^Best play: \d+, Small slip: \d+, Mistake: \d+, Serious mistake: \d+\.$",
-                  r"^table with \d+ rows? 8 columns\.$")
+                  r"^table with \d+ rows? 8 columns\.?$")
     seen["review"] = heard
     mark = speech.mark()
     keys("Escape")
@@ -384,7 +387,7 @@ def statistics_read_their_figures_and_escape_leaves():
     said_in_order(heard, r"^Pentaro Scores frame\.$", r"^Games played: 2\.$",
                   r"^Games finished: 1\.$", re.escape(f"Best score: {total}."),
                   re.escape(f"Your average: {total}.0."), r"^Best play averages: [0-9.]+\.$",
-                  r"^table with 1 rows? 3 columns\.$")
+                  r"^table with 1 rows? 3 columns\.?$")
     seen["statistics"] = heard
     mark = speech.mark()
     keys("Escape")
