@@ -11,6 +11,9 @@
 // SCRIPT lines (# starts a comment):
 //   click NAME X Y    left click at X,Y of the active window
 //   key NAME KEYSYM   press and release a key (an X keysym name: 1, Return)
+// Either may end with SX SY RRGGBB: the step is done once the screen's
+// pixel SX,SY shows that colour, and its time is when it first did (the
+// wait for it outlasts a screen that stays still meanwhile).
 // A NAME of "-" does the step without reporting it.
 // Prints one line per name: calls, median, p90 and max settle ms, and over
 // all its calls the intermediate frames and, of those, the stale ones (old
@@ -28,6 +31,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/ipc.h>
@@ -80,6 +84,12 @@ public:
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
+    // The pixel at x, y of the screen last grabbed.
+    uint32_t at(int x, int y) const
+    {
+        return pixels_[std::size_t(y) * std::size_t(image_->bytes_per_line / 4) + std::size_t(x)];
+    }
+
     // The screen as it is now, as 32-bit pixels.
     const std::vector<uint32_t>& grab()
     {
@@ -125,20 +135,36 @@ long stalePixels(const std::vector<uint32_t>& before, const std::vector<uint32_t
     return stale;
 }
 
-// Watches the screen from `start` until it is quiet, beginning from `before`.
-Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::time_point start)
+// A point of the screen that shows a colour once a step is done.
+struct Mark {
+    int x = -1, y = -1;
+    uint32_t colour = 0;
+    bool given() const { return x >= 0; }
+};
+
+// Watches the screen from `start` until it is quiet, beginning from `before`;
+// with a mark, until the mark shows too (however long it takes to come, up
+// to giveUp), and then `ms` is when it first showed.
+Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::time_point start,
+              const Mark& mark = {})
 {
     Settled result;
     std::vector<std::vector<uint32_t>> frames{before};
     auto lastChange = start;
-    while (Clock::now() - lastChange < quiet && Clock::now() - start < giveUp) {
+    std::optional<double> marked;
+    while ((Clock::now() - lastChange < quiet || (mark.given() && !marked)) &&
+           Clock::now() - start < giveUp) {
         const std::vector<uint32_t>& now = screen.grab();
         if (changedPixels(frames.back(), now) >= minChangedPixels) {
             lastChange = Clock::now();
             result.ms = msSince(start);
             frames.push_back(now);
         }
+        if (mark.given() && !marked && (screen.at(mark.x, mark.y) & 0xffffffu) == mark.colour)
+            marked = msSince(start);
     }
+    if (marked)
+        result.ms = *marked;
     // A frame is stale when a hundredth of the screen or more still shows
     // what was there before while the screen has changed elsewhere.
     const long staleMin = long(before.size() / 100);
@@ -173,6 +199,7 @@ bool activeOrigin(Display* display, int& x, int& y)
 struct Step {
     std::string kind, name, keysym;
     int x = 0, y = 0;
+    Mark done;
 };
 
 std::vector<Step> readScript(const char* path)
@@ -188,6 +215,11 @@ std::vector<Step> readScript(const char* path)
             words >> step.x >> step.y;
         else
             words >> step.keysym;
+        std::string colour;
+        if (words >> step.done.x >> step.done.y >> colour)
+            step.done.colour = uint32_t(std::stoul(colour, nullptr, 16));
+        else
+            step.done = {};
         steps.push_back(step);
     }
     return steps;
@@ -255,7 +287,7 @@ int run(Display* display, const std::vector<Step>& steps, char** program)
             status = 1;
             break;
         }
-        const Settled settled = watch(screen, before, start);
+        const Settled settled = watch(screen, before, start, step.done);
         if (step.name == "-")
             continue;
         if (!times.count(step.name))

@@ -311,6 +311,7 @@ void ScoreSheetScreen::activate()
     if (forms_.state.sheetMode == pentaro::sheetViewing) {
         setState(tk::WindowState::Normal);
         Command2->show();
+        forms_.journal.sheetPlaced(pentaro::SheetPlace::InFront);
     }
     const bool scoring = forms_.state.sheetMode == pentaro::sheetScoring;
     offerChoice(scoring);
@@ -401,10 +402,12 @@ void ScoreSheetScreen::ok()
     const std::string choice = text.toStdString();
     const std::int64_t before = pentaro::cellValue(forms_.scoreSheet.gt);
     if (!pentaro::scoreCategory(choice, forms_.state, forms_.scoreSheet)) {
-        // Text that names no category is left alone.
         if (pentaro::categoryNumber(choice)) {
             forms_.journal.refused(forms_.state, choice);
             program().messageBox(tr("That category already holds a score."));
+        } else {
+            // Not an action of play: nothing was chosen.
+            program().messageBox(tr("Type the number of a category, 1 to 13."));
         }
         return;
     }
@@ -438,6 +441,8 @@ void ScoreSheetScreen::ok()
 
 void ScoreSheetScreen::closeWhileViewing()
 {
+    // Put away, whichever window the program makes active next.
+    forms_.journal.sheetPlaced(pentaro::SheetPlace::Hidden);
     hide();
 }
 
