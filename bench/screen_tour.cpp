@@ -24,6 +24,7 @@
 #include "screens/standings_window.h"
 #include "screens/title.h"
 #include "storage/game_store.h"
+#include "toolkit/controls.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
@@ -219,6 +220,7 @@ int main(int argc, char* argv[])
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     tk::installFontSubstitutes();
+    tk::installFocusMark();
     const tk::Translations translations(QStringLiteral("pentaro"));
     Game game;
     // The match's seats kept beside the shots; its dice and its computers'

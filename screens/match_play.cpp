@@ -11,6 +11,7 @@
 #include "screens/menus.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/program.h"
 
 #include "core/duel.h"
@@ -119,8 +120,11 @@ void MatchPlay::begin()
     beginTurn(*match_->currentSeat());
 }
 
-void MatchPlay::turnScored()
+void MatchPlay::turnScored(const QString& news)
 {
+    // A computer's scoring is told with its step.
+    if (!match_->seat(seatShown_).isComputer() && !news.isEmpty())
+        tk::announce(&forms_.sheet(), news);
     // The scoring stays on the sheet for a step, to be seen; then the next
     // seat's turn, or the end.
     holdingScore_ = true;
@@ -257,7 +261,14 @@ void MatchPlay::playStep(const pentaro::ComputerStep& step)
             forms_.sheet().ok();
         break;
     }
-    showWhoseTurn(stepNews(step));
+    const QString news = stepNews(step);
+    showWhoseTurn(news);
+    // What changes no window is told at once; a roll again or the sheet
+    // opening tells its dice as its window opens.
+    if (step.kind == pentaro::StepKind::Tick || step.kind == pentaro::StepKind::Score) {
+        if (tk::Form* shown = forms_.program.activeForm())
+            tk::announce(shown, news);
+    }
     emit played();
 }
 

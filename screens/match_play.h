@@ -51,8 +51,9 @@ public:
 
     // The first seat's first turn.
     void begin();
-    // After a scoring on the sheet: the next seat's turn, or the end.
-    void turnScored();
+    // After a scoring on the sheet (`news` what it wrote, for a person's
+    // screen reader): the next seat's turn, or the end.
+    void turnScored(const QString& news = {});
     // Plays the computer's next step now rather than at its pace.
     void hurry();
     // The standings as lines of text, best first ("1. Anna 245").

@@ -51,7 +51,7 @@ const tk::CheckSpec sameDiceBox{
 const tk::ButtonSpec startSpec{
     "start", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Start")), {3600, 3960, 1572, 492}};
 const tk::ButtonSpec cancelSpec{
-    "cancel", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Cancel")), {5400, 3960, 1572, 492}};
+    "cancel", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Cancel")), {5400, 3960, 1572, 492}};
 
 constexpr std::array<SeatChoice, 6> seatChoices = {SeatChoice::Nobody,   SeatChoice::Person,
                                                    SeatChoice::Beginner, SeatChoice::Casual,

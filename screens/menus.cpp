@@ -67,11 +67,13 @@ void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
     fl->setObjectName(QStringLiteral("fl"));
     QAction* ng = fl->addAction(QCoreApplication::translate("Menus", "&New Game"));
     ng->setObjectName(QStringLiteral("ng"));
+    ng->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     // A match of several seats, beside the game of one.
     QAction* newMatch = fl->addAction(QCoreApplication::translate("Menus", "New &Match..."));
     newMatch->setObjectName(QStringLiteral("newMatch"));
     QAction* exit = fl->addAction(QCoreApplication::translate("Menus", "E&xit"));
     exit->setObjectName(QStringLiteral("exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     form.on(ng, &QAction::triggered, [&forms] { newGame(forms); });
     form.on(newMatch, &QAction::triggered, [&forms] { forms.matchSetup().show(); });
     form.on(exit, &QAction::triggered, [&forms] { forms.program.end(); });
@@ -94,4 +96,3 @@ void addScoresMenu(tk::Form& form, Forms& forms)
 }
 
 } // namespace screens
-

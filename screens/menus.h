@@ -34,5 +34,4 @@ void addAboutItem(tk::Form& form, Forms& forms);
 // Adds the Scores menu (Statistics...) after the bar's other items.
 void addScoresMenu(tk::Form& form, Forms& forms);
 
-
 } // namespace screens

@@ -31,7 +31,7 @@ const tk::LabelSpec winnerSpec{.name = "winner",
                                .font = {"MS Sans Serif", 9.75},
                                .wraps = true};
 const tk::ButtonSpec closeSpec{
-    "close", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Close")), {4920, 3600, 1332, 492}};
+    "close", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Close")), {4920, 3600, 1332, 492}};
 
 tk::TwipsRect inRow(tk::TwipsRect at, int row)
 {
@@ -50,9 +50,10 @@ StandingsWindow::StandingsWindow(Forms& forms)
         rows_[row] =
             tk::makeLabel(client(), {.name = "row", .caption = {}, .at = inRow(rowAt, row)});
         rows_[row]->setObjectName(QStringLiteral("row%1").arg(row + 1));
-        reviews_[row] = tk::makeButton(
-            client(), {"review", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Review")),
-                       inRow(reviewAt, row)});
+        reviews_[row] = tk::makeButton(client(), {"review", {}, inRow(reviewAt, row)});
+        // Each row's Review has the row's number as its access key.
+        //: %1 the row's number, 1 to 6, the access key
+        reviews_[row]->setText(tr("Review &%1").arg(row + 1));
         reviews_[row]->setObjectName(QStringLiteral("review%1").arg(row + 1));
         if (previous)
             setTabOrder(previous, reviews_[row]);

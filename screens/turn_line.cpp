@@ -61,3 +61,12 @@ void TurnLine::hide()
 }
 
 } // namespace screens
+
+namespace screens {
+
+QString TurnLine::spoken() const
+{
+    return line_->isHidden() ? QString() : line_->text();
+}
+
+} // namespace screens

@@ -31,6 +31,9 @@ public:
     void showNews(const QString& news);
     // Back to the designed screen: the lines hidden, the design's caption.
     void hide();
+    // Whose turn it is as the window tells it when it opens; empty in a
+    // game of one.
+    QString spoken() const;
 
 private:
     tk::Form& form_;

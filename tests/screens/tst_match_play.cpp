@@ -7,6 +7,7 @@
 // itself), whole matches to the game-over screen with the standings and the
 // duel's figure, the same dice through the screens, and New Game leaving a
 // match for the game of one exactly as it was.
+#include "tests/support/desktop_language.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/solved_strategy.h"
 
@@ -71,6 +72,9 @@ Q_DECLARE_METATYPE(Seats)
 class TestMatchPlay : public QObject {
     Q_OBJECT
 private slots:
+    // English as the game installs it: its catalogue of plural forms.
+    void initTestCase() { english_ = std::make_unique<DesktopLanguage>(QStringLiteral("en")); }
+    void cleanupTestCase() { english_.reset(); }
     void init();
     void cleanup();
 
@@ -108,6 +112,7 @@ private:
     QString turnLine(tk::Form& form) const;
     const pentaro::Match& match() const { return f->forms.match->match(); }
 
+    std::unique_ptr<DesktopLanguage> english_;
     QTemporaryDir settings;
     std::unique_ptr<ProgramFixture> f;
     std::vector<std::vector<pentaro::JournalEntry>> reviews;
@@ -407,7 +412,6 @@ void TestMatchPlay::eachSeatHasItsSheet()
     STEP(f->press(f->sheet(), "standingsButton"));
     screens::StandingsWindow& standings = f->forms.standings();
     QVERIFY(standings.isVisible());
-    QEXPECT_FAIL("", "English plural forms need the English catalogue", Continue);
     QCOMPARE((QStringList{control<QLabel>(standings, "row1")->text(),
                           control<QLabel>(standings, "row2")->text()}),
              (QStringList{"1. Anna: 50 points after 1 turn", "2. Ben: 0 points after 0 turns"}));
@@ -456,7 +460,6 @@ void TestMatchPlay::wholeMatch()
                         .arg(f->forms.match->seatName(s.seat))
                         .arg(s.total);
     QVERIFY(standings.leaders.size() == 1);
-    QEXPECT_FAIL("", "English plural forms need the English catalogue", Continue);
     QCOMPARE(lines.mid(0, expected.size()), expected);
     if (sameDice) {
         const auto duel = pentaro::duelFigure(match(), 0, solvedStrategy());
