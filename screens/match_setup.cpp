@@ -159,7 +159,8 @@ void MatchSetupWindow::buildSeatRows()
                                                .at = inRow(seatLabelAt, seat),
                                                .align = Qt::AlignLeft | Qt::AlignVCenter});
         label->setObjectName(QStringLiteral("seat%1Label").arg(number));
-        auto* choice = new QComboBox(client());
+        // Arrows open the list, so that a screen reader reads the choices.
+        auto* choice = new tk::ChoiceBox(client());
         choice->setObjectName(QStringLiteral("seat%1").arg(number));
         choice->setGeometry(inRow(choiceAt, seat).toPixels());
         choice->setFont(tk::formFont.toFont());
@@ -169,8 +170,10 @@ void MatchSetupWindow::buildSeatRows()
                 continue;
             choice->addItem(seatChoiceText(c), int(c));
         }
-        choice->setAccessibleName(tr("Seat %1").arg(number));
+        // A screen reader names the list by its label: the seat and the
+        // choice it holds ("Seat 2: Computer: Casual (averages 218)").
         label->setBuddy(choice);
+        seatLabels_[seat] = label;
         auto* name = new QLineEdit(client());
         name->setObjectName(QStringLiteral("name%1").arg(number));
         name->setGeometry(inRow(nameAt, seat).toPixels());
@@ -187,6 +190,8 @@ void MatchSetupWindow::seatChosen(int seat)
 {
     const auto choice = SeatChoice(choices_[seat]->currentData().toInt());
     const bool person = choice == SeatChoice::Person;
+    seatLabels_[seat]->setAccessibleName(
+        tr("Seat %1: %2").arg(seat + 1).arg(choices_[seat]->currentText()));
     names_[seat]->setEnabled(person);
     if (person && names_[seat]->text().trimmed().isEmpty())
         names_[seat]->setText(tr("Player %1").arg(seat + 1));

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,6 +53,7 @@ private:
     void recall();
 
     Forms& forms_;
+    std::array<QLabel*, pentaro::maxSeats> seatLabels_{};
     std::array<QComboBox*, pentaro::maxSeats> choices_{};
     std::array<QLineEdit*, pentaro::maxSeats> names_{};
     QCheckBox* sameDice = nullptr;

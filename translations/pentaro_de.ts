@@ -1229,10 +1229,6 @@
         <translation>Alle Plätze würfeln in jedem Zug dieselben Würfel: Wer gleich wählt, sieht Gleiches</translation>
     </message>
     <message>
-        <source>Seat %1</source>
-        <translation>Platz %1</translation>
-    </message>
-    <message>
         <source>Name of the person at seat %1</source>
         <translation>Name der Person auf Platz %1</translation>
     </message>
@@ -1247,6 +1243,10 @@
     <message>
         <source>Please give every person a name.</source>
         <translation>Bitte gib jeder Person einen Namen.</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Platz %1: %2</translation>
     </message>
 </context>
 <context>

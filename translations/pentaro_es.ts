@@ -1229,10 +1229,6 @@
         <translation>En cada turno todos los puestos sacan los mismos dados: quien elige igual ve lo mismo</translation>
     </message>
     <message>
-        <source>Seat %1</source>
-        <translation>Puesto %1</translation>
-    </message>
-    <message>
         <source>Name of the person at seat %1</source>
         <translation>Nombre de la persona del puesto %1</translation>
     </message>
@@ -1247,6 +1243,10 @@
     <message>
         <source>Please give every person a name.</source>
         <translation>Pon un nombre a cada persona, por favor.</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Puesto %1: %2</translation>
     </message>
 </context>
 <context>

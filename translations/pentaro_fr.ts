@@ -1229,10 +1229,6 @@
         <translation>Chaque place reçoit les mêmes dés à chaque tour&#x202f;: qui choisit pareil voit pareil</translation>
     </message>
     <message>
-        <source>Seat %1</source>
-        <translation>Place %1</translation>
-    </message>
-    <message>
         <source>Name of the person at seat %1</source>
         <translation>Nom de la personne à la place %1</translation>
     </message>
@@ -1247,6 +1243,10 @@
     <message>
         <source>Please give every person a name.</source>
         <translation>Veuillez donner un nom à chaque personne.</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Place %1&#x202f;: %2</translation>
     </message>
 </context>
 <context>

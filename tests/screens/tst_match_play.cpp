@@ -242,8 +242,14 @@ void TestMatchPlay::setupOffersTheSeats()
                           "Computer: Best play (averages 253)"}));
     QCOMPARE(first->count(), 5);
     QVERIFY(!control<QCheckBox>(setup, "sameDice")->isChecked());
-    // The keyboard reaches every control; the seat numbers are access keys.
+    // The keyboard reaches every control; the seat numbers are access keys,
+    // and their labels name the seats with what sits there.
     QCOMPARE(control<QLabel>(setup, "seat3Label")->buddy(), third);
+    QCOMPARE(control<QLabel>(setup, "seat2Label")->accessibleName(),
+             QString("Seat 2: Computer: Casual (averages 218)"));
+    third->setCurrentIndex(third->findText("A person"));
+    QCOMPARE(control<QLabel>(setup, "seat3Label")->accessibleName(), QString("Seat 3: A person"));
+    QCOMPARE(control<QLineEdit>(setup, "name3")->text(), QString("Player 3"));
 }
 
 void TestMatchPlay::setupRefuses_data()

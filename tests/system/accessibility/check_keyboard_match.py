@@ -79,8 +79,9 @@ def match_set_up_by_access_keys():
     game.wait_active("New Match")
     keys("alt+1", "Tab", "ctrl+a")
     type_text("Anna")
-    keys("alt+2", "Up")  # Casual, as offered, up to Beginner
-    keys("alt+3", "Down", "Down", "Down", "Down")  # Nobody down to Strong
+    # An arrow opens a seat's list at its choice; arrows move, Enter takes.
+    keys("alt+2", "Up", "Up", "Return")  # Casual, as offered, up to Beginner
+    keys("alt+3", "Down", "Down", "Down", "Down", "Down", "Return")  # Nobody down to Strong
     keys("alt+s")
     annas_turn(1, hurry=False)
 
@@ -119,7 +120,7 @@ def review_opens_every_seats_game():
     keys("space")
     standings = game.wait_active("Standings")
     reviews = [n for n in walk(standings) if n.getRoleName() == "push button"
-               and n.name.startswith("Review ")]
+               and n.name.startswith("Review ") and n.getState().contains(pyatspi.STATE_SHOWING)]
     if len(reviews) != 3 or not all(n.getState().contains(pyatspi.STATE_ENABLED)
                                     for n in reviews):
         raise Failure(f"the standings offer {[n.name for n in reviews]}")
