@@ -84,6 +84,9 @@ private slots:
     void setupLeavesTheGameAlone_data();
     void setupLeavesTheGameAlone();
     void setupRemembersTheSeats();
+    void setupReadsBackOnlyWhatItKnows_data();
+    void setupReadsBackOnlyWhatItKnows();
+    void setupStartsWhereItCannotRemember();
     void whoseTurnOnEveryScreen();
     void aKeyPlaysOneComputerStep();
     void computerPlaysWithoutInput();
@@ -318,6 +321,69 @@ void TestMatchPlay::setupRemembersTheSeats()
     QCOMPARE(control<QLineEdit>(setup, "name3")->text(), QString("Ben"));
     QCOMPARE(control<QComboBox>(setup, "seat4")->currentText(), QString("Nobody"));
     QVERIFY(control<QCheckBox>(setup, "sameDice")->isChecked());
+}
+
+void TestMatchPlay::setupReadsBackOnlyWhatItKnows_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("firstName");
+
+    const QString casual = "Computer: Casual (averages 218)";
+    QTest::newRow("a level no game has")
+        << "seat1=wizard\nseat2=best-play"
+        << QStringList{"A person", "Computer: Best play (averages 253)"} << "Player 1";
+    QTest::newRow("nobody at a seat that must be taken")
+        << "seat1=nobody\nseat2=nobody\nseat3=person\nname3=Ben"
+        << QStringList{"A person", casual, "A person"} << "Player 1";
+    QTest::newRow("a name longer than the box takes")
+        << "seat1=person\nname1=" + QString(500, u'x') << QStringList{"A person", casual}
+        << QString(40, u'x');
+    QTest::newRow("not a settings file at all")
+        << QString::fromLatin1("\x01\x02[[[=\xff") << QStringList{"A person", casual} << "Player 1";
+}
+
+void TestMatchPlay::setupReadsBackOnlyWhatItKnows()
+{
+    QFETCH(QString, kept);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, firstName);
+    QFile file(f->forms.settingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[lastMatch]\n" + kept.toUtf8() + "\n");
+    file.close();
+    screens::MatchSetupWindow& setup = openSetup();
+    QStringList shown;
+    for (int seat = 1; seat <= pentaro::maxSeats; ++seat) {
+        const QString text =
+            control<QComboBox>(setup, QStringLiteral("seat%1").arg(seat))->currentText();
+        if (text != "Nobody")
+            shown << text;
+    }
+    QCOMPARE(shown, offered);
+    QCOMPARE(control<QLineEdit>(setup, "name1")->text(), firstName);
+    // Whatever it read, it starts a match.
+    STEP(f->press(setup, "start"));
+    QVERIFY(f->forms.match);
+}
+
+void TestMatchPlay::setupStartsWhereItCannotRemember()
+{
+    // The settings folder is a file: nothing can be kept there.
+    QFile blocker(settings.filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f->forms.settingsPath = settings.filePath(QStringLiteral("blocked/match.ini"));
+    STEP(startMatch({{"A person", "Anna"}, {"Computer: Strong"}}, false, manyFaces(2, 100)));
+    QCOMPARE(f->forms.match->seatName(0), QString("Anna"));
+    QCOMPARE(f->boxes.count(), 0);
+    // The next setup offers what a new one does.
+    f.reset();
+    init();
+    f->forms.settingsPath = settings.filePath(QStringLiteral("blocked/match.ini"));
+    screens::MatchSetupWindow& setup = openSetup();
+    QCOMPARE(control<QLineEdit>(setup, "name1")->text(), QString("Player 1"));
+    QFile::remove(settings.filePath(QStringLiteral("blocked")));
 }
 
 void TestMatchPlay::whoseTurnOnEveryScreen()
