@@ -24,20 +24,9 @@ game = Game(binary, {"XDG_CONFIG_HOME": settings.name})
 state = {}
 
 
-def focused(frame_name):
-    for node in walk(game.frame(frame_name)):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node
-    return None
-
-
-def tab_to(frame_name, name, role="push button"):
-    for _ in range(20):
-        node = focused(frame_name)
-        if node is not None and node.name == name and node.getRoleName() == role:
-            return
-        keys("Tab")
-    raise Failure(f"{frame_name}: Tab never reached {role} {name!r}")
+focused = game.focused
+tab_to = game.tab_to
+cells = game.sheet_cells
 
 
 def turn_line(frame_name):
@@ -45,15 +34,6 @@ def turn_line(frame_name):
         if node.getRoleName() == "label" and re.search(r"turn \d+ of 13\.$", node.name):
             return node.name
     return None
-
-
-def cells():
-    out = {}
-    for node in walk(game.frame("Score sheet")):
-        if node.getRoleName() == "label" and ": " in node.name:
-            caption, _, value = node.name.partition(": ")
-            out[caption] = value
-    return out
 
 
 def annas_turn(turn, hurry):
