@@ -85,6 +85,29 @@ std::optional<std::vector<pentaro::JournalEntry>> GameStore::claimGameInProgress
     return backend_ ? backend_->claimGameInProgress() : std::nullopt;
 }
 
+std::optional<LeftPlay> GameStore::claimLeftPlay()
+{
+    return backend_ ? backend_->claimLeftPlay() : std::nullopt;
+}
+
+void GameStore::beginMatch(const pentaro::MatchDefinition& definition)
+{
+    if (backend_)
+        backend_->beginMatch(definition);
+}
+
+void GameStore::recordedAtSeat(int seat, const pentaro::JournalEntry& entry)
+{
+    if (backend_)
+        backend_->recordedAtSeat(seat, entry);
+}
+
+void GameStore::matchAbandoned()
+{
+    if (backend_)
+        backend_->matchAbandoned();
+}
+
 void GameStore::programEnding()
 {
     if (backend_)
@@ -143,6 +166,11 @@ std::optional<PracticeOrigin> GameStore::practiceOrigin(qint64 gameId)
 StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId)
 {
     return backend_ ? told(backend_->journalOf(gameId)) : StoredRows<pentaro::JournalEntry>{};
+}
+
+StoredRows<MatchRecord> GameStore::matchRecords()
+{
+    return backend_ ? told(backend_->matchRecords()) : StoredRows<MatchRecord>{};
 }
 
 bool GameStore::waitForWrites()

@@ -72,8 +72,30 @@ public:
     // problem is told). Waits at most a second and a half (another program holding the file): a
     // game not claimed by then waits for a later start.
     std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress();
+    // The game or match left unfinished last time, whichever was left the
+    // later, claimed as claimGameInProgress claims a game: further entries
+    // go to it (a match's through recordedAtSeat). A match that cannot be
+    // read whole, or whose seats are none a match can have, is not claimed.
+    std::optional<LeftPlay> claimLeftPlay();
+
+    // A match is kept as its definition and one stored game per seat,
+    // counted in none of the statistics of the games played alone. The next
+    // NewGame recorded at seat 0 begins it (a match still in play is given
+    // up for it), and each seat's entries are kept as recorded() keeps a
+    // game's; the match is finished once every seat's sheet is full.
+    void beginMatch(const pentaro::MatchDefinition& definition);
+    void recordedAtSeat(int seat, const pentaro::JournalEntry& entry);
+    // The match in play is given up for a new game or match: it is not
+    // resumed. (programEnding() leaves it to be resumed.)
+    void matchAbandoned();
+    // Each person's matches played and won, over every finished match and
+    // against each computer level, by name; the problem told when they
+    // cannot be read.
+    StoredRows<MatchRecord> matchRecords();
+
     // The program is ending mid-game by the player's choice (File > Exit, close box): the
-    // game stays resumable. (A crash leaves it InProgress, which is equally resumable.)
+    // game, or the match, stays resumable. (A crash leaves it InProgress, which is equally
+    // resumable.)
     void programEnding();
 
     // A read that fails tells its problem (problemFound, problem()) and

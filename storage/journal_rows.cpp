@@ -209,6 +209,74 @@ QString problemOf(const QString& path, const JournalRead& read)
     return read.error.isValid() ? readProblem(path, read.error) : unsoundProblem(path);
 }
 
+namespace {
+
+// The seat of a row of match_seats (seat, kind, name, level), if it is one
+// a match can have.
+std::optional<pentaro::SeatDefinition> seatFrom(const QSqlQuery& row)
+{
+    const int kind = row.value(1).toInt();
+    if (kind == int(pentaro::SeatKind::Person))
+        return pentaro::SeatDefinition::person(row.value(2).toString().toStdString());
+    bool known = false;
+    const int level = row.value(3).toInt(&known);
+    const auto isLevel = [level](pentaro::ComputerLevel l) { return int(l) == level; };
+    if (kind != int(pentaro::SeatKind::Computer) || !known ||
+        std::none_of(pentaro::computerLevels.begin(), pentaro::computerLevels.end(), isLevel))
+        return std::nullopt;
+    return pentaro::SeatDefinition::computer(static_cast<pentaro::ComputerLevel>(level));
+}
+
+} // namespace
+
+MatchRead readMatch(QSqlDatabase& db, qint64 matchId)
+{
+    MatchRead read;
+    read.match.id = matchId;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT same_dice, seed FROM matches WHERE id = ?"),
+             {matchId}) ||
+        !query.next()) {
+        read.error = query.lastError();
+        read.unsound = !read.error.isValid();
+        return read;
+    }
+    read.match.definition.sameDice = query.value(0).toInt() != 0;
+    read.match.definition.seed = std::uint64_t(query.value(1).toLongLong());
+    query.finish();
+    if (!run(query,
+             QStringLiteral("SELECT seat, kind, name, level, game_id FROM match_seats"
+                            " WHERE match_id = ? ORDER BY seat"),
+             {matchId})) {
+        read.error = query.lastError();
+        return read;
+    }
+    while (query.next()) {
+        const std::optional<pentaro::SeatDefinition> seat = seatFrom(query);
+        if (!seat || query.value(0).toLongLong() != qint64(read.match.gameIds.size()) ||
+            query.value(4).isNull()) {
+            read.unsound = true;
+            return read;
+        }
+        read.match.definition.seats.push_back(*seat);
+        read.match.gameIds.push_back(query.value(4).toLongLong());
+    }
+    read.error = query.lastError();
+    query.finish();
+    if (!read.ok())
+        return read;
+    read.unsound = pentaro::problemWith(read.match.definition) != pentaro::MatchProblem::None;
+    for (std::size_t seat = 0; read.ok() && seat < read.match.gameIds.size(); ++seat) {
+        JournalRead journal = readJournal(db, read.match.gameIds[seat]);
+        read.error = journal.error;
+        read.unsound = journal.unsound || journal.entries.empty() ||
+                       journal.entries.front().action != pentaro::PlayAction::NewGame;
+        read.match.journals.push_back(std::move(journal.entries));
+    }
+    return read;
+}
+
 const QString summaryColumns = QStringLiteral("id, started_ms, ended_ms, ending, final_score");
 const QString gameColumns =
     QStringLiteral("id, started_ms, ended_ms, ending, final_score, final_sheet, owner");

@@ -56,6 +56,18 @@ struct JournalRead {
 };
 JournalRead readJournal(QSqlDatabase& db, qint64 gameId);
 
+// A match's definition and its seats' journals as read back, every row
+// checked: its seats in order from 0, each a person with a name or the
+// computer at a level the game has, each with its game whole from its
+// NewGame on.
+struct MatchRead {
+    StoredMatch match;
+    QSqlError error;      // the rows could not be read
+    bool unsound = false; // a row holds a value no match writes
+    bool ok() const { return !error.isValid() && !unsound; }
+};
+MatchRead readMatch(QSqlDatabase& db, qint64 matchId);
+
 // What a read that failed says, naming the history at `path`: the file
 // could not be read, or a game in it holds values no play writes.
 QString readProblem(const QString& path, const QSqlError& error);

@@ -38,6 +38,12 @@ public:
         QSqlQuery practice(from_);
         if (practice.exec(QStringLiteral("SELECT practice_of, practice_from FROM games LIMIT 0")))
             columns_ += QStringLiteral(", practice_of, practice_from");
+        // A history that keeps matches says which games are a match's; the
+        // matches and their seats are copied with them, as far as they read.
+        QSqlQuery matches(from_);
+        const bool hasMatches = matches.exec(QStringLiteral("SELECT match_id FROM games LIMIT 0"));
+        if (hasMatches)
+            columns_ += QStringLiteral(", match_id");
         qint64 last = 0;
         const qint64 bound = highestId();
         // Game rows in order of id; where their pages cannot be read, the
@@ -50,6 +56,8 @@ public:
                 break;
             last = id;
         }
+        if (hasMatches && result_.made)
+            copyMatches();
         if (!result_.made || !exec(to_, QStringLiteral("COMMIT"), error))
             result_.made = false;
         // Games are numbered in turn from 1 and never taken back: every
@@ -170,6 +178,32 @@ private:
             }
         }
         ++result_.kept;
+    }
+
+    // The matches and their seats, row by row as far as they read: a game
+    // whose match is lost stays a match's, out of the statistics.
+    void copyMatches()
+    {
+        for (const char* table : {"matches", "match_seats"}) {
+            QSqlQuery scan(from_);
+            scan.setForwardOnly(true);
+            if (!scan.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
+                continue;
+            while (result_.made && scan.next()) {
+                QVariantList values;
+                QStringList marks;
+                for (int column = 0; column < scan.record().count(); ++column) {
+                    values << scan.value(column);
+                    marks << QStringLiteral("?");
+                }
+                QSqlQuery insert(to_);
+                if (!run(insert,
+                         QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (%2)")
+                             .arg(QLatin1String(table), marks.join(u", ")),
+                         values))
+                    result_.made = false;
+            }
+        }
     }
 
     QSqlDatabase from_;

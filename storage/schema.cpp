@@ -30,24 +30,30 @@ namespace {
 // Triggers keep the statistics as the games table and the reviews change,
 // whichever statement changes them; the step fills them for the games
 // stored before it.
+QString binOf(const char* score)
+{
+    return QStringLiteral("(max(%1, 0) / %2)").arg(QLatin1String(score)).arg(scoreBinWidth);
+}
+
+// What a trigger does for a game NEW that has just finished and counts.
+QString countedGame()
+{
+    return QStringLiteral(
+               " INSERT INTO score_bins (bin, games, score_sum) VALUES (%1, 1, NEW.final_score)"
+               "  ON CONFLICT (bin) DO UPDATE SET games = games + 1,"
+               "  score_sum = score_sum + excluded.score_sum;"
+               " UPDATE games SET number = (SELECT SUM(games) FROM score_bins) WHERE id = NEW.id;"
+               " INSERT INTO trend (size, block, games, score_sum)"
+               "  SELECT s.size, (g.number - 1) / s.size, 1, g.final_score"
+               "  FROM games AS g, trend_sizes AS s WHERE g.id = NEW.id"
+               "  ON CONFLICT (size, block) DO UPDATE SET games = games + 1,"
+               "  score_sum = score_sum + excluded.score_sum;")
+        .arg(binOf("NEW.final_score"));
+}
+
 QStringList reviewsAndStatisticsStep()
 {
-    const auto binOf = [](const char* score) {
-        return QStringLiteral("(max(%1, 0) / %2)").arg(QLatin1String(score)).arg(scoreBinWidth);
-    };
-    // What a trigger does for a game NEW that has just finished.
-    const QString counted =
-        QStringLiteral(
-            " INSERT INTO score_bins (bin, games, score_sum) VALUES (%1, 1, NEW.final_score)"
-            "  ON CONFLICT (bin) DO UPDATE SET games = games + 1,"
-            "  score_sum = score_sum + excluded.score_sum;"
-            " UPDATE games SET number = (SELECT SUM(games) FROM score_bins) WHERE id = NEW.id;"
-            " INSERT INTO trend (size, block, games, score_sum)"
-            "  SELECT s.size, (g.number - 1) / s.size, 1, g.final_score"
-            "  FROM games AS g, trend_sizes AS s WHERE g.id = NEW.id"
-            "  ON CONFLICT (size, block) DO UPDATE SET games = games + 1,"
-            "  score_sum = score_sum + excluded.score_sum;")
-            .arg(binOf("NEW.final_score"));
+    const QString counted = countedGame();
     return {
         QStringLiteral("ALTER TABLE games ADD COLUMN practice_of INTEGER REFERENCES games(id)"),
         QStringLiteral("ALTER TABLE games ADD COLUMN practice_from INTEGER"),
@@ -117,6 +123,58 @@ QStringList reviewsAndStatisticsStep()
     };
 }
 
+// Matches at one machine (step 3): each match, its seats in the order of
+// play, and each seat's game, an ordinary game of the games table marked
+// with its match_id. A match ends as a game does (GameEnding), with its
+// seats' games: finished when the last sheet is full, left by the player,
+// or given up for a new game. A match's games are kept and reviewable but
+// count in none of the figures of the games played alone: the triggers that
+// count a finished game are made again without them, and the ten best and
+// the median read an index that leaves them out.
+QStringList matchesStep()
+{
+    const QString counted = countedGame();
+    const QString alone = QStringLiteral("NEW.practice_of IS NULL AND NEW.match_id IS NULL");
+    return {
+        QStringLiteral("CREATE TABLE matches ("
+                       " id INTEGER PRIMARY KEY,"
+                       " started_ms INTEGER NOT NULL,"
+                       " ended_ms INTEGER NOT NULL DEFAULT 0,"
+                       " same_dice INTEGER NOT NULL,"
+                       " seed INTEGER NOT NULL,"
+                       " ending INTEGER NOT NULL DEFAULT 0,"
+                       " owner TEXT)"),
+        // kind: pentaro::SeatKind; level: pentaro::ComputerLevel (a
+        // computer's); name: a person's. game_id once the seat's game began.
+        QStringLiteral("CREATE TABLE match_seats ("
+                       " match_id INTEGER NOT NULL REFERENCES matches(id),"
+                       " seat INTEGER NOT NULL,"
+                       " kind INTEGER NOT NULL,"
+                       " name TEXT NOT NULL,"
+                       " level INTEGER,"
+                       " game_id INTEGER REFERENCES games(id),"
+                       " PRIMARY KEY (match_id, seat)) WITHOUT ROWID"),
+        QStringLiteral("CREATE INDEX matches_by_ending ON matches (ending, started_ms, id)"),
+        QStringLiteral("ALTER TABLE games ADD COLUMN match_id INTEGER REFERENCES matches(id)"),
+        QStringLiteral("CREATE INDEX match_games ON games (match_id) WHERE match_id IS NOT NULL"),
+        QStringLiteral("DROP INDEX games_by_score"),
+        QStringLiteral("CREATE INDEX games_by_score ON games"
+                       " (ending, practice_of, match_id, final_score, ended_ms, id)"),
+        QStringLiteral("DROP TRIGGER game_finished"),
+        QStringLiteral("DROP TRIGGER finished_game_stored"),
+        QStringLiteral("CREATE TRIGGER game_finished AFTER UPDATE OF ending ON games"
+                       " WHEN NEW.ending = %1 AND OLD.ending <> %1 AND %2"
+                       " BEGIN %3 END")
+            .arg(int(GameEnding::Finished))
+            .arg(alone, counted),
+        QStringLiteral("CREATE TRIGGER finished_game_stored AFTER INSERT ON games"
+                       " WHEN NEW.ending = %1 AND %2"
+                       " BEGIN %3 END")
+            .arg(int(GameEnding::Finished))
+            .arg(alone, counted),
+    };
+}
+
 // Each step is a list of statements; append steps, never edit one that has
 // shipped.
 const std::vector<QStringList>& steps()
@@ -153,6 +211,8 @@ const std::vector<QStringList>& steps()
         // statistics kept as games finish, so that opening them reads a few
         // hundred rows whatever the history's size.
         reviewsAndStatisticsStep(),
+        // 3: matches, their seats and their games.
+        matchesStep(),
     };
     return all;
 }
@@ -186,9 +246,10 @@ int userVersion(QSqlDatabase& db, QSqlError* error)
     return -1;
 }
 
-MigrationResult migrate(QSqlDatabase& db, int fromVersion)
+MigrationResult migrate(QSqlDatabase& db, int fromVersion, int toVersion)
 {
-    for (int version = fromVersion + 1; version <= currentSchemaVersion(); ++version) {
+    const int last = std::min(toVersion, currentSchemaVersion());
+    for (int version = fromVersion + 1; version <= last; ++version) {
         QString error;
         if (!execAll(db, {QStringLiteral("BEGIN IMMEDIATE")}, error))
             return {false, error};

@@ -24,8 +24,9 @@ struct MigrationResult {
     QString error; // the database's own words when a step failed
 };
 
-// Applies every step above `fromVersion`; a failed step leaves the file at
-// the version before it.
-MigrationResult migrate(QSqlDatabase& db, int fromVersion);
+// Applies every step above `fromVersion` up to `toVersion` (a tool or a
+// test may make a history of an older program); a failed step leaves the
+// file at the version before it.
+MigrationResult migrate(QSqlDatabase& db, int fromVersion, int toVersion = currentSchemaVersion());
 
 } // namespace storage

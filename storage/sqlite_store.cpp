@@ -6,7 +6,10 @@
 #include "storage/database_file.h"
 #include "storage/journal_rows.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace storage {
 
@@ -113,6 +116,20 @@ void SqliteStore::tell(const QString& problem)
     report(problem);
 }
 
+void SqliteStore::endingOf(PendingWrite& write, const std::vector<JournalEntry>& game)
+{
+    const JournalEntry& entry = write.entry;
+    if (entry.action != PlayAction::Score && entry.action != PlayAction::Abandon)
+        return;
+    const pentaro::ReplayedGame replayed = pentaro::replay(game);
+    if (entry.action == PlayAction::Abandon || replayed.finished) {
+        write.ends = entry.action == PlayAction::Abandon ? GameEnding::AbandonedForNewGame
+                                                         : GameEnding::Finished;
+        write.finalScore = pentaro::cellValue(replayed.sheet.gt);
+        write.finalSheet = sheetText(replayed.sheet);
+    }
+}
+
 void SqliteStore::recorded(const JournalEntry& entry)
 {
     PendingWrite write{.entry = entry};
@@ -126,15 +143,60 @@ void SqliteStore::recorded(const JournalEntry& entry)
         currentEntries_.clear();
     }
     currentEntries_.push_back(entry);
-    if (entry.action == PlayAction::Score || entry.action == PlayAction::Abandon) {
-        const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
-        if (entry.action == PlayAction::Abandon || game.finished) {
-            write.ends = entry.action == PlayAction::Abandon ? GameEnding::AbandonedForNewGame
-                                                             : GameEnding::Finished;
-            write.finalScore = pentaro::cellValue(game.sheet.gt);
-            write.finalSheet = sheetText(game.sheet);
-        }
+    endingOf(write, currentEntries_);
+    queue(std::move(write));
+}
+
+void SqliteStore::beginMatch(const pentaro::MatchDefinition& definition)
+{
+    nextMatch_ = definition;
+}
+
+void SqliteStore::recordedAtSeat(int seat, const JournalEntry& entry)
+{
+    if (entry.action == PlayAction::NewGame && seat == 0 && nextMatch_) {
+        // A match still in play is given up for this one, by the writer.
+        match_ =
+            MatchInPlay{.seats = std::vector<std::vector<JournalEntry>>(nextMatch_->seats.size()),
+                        .over = false};
+        queue({.kind = PendingWrite::Kind::BeginMatch,
+               .entry = entry,
+               .match = MatchBegin{.definition = *std::exchange(nextMatch_, std::nullopt),
+                                   .startedMs = entry.atMs}});
     }
+    if (!match_ || match_->over || seat < 0 || std::size_t(seat) >= match_->seats.size())
+        return;
+    std::vector<JournalEntry>& game = match_->seats[std::size_t(seat)];
+    if (entry.action == PlayAction::NewGame)
+        game.clear();
+    game.push_back(entry);
+    PendingWrite write{.entry = entry, .seat = seat};
+    endingOf(write, game);
+    queue(std::move(write));
+    const bool allFinished =
+        std::all_of(match_->seats.begin(), match_->seats.end(),
+                    [](const std::vector<JournalEntry>& g) { return pentaro::replay(g).finished; });
+    if (write.ends && allFinished)
+        endMatch(GameEnding::Finished, entry.atMs);
+}
+
+void SqliteStore::endMatch(GameEnding ending, qint64 atMs)
+{
+    if (!match_ || match_->over)
+        return;
+    match_->over = true;
+    queue({.kind = PendingWrite::Kind::EndMatch,
+           .entry = {.action = PlayAction::Abandon, .atMs = atMs},
+           .matchEnding = ending});
+}
+
+void SqliteStore::matchAbandoned()
+{
+    endMatch(GameEnding::AbandonedForNewGame, QDateTime::currentMSecsSinceEpoch());
+}
+
+void SqliteStore::queue(PendingWrite write)
+{
     if (!writer_ || !writer_->file().writable)
         return;
     batch_.push_back(std::move(write));
@@ -189,8 +251,35 @@ std::optional<std::vector<JournalEntry>> SqliteStore::claimGameInProgress()
     return claimed;
 }
 
+std::optional<LeftPlay> SqliteStore::claimLeftPlay()
+{
+    handOff();
+    if (!writer_)
+        return std::nullopt;
+    std::optional<LeftPlay> claimed = writer_->claimPlay(StoreWriter::claimPatience);
+    takeNews();
+    if (claimed && claimed->match) {
+        const bool over = std::all_of(
+            claimed->match->journals.begin(), claimed->match->journals.end(),
+            [](const std::vector<JournalEntry>& g) { return pentaro::replay(g).finished; });
+        match_ = MatchInPlay{.seats = claimed->match->journals, .over = over};
+    } else if (claimed) {
+        currentEntries_ = claimed->game;
+    }
+    return claimed;
+}
+
 void SqliteStore::programEnding()
 {
+    if (match_ && !match_->over) {
+        // Left at the last thing played.
+        qint64 last = 0;
+        for (const std::vector<JournalEntry>& game : match_->seats) {
+            if (!game.empty())
+                last = std::max(last, qint64(game.back().atMs));
+        }
+        endMatch(GameEnding::Left, last);
+    }
     handOff();
     if (!writer_ || currentEntries_.empty())
         return;
@@ -282,10 +371,12 @@ StatisticsRows SqliteStore::statisticsRows()
     return readFile<StatisticsRows>([](QSqlDatabase db, StatisticsRows& rows) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        // Every game but practice ones: all of them less the few practised.
+        // Every game played alone but practice ones: all of them less the
+        // few practised and the matches' (each counted from its index).
         if (!run(query,
                  QStringLiteral("SELECT (SELECT COUNT(*) FROM games) -"
-                                " (SELECT COUNT(*) FROM games WHERE practice_of IS NOT NULL),"
+                                " (SELECT COUNT(*) FROM games WHERE practice_of IS NOT NULL) -"
+                                " (SELECT COUNT(*) FROM games WHERE match_id IS NOT NULL),"
                                 " (SELECT COUNT(*) FROM reviews)")) ||
             !query.next())
             return query.lastError();
@@ -305,8 +396,8 @@ StatisticsRows SqliteStore::statisticsRows()
         if (error.isValid() || finished == 0)
             return error;
         // Both read the games in order of score, from the index.
-        const QString byScore =
-            QStringLiteral("FROM games WHERE ending = ? AND practice_of IS NULL");
+        const QString byScore = QStringLiteral("FROM games WHERE ending = ? AND practice_of IS NULL"
+                                               " AND match_id IS NULL");
         error = readAll(db,
                         QStringLiteral("SELECT %1 %2 ORDER BY final_score DESC, ended_ms, id"
                                        " LIMIT 10")
@@ -360,7 +451,8 @@ StoredRows<ListedGame> SqliteStore::listedGames(GameOrder order, bool ascending,
         break;
     case GameOrder::ByScore:
         from = QStringLiteral("games AS g LEFT JOIN reviews AS r ON r.game_id = g.id"
-                              " WHERE g.ending = %1 AND g.practice_of IS NULL")
+                              " WHERE g.ending = %1 AND g.practice_of IS NULL"
+                              " AND g.match_id IS NULL")
                    .arg(int(GameEnding::Finished));
         orderBy = QStringLiteral("g.final_score %1, g.ended_ms %1, g.id %1").arg(direction);
         break;
@@ -449,10 +541,51 @@ StoredRows<GameSummary> SqliteStore::finishedGames()
     return readFile<StoredRows<GameSummary>>([](QSqlDatabase db, StoredRows<GameSummary>& games) {
         return readAll(db,
                        QStringLiteral("SELECT %1 FROM games WHERE ending = ? AND"
-                                      " practice_of IS NULL ORDER BY ended_ms DESC, id DESC")
+                                      " practice_of IS NULL AND match_id IS NULL"
+                                      " ORDER BY ended_ms DESC, id DESC")
                            .arg(summaryColumns),
                        {int(GameEnding::Finished)}, summaryFrom, games);
     });
+}
+
+StoredRows<MatchRecord> SqliteStore::matchRecords()
+{
+    // Each person's seat in a finished match, won when no seat scored more;
+    // then once for all of them, and once for each level among its seats.
+    const QString sql =
+        QStringLiteral(
+            "WITH totals AS (SELECT s.match_id, s.kind, s.name, s.level, g.final_score AS total"
+            "  FROM matches AS m JOIN match_seats AS s ON s.match_id = m.id"
+            "  JOIN games AS g ON g.id = s.game_id WHERE m.ending = %1),"
+            " people AS (SELECT t.match_id, t.name, t.total >= (SELECT MAX(o.total) FROM totals AS "
+            "o"
+            "  WHERE o.match_id = t.match_id) AS won FROM totals AS t WHERE t.kind = %2),"
+            " levels AS (SELECT DISTINCT match_id, level FROM totals WHERE kind = %3)"
+            " SELECT name, NULL, COUNT(*), SUM(won) FROM people GROUP BY name"
+            " UNION ALL SELECT p.name, l.level, COUNT(*), SUM(p.won)"
+            "  FROM people AS p JOIN levels AS l ON l.match_id = p.match_id GROUP BY p.name, "
+            "l.level"
+            " ORDER BY 1, 2")
+            .arg(int(GameEnding::Finished))
+            .arg(int(pentaro::SeatKind::Person))
+            .arg(int(pentaro::SeatKind::Computer));
+    return readFile<StoredRows<MatchRecord>>(
+        [&sql](QSqlDatabase db, StoredRows<MatchRecord>& records) {
+            return readAll(
+                db, sql, {},
+                [](const QSqlQuery& q) {
+                    MatchRecord record{.name = q.value(0).toString(),
+                                       .played = q.value(2).toInt(),
+                                       .won = q.value(3).toInt()};
+                    const int level = q.value(1).toInt();
+                    if (!q.value(1).isNull() &&
+                        std::any_of(pentaro::computerLevels.begin(), pentaro::computerLevels.end(),
+                                    [level](pentaro::ComputerLevel l) { return int(l) == level; }))
+                        record.against = static_cast<pentaro::ComputerLevel>(level);
+                    return record;
+                },
+                records);
+        });
 }
 
 StoredRows<JournalEntry> SqliteStore::journalOf(qint64 gameId)

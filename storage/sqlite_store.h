@@ -36,6 +36,11 @@ public:
     void open(const QString& path) override;
     void recorded(const pentaro::JournalEntry& entry) override;
     std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() override;
+    std::optional<LeftPlay> claimLeftPlay() override;
+    void beginMatch(const pentaro::MatchDefinition& definition) override;
+    void recordedAtSeat(int seat, const pentaro::JournalEntry& entry) override;
+    void matchAbandoned() override;
+    StoredRows<MatchRecord> matchRecords() override;
     void programEnding() override;
     StatisticsRows statisticsRows() override;
     StoredRows<GameSummary> finishedGames() override;
@@ -68,6 +73,18 @@ private:
         QString text;
     };
 
+    // The match in play: each seat's entries from its NewGame on.
+    struct MatchInPlay {
+        std::vector<std::vector<pentaro::JournalEntry>> seats;
+        bool over = false;
+    };
+
+    // How the entry ends the game its entries (`game`, the entry last) make.
+    static void endingOf(PendingWrite& write, const std::vector<pentaro::JournalEntry>& game);
+    // Queues a write for the writer, handed off once the handler is done.
+    void queue(PendingWrite write);
+    // The match in play ends so at `atMs` (with the seats' games not ended).
+    void endMatch(GameEnding ending, qint64 atMs);
     void report(const QString& message);
     // Tells what the writer had to say since last asked.
     void takeNews();
@@ -92,7 +109,9 @@ private:
     // The current game's entries from its NewGame on, as the journal has them.
     std::vector<pentaro::JournalEntry> currentEntries_;
     std::vector<PendingWrite> batch_;
-    std::optional<PracticeOrigin> nextPractice_; // for the next NewGame
+    std::optional<PracticeOrigin> nextPractice_;        // for the next NewGame
+    std::optional<pentaro::MatchDefinition> nextMatch_; // for seat 0's next NewGame
+    std::optional<MatchInPlay> match_;
     bool handOffPosted_ = false;
     // The writer's news waits here; it is delivered through the context.
     std::mutex newsMutex_;

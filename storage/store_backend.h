@@ -10,6 +10,7 @@
 
 #include "core/game_journal.h"
 #include "core/game_skill.h"
+#include "core/match.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -110,6 +111,33 @@ struct UnreviewedGame {
     qint64 number = 0;
 };
 
+// A match read back from the history: what it was made of, and every
+// seat's journal from its NewGame on, in seat order.
+struct StoredMatch {
+    qint64 id = 0;
+    pentaro::MatchDefinition definition;
+    std::vector<std::vector<pentaro::JournalEntry>> journals;
+    std::vector<qint64> gameIds; // the seats' stored games, seat order
+};
+
+// What was left unfinished and is now claimed: a game played alone (its
+// journal), or a match.
+struct LeftPlay {
+    qint64 gameId = 0;                            // a game played alone
+    std::vector<pentaro::JournalEntry> game = {}; // empty for a match
+    std::optional<StoredMatch> match = {};
+};
+
+// How a person has fared in the matches finished: all of them (against
+// nothing), or those with the computer at one level among the seats. A
+// match is won with the highest total, shared or not.
+struct MatchRecord {
+    QString name;
+    std::optional<pentaro::ComputerLevel> against = {};
+    int played = 0;
+    int won = 0;
+};
+
 // Told each distinct problem once, the first time it happens, on the
 // store's thread.
 using ProblemListener = std::function<void(const QString& message)>;
@@ -128,6 +156,16 @@ public:
     virtual void open(const QString& path) = 0;
     virtual void recorded(const pentaro::JournalEntry& entry) = 0;
     virtual std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() = 0;
+    // The newest game or match left unfinished that no running program
+    // holds, claimed as claimGameInProgress claims a game.
+    virtual std::optional<LeftPlay> claimLeftPlay() = 0;
+    // The next NewGame recorded at seat 0 begins a stored match of this
+    // definition; the seats' entries then come by recordedAtSeat.
+    virtual void beginMatch(const pentaro::MatchDefinition& definition) = 0;
+    virtual void recordedAtSeat(int seat, const pentaro::JournalEntry& entry) = 0;
+    // The match in play is given up (a new game or match instead).
+    virtual void matchAbandoned() = 0;
+    virtual StoredRows<MatchRecord> matchRecords() = 0;
     virtual void programEnding() = 0;
     virtual StatisticsRows statisticsRows() = 0;
     virtual StoredRows<GameSummary> finishedGames() = 0;

@@ -49,7 +49,7 @@ void rollback(QSqlDatabase& db)
 struct StoreWriter::ClaimTicket {
     bool done = false;
     bool abandoned = false;
-    std::optional<std::vector<JournalEntry>> journal;
+    std::optional<LeftPlay> play;
 };
 
 // Reviews on their way: whether they were kept, once the writer is done.
@@ -169,7 +169,22 @@ std::optional<std::vector<JournalEntry>> StoreWriter::claim(std::chrono::millise
         ticket->abandoned = true;
         return std::nullopt;
     }
-    return ticket->journal;
+    if (!ticket->play)
+        return std::nullopt;
+    return std::move(ticket->play->game);
+}
+
+std::optional<LeftPlay> StoreWriter::claimPlay(std::chrono::milliseconds patience)
+{
+    const auto ticket = std::make_shared<ClaimTicket>();
+    std::unique_lock lock(mutex_);
+    jobs_.push_back({.kind = Job::Kind::Claim, .ticket = ticket, .matchesToo = true});
+    wake_.notify_all();
+    if (!settled_.wait_for(lock, patience, [&ticket] { return ticket->done; })) {
+        ticket->abandoned = true;
+        return std::nullopt;
+    }
+    return std::move(ticket->play);
 }
 
 bool StoreWriter::keepReviews(const std::vector<KeptReview>& reviews,
@@ -234,7 +249,7 @@ void StoreWriter::process(Job& job)
         break;
     case Job::Kind::Claim:
         touched_ = true;
-        claimFor(*job.ticket);
+        claimFor(*job.ticket, job.matchesToo);
         break;
     case Job::Kind::Leave:
         leaveGame(job.atMs, job.grandTotal);
@@ -263,10 +278,10 @@ bool StoreWriter::flush()
         writeFailed(error);
         return false;
     }
-    Cursor cursor = cursor_;
+    Cursors cursors{.game = cursor_, .match = matchCursor_};
     EntryInserter entries(db);
     for (const PendingWrite& entry : pending_) {
-        if (!apply(db, entries, entry, cursor, error)) {
+        if (!apply(db, entries, entry, cursors, error)) {
             rollback(db);
             writeFailed(error);
             return false;
@@ -277,22 +292,47 @@ bool StoreWriter::flush()
         writeFailed(error);
         return false;
     }
-    cursor_ = cursor;
+    cursor_ = cursors.game;
+    matchCursor_ = std::move(cursors.match);
     pending_.clear();
     writeWorked();
     return true;
 }
 
 bool StoreWriter::apply(QSqlDatabase& db, EntryInserter& entries, const PendingWrite& write,
-                        Cursor& cursor, QSqlError& error)
+                        Cursors& cursors, QSqlError& error)
 {
     const JournalEntry& e = write.entry;
+    switch (write.kind) {
+    case PendingWrite::Kind::BeginMatch:
+        return beginMatch(db, *write.match, cursors.match, error);
+    case PendingWrite::Kind::EndMatch:
+        return endMatch(db, write.matchEnding, e.atMs, cursors.match, error);
+    case PendingWrite::Kind::Entry:
+        break;
+    }
+    const bool atSeat = write.seat.has_value();
+    if (atSeat && (cursors.match.ended || *write.seat < 0 ||
+                   std::size_t(*write.seat) >= cursors.match.seats.size()))
+        return true; // a seat of no match in play has nowhere to go
+    Cursor& cursor = atSeat ? cursors.match.seats[std::size_t(*write.seat)] : cursors.game;
     QSqlQuery query(db);
     const auto failed = [&error](const QSqlQuery& failing) {
         error = failing.lastError();
         return false;
     };
-    if (e.action == PlayAction::NewGame) {
+    if (e.action == PlayAction::NewGame && atSeat) {
+        if (!run(query,
+                 QStringLiteral("INSERT INTO games (started_ms, owner, match_id) VALUES (?, ?, ?)"),
+                 {qint64(e.atMs), file_->ownerToken(), cursors.match.matchId}))
+            return failed(query);
+        cursor = {.gameId = query.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
+        if (!run(query,
+                 QStringLiteral(
+                     "UPDATE match_seats SET game_id = ? WHERE match_id = ? AND seat = ?"),
+                 {cursor.gameId, cursors.match.matchId, *write.seat}))
+            return failed(query);
+    } else if (e.action == PlayAction::NewGame) {
         // A new game without an Abandon first: the old one was left for it.
         if (cursor.gameId != 0 && !cursor.ended &&
             !endHeldGame(query, cursor.gameId, GameEnding::AbandonedForNewGame, e.atMs,
@@ -323,9 +363,71 @@ bool StoreWriter::apply(QSqlDatabase& db, EntryInserter& entries, const PendingW
     return true;
 }
 
-void StoreWriter::claimFor(ClaimTicket& ticket)
+bool StoreWriter::beginMatch(QSqlDatabase& db, const MatchBegin& begin, MatchCursor& match,
+                             QSqlError& error)
 {
-    std::optional<std::pair<qint64, std::vector<JournalEntry>>> taken;
+    // A match still in play is given up for the new one.
+    if (!endMatch(db, GameEnding::AbandonedForNewGame, begin.startedMs, match, error))
+        return false;
+    const pentaro::MatchDefinition& definition = begin.definition;
+    QSqlQuery query(db);
+    // The seed's 64 bits as SQLite's signed integer, read back the same.
+    if (!run(query,
+             QStringLiteral("INSERT INTO matches (started_ms, same_dice, seed, owner)"
+                            " VALUES (?, ?, ?, ?)"),
+             {begin.startedMs, int(definition.sameDice), qint64(definition.seed),
+              file_->ownerToken()})) {
+        error = query.lastError();
+        return false;
+    }
+    const qint64 matchId = query.lastInsertId().toLongLong();
+    for (std::size_t seat = 0; seat < definition.seats.size(); ++seat) {
+        const pentaro::SeatDefinition& s = definition.seats[seat];
+        const QVariant level =
+            s.isComputer() ? QVariant(int(s.level)) : QVariant(QMetaType::fromType<int>());
+        if (!run(query,
+                 QStringLiteral("INSERT INTO match_seats (match_id, seat, kind, name, level)"
+                                " VALUES (?, ?, ?, ?, ?)"),
+                 {matchId, qint64(seat), int(s.kind), QString::fromStdString(s.name), level})) {
+            error = query.lastError();
+            return false;
+        }
+    }
+    match = {
+        .matchId = matchId, .seats = std::vector<Cursor>(definition.seats.size()), .ended = false};
+    return true;
+}
+
+bool StoreWriter::endMatch(QSqlDatabase& db, GameEnding ending, qint64 atMs, MatchCursor& match,
+                           QSqlError& error)
+{
+    if (match.matchId == 0 || match.ended)
+        return true;
+    QSqlQuery query(db);
+    // The seats' games not yet ended end with it, each at its last entry
+    // (its total is read from its journal: the match's readers read the
+    // totals of finished matches only).
+    if (!run(query,
+             QStringLiteral("UPDATE games SET ending = ?, owner = NULL, ended_ms ="
+                            " (SELECT MAX(at_ms) FROM entries WHERE game_id = games.id)"
+                            " WHERE match_id = ? AND ending = ?"),
+             {int(ending), match.matchId, int(GameEnding::InProgress)}) ||
+        !run(query,
+             QStringLiteral("UPDATE matches SET ending = ?, ended_ms = ?, owner = NULL"
+                            " WHERE id = ? AND ending = ?"),
+             {int(ending), atMs, match.matchId, int(GameEnding::InProgress)})) {
+        error = query.lastError();
+        return false;
+    }
+    match.ended = true;
+    for (Cursor& seat : match.seats)
+        seat.ended = true;
+    return true;
+}
+
+void StoreWriter::claimFor(ClaimTicket& ticket, bool matchesToo)
+{
+    std::optional<LeftPlay> taken;
     if (file_->isWritable() && flush()) {
         QSqlDatabase db = file_->database();
         QSqlError error;
@@ -333,7 +435,7 @@ void StoreWriter::claimFor(ClaimTicket& ticket)
         // at once see each other's claim; the journal is read before the
         // claim is committed.
         if (exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
-            taken = takeLeftGame(db);
+            taken = takeLeftPlay(db, matchesToo);
             if (!taken || !exec(db, QStringLiteral("COMMIT"), error)) {
                 rollback(db);
                 taken.reset();
@@ -350,61 +452,128 @@ void StoreWriter::claimFor(ClaimTicket& ticket)
         const std::lock_guard lock(mutex_);
         abandoned = ticket.abandoned;
         if (taken && !abandoned) {
-            cursor_ = {
-                .gameId = taken->first, .nextSeq = qint64(taken->second.size()), .ended = false};
-            currentGameId_ = cursor_.gameId;
-            ticket.journal = std::move(taken->second);
+            if (taken->match) {
+                const StoredMatch& match = *taken->match;
+                matchCursor_ = {.matchId = match.id, .seats = {}, .ended = false};
+                for (std::size_t seat = 0; seat < match.journals.size(); ++seat) {
+                    const std::vector<JournalEntry>& journal = match.journals[seat];
+                    matchCursor_.seats.push_back({.gameId = match.gameIds[seat],
+                                                  .nextSeq = qint64(journal.size()),
+                                                  .ended = pentaro::replay(journal).finished});
+                }
+            } else {
+                cursor_ = {
+                    .gameId = taken->gameId, .nextSeq = qint64(taken->game.size()), .ended = false};
+                currentGameId_ = cursor_.gameId;
+            }
+            ticket.play = std::move(taken);
         }
         ticket.done = true;
     }
-    if (taken && abandoned) {
-        // The store no longer waits for it: the game stays to be resumed.
-        QSqlQuery release(file_->database());
+    if (taken && abandoned)
+        release(*taken); // the store no longer waits for it: it stays to be resumed
+}
+
+void StoreWriter::release(const LeftPlay& taken)
+{
+    QSqlQuery release(file_->database());
+    if (taken.match) {
+        run(release,
+            QStringLiteral("UPDATE games SET owner = NULL WHERE match_id = ? AND owner = ?"),
+            {taken.match->id, file_->ownerToken()});
+        run(release, QStringLiteral("UPDATE matches SET owner = NULL WHERE id = ? AND owner = ?"),
+            {taken.match->id, file_->ownerToken()});
+    } else {
         run(release, QStringLiteral("UPDATE games SET owner = NULL WHERE id = ? AND owner = ?"),
-            {taken->first, file_->ownerToken()});
+            {taken.gameId, file_->ownerToken()});
     }
 }
 
-std::optional<std::pair<qint64, std::vector<JournalEntry>>>
-StoreWriter::takeLeftGame(QSqlDatabase& db)
+std::optional<LeftPlay> StoreWriter::takeLeftPlay(QSqlDatabase& db, bool matchesToo)
 {
+    // The games played alone and, when asked, the matches, newest first.
+    QString sql = QStringLiteral("SELECT 0, id, owner, started_ms FROM games"
+                                 " WHERE ending IN (?, ?) AND match_id IS NULL");
+    QVariantList values{int(GameEnding::InProgress), int(GameEnding::Left)};
+    if (matchesToo) {
+        sql += QStringLiteral(" UNION ALL SELECT 1, id, owner, started_ms FROM matches"
+                              " WHERE ending IN (?, ?)");
+        values += values;
+    }
+    sql += QStringLiteral(" ORDER BY 4 DESC, 2 DESC");
     QSqlQuery find(db);
     find.setForwardOnly(true);
-    if (!run(find,
-             QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
-                            " ORDER BY started_ms DESC, id DESC"),
-             {int(GameEnding::InProgress), int(GameEnding::Left)})) {
+    if (!run(find, sql, values)) {
         tell(readProblem(file_->path(), find.lastError()));
         return std::nullopt;
     }
-    std::vector<std::pair<qint64, QString>> left;
+    struct Candidate {
+        bool match;
+        qint64 id;
+        QString owner;
+    };
+    std::vector<Candidate> left;
     while (find.next())
-        left.emplace_back(find.value(0).toLongLong(), find.value(1).toString());
+        left.push_back(
+            {find.value(0).toInt() == 1, find.value(1).toLongLong(), find.value(2).toString()});
     if (find.lastError().isValid()) {
         tell(readProblem(file_->path(), find.lastError()));
         return std::nullopt;
     }
     find.finish();
-    for (const auto& [id, owner] : left) {
-        if (id == cursor_.gameId || file_->isOwnerRunning(owner))
+    for (const Candidate& c : left) {
+        const bool ours = c.match ? (!matchCursor_.ended && c.id == matchCursor_.matchId)
+                                  : c.id == cursor_.gameId;
+        if (ours || file_->isOwnerRunning(c.owner))
             continue;
-        // A game that cannot be brought back whole is left as it is.
-        JournalRead journal = readJournal(db, id);
-        if (!journal.ok()) {
-            tell(problemOf(file_->path(), journal));
-            continue;
-        }
-        QSqlQuery take(db);
-        if (!run(take,
-                 QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
-                                " WHERE id = ?"),
-                 {file_->ownerToken(), int(GameEnding::InProgress), id})) {
-            tell(readProblem(file_->path(), take.lastError()));
-            return std::nullopt;
-        }
-        return std::make_pair(id, std::move(journal.entries));
+        bool failed = false;
+        std::optional<LeftPlay> taken =
+            c.match ? takeMatch(db, c.id, failed) : takeGame(db, c.id, failed);
+        if (taken || failed)
+            return taken;
     }
     return std::nullopt;
+}
+
+std::optional<LeftPlay> StoreWriter::takeGame(QSqlDatabase& db, qint64 id, bool& failed)
+{
+    // A game that cannot be brought back whole is left as it is.
+    JournalRead journal = readJournal(db, id);
+    if (!journal.ok()) {
+        tell(problemOf(file_->path(), journal));
+        return std::nullopt;
+    }
+    QSqlQuery take(db);
+    if (!run(take,
+             QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0 WHERE id = ?"),
+             {file_->ownerToken(), int(GameEnding::InProgress), id})) {
+        tell(readProblem(file_->path(), take.lastError()));
+        failed = true;
+        return std::nullopt;
+    }
+    return LeftPlay{.gameId = id, .game = std::move(journal.entries), .match = {}};
+}
+
+std::optional<LeftPlay> StoreWriter::takeMatch(QSqlDatabase& db, qint64 id, bool& failed)
+{
+    MatchRead read = readMatch(db, id);
+    if (!read.ok()) {
+        tell(read.unsound ? unsoundProblem(file_->path()) : readProblem(file_->path(), read.error));
+        return std::nullopt;
+    }
+    QSqlQuery take(db);
+    if (!run(take,
+             QStringLiteral("UPDATE matches SET owner = ?, ending = ?, ended_ms = 0 WHERE id = ?"),
+             {file_->ownerToken(), int(GameEnding::InProgress), id}) ||
+        !run(take,
+             QStringLiteral("UPDATE games SET owner = ?, ending = ?, ended_ms = 0"
+                            " WHERE match_id = ? AND ending <> ?"),
+             {file_->ownerToken(), int(GameEnding::InProgress), id, int(GameEnding::Finished)})) {
+        tell(readProblem(file_->path(), take.lastError()));
+        failed = true;
+        return std::nullopt;
+    }
+    return LeftPlay{.gameId = 0, .game = {}, .match = std::move(read.match)};
 }
 
 void StoreWriter::leaveGame(qint64 atMs, qint64 grandTotal)

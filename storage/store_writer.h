@@ -38,9 +38,25 @@ namespace storage {
 class EntryInserter;
 class PageCheck;
 
-// One entry on its way to the file, with how the game ends by it.
+// What begins a stored match: its definition, at the time given.
+struct MatchBegin {
+    pentaro::MatchDefinition definition;
+    qint64 startedMs = 0;
+};
+
+// One entry on its way to the file, with how the game ends by it; or a
+// change to the match in play, which carries no entry.
 struct PendingWrite {
+    enum class Kind { Entry, BeginMatch, EndMatch } kind = Kind::Entry;
     pentaro::JournalEntry entry;
+    // The seat (0 on) of the match in play whose entry it is; none for the
+    // game played alone.
+    std::optional<int> seat = {};
+    // BeginMatch: the match (a match still in play before it is given up).
+    std::optional<MatchBegin> match = {};
+    // EndMatch: how the match ends, at entry.atMs, with the games of its
+    // seats not yet ended.
+    GameEnding matchEnding = GameEnding::Finished;
     std::optional<GameEnding> ends = {};
     // The game it ends: by `ends`, or (a NewGame) the one before it.
     qint64 finalScore = 0;
@@ -92,6 +108,9 @@ public:
     // nothing (none, it could not be read whole, or it took longer than
     // `patience`: then it is not claimed).
     std::optional<std::vector<pentaro::JournalEntry>> claim(std::chrono::milliseconds patience);
+    // The same, for a game played alone or a match, whichever was left the
+    // later.
+    std::optional<LeftPlay> claimPlay(std::chrono::milliseconds patience);
     // Keeps finished games' review summaries in one transaction, once
     // everything handed over before is written, and waits at most
     // `patience` for it (the history windows ask it, never play); false,
@@ -133,6 +152,7 @@ private:
         enum class Kind { Write, Claim, Leave, KeepReviews } kind;
         std::vector<PendingWrite> batch = {};
         std::shared_ptr<ClaimTicket> ticket = {};
+        bool matchesToo = false; // a Claim may claim a match
         std::vector<KeptReview> reviews = {};
         std::shared_ptr<ReviewTicket> reviewTicket = {};
         qint64 atMs = 0;
@@ -144,20 +164,41 @@ private:
         qint64 nextSeq = 0;
         bool ended = false;
     };
+    // Where the stored match stands: a cursor per seat.
+    struct MatchCursor {
+        qint64 matchId = 0;
+        std::vector<Cursor> seats;
+        bool ended = true;
+    };
+    // What the pending entries move on together, all or nothing.
+    struct Cursors {
+        Cursor game;
+        MatchCursor match;
+    };
 
     void work(const QString& path);
     void open(const QString& path);
     void process(Job& job);
     // Writes every waiting entry in one transaction; all or nothing.
     bool flush();
-    bool apply(QSqlDatabase& db, EntryInserter& entries, const PendingWrite& write, Cursor& cursor,
-               QSqlError& error);
-    void claimFor(ClaimTicket& ticket);
+    bool apply(QSqlDatabase& db, EntryInserter& entries, const PendingWrite& write,
+               Cursors& cursors, QSqlError& error);
+    bool beginMatch(QSqlDatabase& db, const MatchBegin& begin, MatchCursor& match,
+                    QSqlError& error);
+    bool endMatch(QSqlDatabase& db, GameEnding ending, qint64 atMs, MatchCursor& match,
+                  QSqlError& error);
+    void claimFor(ClaimTicket& ticket, bool matchesToo);
     // Within the caller's transaction, marks the newest game left
     // unfinished that no running program holds as this program's; its
     // journal, or nothing.
-    std::optional<std::pair<qint64, std::vector<pentaro::JournalEntry>>>
-    takeLeftGame(QSqlDatabase& db);
+    std::optional<LeftPlay> takeLeftPlay(QSqlDatabase& db, bool matchesToo);
+    // Each takes one left game or match for this program; nothing when it
+    // cannot be read whole (told; the next one is looked at) or cannot be
+    // taken (`failed`: told, and none is).
+    std::optional<LeftPlay> takeGame(QSqlDatabase& db, qint64 id, bool& failed);
+    std::optional<LeftPlay> takeMatch(QSqlDatabase& db, qint64 id, bool& failed);
+    // Lets go of what a claim took that the store no longer waits for.
+    void release(const LeftPlay& taken);
     void leaveGame(qint64 atMs, qint64 grandTotal);
     bool writeReviews(const std::vector<KeptReview>& reviews);
     // What the player is told when a write fails with `error`.
@@ -198,6 +239,7 @@ private:
     std::unique_ptr<PageCheck> check_;
     std::vector<PendingWrite> pending_;
     Cursor cursor_;
+    MatchCursor matchCursor_;
     QString stallProblem_;
     bool touched_ = false; // the player's play has reached the writer
     bool damageTold_ = false;
