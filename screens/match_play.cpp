@@ -11,6 +11,8 @@
 #include "screens/menus.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/stored_game.h"
+#include "storage/game_store.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/program.h"
 
@@ -53,6 +55,8 @@ void startMatch(Forms& forms, pentaro::MatchDefinition definition)
     forms.sheet().hide();
     forms.secondRoll().hide();
     forms.firstRoll().hide();
+    // The match is kept from its first entry; the game it ends, as it ends.
+    openStore(forms);
     leaveTheGame(forms);
     forms.match = std::make_unique<MatchPlay>(forms, std::move(definition));
     forms.match->begin();
@@ -65,7 +69,30 @@ MatchPlay::MatchPlay(Forms& forms, pentaro::MatchDefinition definition)
     , listenerBefore_(forms.journal.listener())
 {
     forms_.journal.setListener(nullptr);
+    storage::GameStore* store = forms_.store;
+    if (store)
+        store->beginMatch(match_->definition());
     match_->begin();
+    // The seats' NewGames, kept with the match in one write.
+    for (int seat = 0; store && seat < match_->seatCount(); ++seat)
+        store->recordedAtSeat(seat, match_->journal(seat).entries().back());
+    setUp();
+}
+
+MatchPlay::MatchPlay(Forms& forms, pentaro::MatchDefinition definition,
+                     std::vector<std::vector<pentaro::JournalEntry>> journals)
+    : forms_(forms)
+    , match_(pentaro::Match::create(std::move(definition), clock_))
+    , entriesBefore_(forms.journal.entries())
+    , listenerBefore_(forms.journal.listener())
+{
+    forms_.journal.setListener(nullptr);
+    match_->restore(std::move(journals));
+    setUp();
+}
+
+void MatchPlay::setUp()
+{
     forms_.bestPlay().prepare();
     pace_.setSingleShot(true);
     connect(&pace_, &QTimer::timeout, this, [this] {
@@ -94,9 +121,11 @@ bool MatchPlay::computerPlaying() const
     return seat && match_->seat(*seat).isComputer();
 }
 
-void MatchPlay::SeatMirror::recorded(const pentaro::JournalEntry& /*entry*/)
+void MatchPlay::SeatMirror::recorded(const pentaro::JournalEntry& entry)
 {
     play_.match_->journal(play_.seatShown_).restore(play_.forms_.journal.entries());
+    if (storage::GameStore* store = play_.forms_.store)
+        store->recordedAtSeat(play_.seatShown_, entry);
 }
 
 void MatchPlay::seatToScreens(int seat)
@@ -118,6 +147,26 @@ void MatchPlay::seatToScreens(int seat)
 void MatchPlay::begin()
 {
     beginTurn(*match_->currentSeat());
+}
+
+void MatchPlay::resume()
+{
+    const std::optional<int> seat = match_->currentSeat();
+    if (!seat)
+        return;
+    const pentaro::ReplayedGame game = match_->game(*seat);
+    if (game.stage == pentaro::TurnStage::NotStarted) {
+        beginTurn(*seat);
+        return;
+    }
+    seatToScreens(*seat);
+    const bool computer = match_->seat(*seat).isComputer();
+    setWatching(computer);
+    showWhoseTurn();
+    forms_.sheet().showCells();
+    resumeTurnScreens(forms_, game);
+    if (computer)
+        scheduleStep();
 }
 
 void MatchPlay::turnScored(const QString& news)
@@ -379,6 +428,9 @@ QString MatchPlay::matchEndText(int seat) const
 void MatchPlay::leave()
 {
     pace_.stop();
+    // Given up for a new game or match: it is not resumed.
+    if (forms_.store && !match_->isOver())
+        forms_.store->matchAbandoned();
     qApp->removeEventFilter(this);
     setWatching(false);
     for (TurnLine* t : turnLines())

@@ -38,7 +38,13 @@ void startMatch(Forms& forms, pentaro::MatchDefinition definition);
 class MatchPlay : public QObject {
     Q_OBJECT
 public:
+    // A new match, kept in the forms' store (if any) from its seats'
+    // NewGames on.
     MatchPlay(Forms& forms, pentaro::MatchDefinition definition);
+    // A match read back from the store, its seats' journals as they were
+    // left (the store has claimed it: what the seats play goes on into it).
+    MatchPlay(Forms& forms, pentaro::MatchDefinition definition,
+              std::vector<std::vector<pentaro::JournalEntry>> journals);
     ~MatchPlay() override;
 
     const pentaro::Match& match() const { return *match_; }
@@ -51,6 +57,9 @@ public:
 
     // The first seat's first turn.
     void begin();
+    // The turn of a match read back, on the screens its seat's journal
+    // leaves; a computer's goes on playing from there.
+    void resume();
     // After a scoring on the sheet (`news` what it wrote, for a person's
     // screen reader): the next seat's turn, or the end.
     void turnScored(const QString& news = {});
@@ -85,6 +94,8 @@ private:
         MatchPlay& play_;
     };
 
+    // What both constructors do once the match's journals are in place.
+    void setUp();
     void seatToScreens(int seat);
     void beginTurn(int seat);
     void afterScoring();

@@ -3,6 +3,7 @@
 #include "screens/stored_game.h"
 
 #include "screens/forms.h"
+#include "screens/match_play.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -100,12 +102,12 @@ void openStore(Forms& forms)
     forms.journal.setListener(store);
 }
 
-std::optional<std::vector<pentaro::JournalEntry>> claimLeftGame(Forms& forms)
+std::optional<storage::LeftPlay> claimLeftPlay(Forms& forms)
 {
-    if (!forms.store || !forms.journal.entries().empty())
+    if (!forms.store || !forms.journal.entries().empty() || forms.match)
         return std::nullopt;
     openStore(forms);
-    return forms.store->claimGameInProgress();
+    return forms.store->claimLeftPlay();
 }
 
 void prepareOnceTitleIsUp(Forms& forms)
@@ -139,6 +141,12 @@ bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)
         forms.firstRoll().show(); // the turn's roll, recorded as in play
         return true;
     }
+    resumeTurnScreens(forms, replayed);
+    return true;
+}
+
+void resumeTurnScreens(Forms& forms, const pentaro::ReplayedGame& replayed)
+{
     forms.state.resumeTurn(replayed.rollsLeft);
     // The screens are put back as the journal has them: nothing they do on
     // the way is a new action.
@@ -149,6 +157,19 @@ bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)
         resumeRollScreen(forms, forms.firstRoll(), replayed);
     else
         resumeRollScreen(forms, forms.secondRoll(), replayed);
+}
+
+bool resumeMatch(Forms& forms, storage::StoredMatch match)
+{
+    const bool over = std::all_of(match.journals.begin(), match.journals.end(),
+                                  [](const std::vector<pentaro::JournalEntry>& game) {
+                                      return pentaro::replay(game).finished;
+                                  });
+    if (over || pentaro::problemWith(match.definition) != pentaro::MatchProblem::None)
+        return false;
+    forms.match =
+        std::make_unique<MatchPlay>(forms, std::move(match.definition), std::move(match.journals));
+    forms.match->resume();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/game_journal.h"
+#include "storage/store_backend.h"
 
 #include <optional>
 #include <vector>
@@ -23,10 +24,11 @@ class Forms;
 // event loop.
 void openStore(Forms& forms);
 
-// The unfinished game the store claims for this program (opening the store
-// first if need be), asked once a run, at its first Go to the Game (the
-// journal holds nothing yet); nothing afterwards, or without a store.
-std::optional<std::vector<pentaro::JournalEntry>> claimLeftGame(Forms& forms);
+// The unfinished game or match the store claims for this program (opening
+// the store first if need be), whichever was left the later, asked once a
+// run, at its first Go to the Game (the journal holds nothing yet and no
+// match is on); nothing afterwards, or without a store.
+std::optional<storage::LeftPlay> claimLeftPlay(Forms& forms);
 
 // Once the title's first frame is on the screen and the program has been
 // idle a moment, prepares what the first Go to the Game needs that the
@@ -45,5 +47,17 @@ void prepareOnceTitleIsUp(Forms& forms);
 // again. False, with nothing changed, when the entries hold
 // no game to go on with (none, or a finished one).
 bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game);
+
+// The screens of a turn under way as the journal (from its NewGame on, in
+// forms.journal) leaves it, its state and sheet already in the forms: the
+// first or second roll with its ticks and the sheet where it stood, or the
+// sheet to score; nothing recorded. For a game alone and a match's seat.
+void resumeTurnScreens(Forms& forms, const pentaro::ReplayedGame& replayed);
+
+// Puts a claimed match on screen where it stood: the seat whose turn it is,
+// on the screens its journal leaves (a computer's turn going on at its
+// pace from the step it was at). False, with nothing changed, when the
+// match holds no turn to play (every sheet full).
+bool resumeMatch(Forms& forms, storage::StoredMatch match);
 
 } // namespace screens

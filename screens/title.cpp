@@ -93,9 +93,12 @@ void TitleScreen::closeBox()
 
 void TitleScreen::goToTheGame()
 {
-    // A game the program left unfinished last time waits for the player.
-    std::optional<std::vector<pentaro::JournalEntry>> left = claimLeftGame(forms_);
-    if (!left || !resumeGame(forms_, std::move(*left))) {
+    // A game or match the program left unfinished last time waits for the
+    // player.
+    std::optional<storage::LeftPlay> left = claimLeftPlay(forms_);
+    const bool resumed = left && (left->match ? resumeMatch(forms_, std::move(*left->match))
+                                              : resumeGame(forms_, std::move(left->game)));
+    if (!resumed) {
         forms_.journal.newGame();
         forms_.firstRoll().show();
     }
