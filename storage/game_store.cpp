@@ -198,6 +198,11 @@ qint64 GameStore::currentGameId()
     return backend_ ? backend_->currentGameId() : 0;
 }
 
+std::vector<qint64> GameStore::matchGameIds()
+{
+    return backend_ ? backend_->matchGameIds() : std::vector<qint64>{};
+}
+
 bool GameStore::isOpen() const
 {
     return opened_;

@@ -136,6 +136,9 @@ public:
     QString problem();
     // The stored game that entries now go to; 0 when none.
     qint64 currentGameId();
+    // The stored games the seats' entries now go to, seat order; none
+    // without a match in play.
+    std::vector<qint64> matchGameIds();
     // The file in use (empty before open()).
     QString path() const;
     // open() has been called.

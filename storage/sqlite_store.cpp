@@ -305,6 +305,12 @@ qint64 SqliteStore::currentGameId()
     return writer_ ? writer_->currentGameId() : 0;
 }
 
+std::vector<qint64> SqliteStore::matchGameIds()
+{
+    settle(writePatience);
+    return writer_ ? writer_->matchGameIds() : std::vector<qint64>{};
+}
+
 Connection* SqliteStore::reader(const StoreWriter::FileState& file)
 {
     if (!reader_ || readerGeneration_ != file.generation) {

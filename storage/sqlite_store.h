@@ -57,6 +57,7 @@ public:
     bool isSaving() override;
     QString problem() override;
     qint64 currentGameId() override;
+    std::vector<qint64> matchGameIds() override;
     QString path() const override;
 
     // How long a read waits for what was handed over before it to be in

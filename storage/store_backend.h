@@ -196,6 +196,7 @@ public:
     virtual bool isSaving() = 0;
     virtual QString problem() = 0;
     virtual qint64 currentGameId() = 0;
+    virtual std::vector<qint64> matchGameIds() = 0;
     virtual QString path() const = 0;
 };
 

@@ -143,6 +143,11 @@ void StoreWriter::publish()
     waiting_ = pending_.size();
     stalled_ = !stallProblem_.isEmpty();
     currentGameId_ = cursor_.gameId;
+    matchGameIds_.clear();
+    for (const Cursor& seat : matchCursor_.seats) {
+        if (!matchCursor_.ended)
+            matchGameIds_.push_back(seat.gameId);
+    }
     fileState_ = {.path = file_->path(),
                   .generation = generation_,
                   .writable = file_->isWritable(),
@@ -236,6 +241,12 @@ qint64 StoreWriter::currentGameId() const
 {
     const std::lock_guard lock(mutex_);
     return currentGameId_;
+}
+
+std::vector<qint64> StoreWriter::matchGameIds() const
+{
+    const std::lock_guard lock(mutex_);
+    return matchGameIds_;
 }
 
 void StoreWriter::process(Job& job)

@@ -144,6 +144,8 @@ public:
     std::unique_lock<std::mutex> holdFile();
     // The stored game entries go to; 0 when none.
     qint64 currentGameId() const;
+    // The stored games of the match in play, seat order; none without one.
+    std::vector<qint64> matchGameIds() const;
 
 private:
     struct ClaimTicket;
@@ -232,6 +234,7 @@ private:
     bool opened_ = false;
     FileState fileState_;
     qint64 currentGameId_ = 0;
+    std::vector<qint64> matchGameIds_;
     std::mutex fileMutex_;
 
     // The writer thread's own.

@@ -15,6 +15,7 @@
 #include "storage/game_store.h"
 #include "storage/journal_rows.h"
 #include "storage/schema.h"
+#include "tests/storage/match_fixture.h"
 #include "tests/storage/store_fixture.h"
 #include "tests/support/damaged_history.h"
 
@@ -32,93 +33,12 @@ using pentaro::JournalEntry;
 using pentaro::MatchDefinition;
 using pentaro::SeatDefinition;
 using storage::testing::FileLook;
+using storage::testing::RecordedMatch;
 using storage::testing::RecordedPlay;
 using storage::testing::TickingClock;
 using Journals = std::vector<std::vector<JournalEntry>>;
 
 namespace {
-
-// Hands a seat's entries to the store, as the match's screens do.
-class SeatToStore final : public pentaro::JournalListener {
-public:
-    SeatToStore(GameStore& store, int seat)
-        : store_(store)
-        , seat_(seat)
-    {
-    }
-    void recorded(const JournalEntry& entry) override { store_.recordedAtSeat(seat_, entry); }
-
-private:
-    GameStore& store_;
-    int seat_;
-};
-
-// A match whose seats' moves are made by players (each seat its own
-// dice), every entry heard by the store. Nothing reads the clock before
-// the first entry, so a test may still set `clock.now` before it plays.
-class RecordedMatch {
-public:
-    RecordedMatch(GameStore& store, const MatchDefinition& definition, std::uint64_t seed,
-                  TickingClock* sharedClock = nullptr)
-        : clock_(sharedClock ? sharedClock : &ownClock)
-        , match_(pentaro::Match::create(definition, *clock_))
-    {
-        for (int seat = 0; seat < match_->seatCount(); ++seat) {
-            listeners_.push_back(std::make_unique<SeatToStore>(store, seat));
-            match_->journal(seat).setListener(listeners_.back().get());
-            players_.push_back(std::make_unique<pentaro::testing::JournalPlayer>(
-                match_->journal(seat), seed + std::uint64_t(seat)));
-        }
-        store.beginMatch(definition);
-    }
-
-    // Every seat's NewGame, seat order.
-    void begin()
-    {
-        for (const auto& player : players_)
-            player->startGame();
-    }
-    // Takes the seats up where their stored journals left them.
-    void resume(const Journals& journals)
-    {
-        for (std::size_t seat = 0; seat < players_.size(); ++seat)
-            players_[seat]->resume(journals.at(seat));
-    }
-    // `moves` moves in the order of turns (to the end when moves < 0).
-    void play(int moves = -1)
-    {
-        for (int i = 0; moves < 0 || i < moves; ++i) {
-            const std::optional<int> seat = match_->currentSeat();
-            if (!seat)
-                return;
-            players_[std::size_t(*seat)]->step();
-        }
-    }
-    // To the last seat's last turn, its dice rolled.
-    void playToTheLastTurn()
-    {
-        const int last = match_->seatCount() - 1;
-        while (match_->currentSeat() != last || match_->turnsPlayed(last) < 12)
-            play(1);
-        play(1);
-    }
-    Journals journals() const
-    {
-        Journals all;
-        for (int seat = 0; seat < match_->seatCount(); ++seat)
-            all.push_back(match_->journal(seat).currentGame());
-        return all;
-    }
-    const pentaro::Match& match() const { return *match_; }
-
-    TickingClock ownClock;
-
-private:
-    TickingClock* clock_;
-    std::unique_ptr<pentaro::Match> match_;
-    std::vector<std::unique_ptr<SeatToStore>> listeners_;
-    std::vector<std::unique_ptr<pentaro::testing::JournalPlayer>> players_;
-};
 
 MatchDefinition personAgainst(std::vector<ComputerLevel> levels, bool sameDice = false,
                               std::uint64_t seed = 77)

@@ -5,7 +5,10 @@
 // action a driver reported as committed is stored exactly as played and
 // replays to the total and the front screen it showed, a killed driver's
 // game is taken up by the next, no two drivers ever write into one game,
-// and no finished game is ever lost.
+// and no finished game is ever lost. The same holds for drivers that play
+// matches too: each seat's action as committed, a match cut off taken up
+// by the next driver, every seat's finished game kept, and a match whose
+// sheets are all full finished.
 #include "storage/game_store.h"
 #include "tests/storage/store_fixture.h"
 #include "tests/support/front_screen.h"
@@ -24,6 +27,14 @@
 
 using namespace storage;
 using storage::testing::FileLook;
+
+// Runs a step and ends the test function there if it failed.
+#define STEP_KILLS(call)                                                                           \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 namespace {
 
@@ -52,7 +63,8 @@ struct Committed {
 
 struct Report {
     std::vector<Committed> committed;
-    std::map<qint64, qint64> finished; // game id -> final score
+    std::map<qint64, qint64> finished;     // game id -> final score
+    std::map<qint64, qint64> seatFinished; // a match's game id -> final score
     QStringList problems;
 };
 
@@ -69,6 +81,8 @@ Report readReport(const QByteArray& output)
                                         words[5].toLongLong(), QString::fromLatin1(words[6])});
         } else if (words[0] == "finished" && words.size() == 3) {
             report.finished[words[1].toLongLong()] = words[2].toLongLong();
+        } else if (words[0] == "seat-finished" && words.size() == 3) {
+            report.seatFinished[words[1].toLongLong()] = words[2].toLongLong();
         } else if (words[0] == "problem") {
             report.problems << QString::fromUtf8(line);
         }
@@ -81,12 +95,27 @@ Report readReport(const QByteArray& output)
 class TestStoreKills : public QObject {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        finishedSoFar_.clear();
+        seatsFinishedSoFar_.clear();
+        playedBy_.clear();
+        checked_ = 0;
+        failure_.clear();
+    }
     void killedDriversLoseNothing();
+    void killedMatchDriversLoseNothing();
 
 private:
+    // Drivers started with `mode` after their seed, killed again and again;
+    // the file they leave.
+    void killDrivers(const QStringList& mode, const QString& path);
+    // What the drivers played was kept as they played it.
+    void checkKept(const QString& path);
     // Everything a driver reported is in the file as it played it.
     void checkReport(const Report& report, GameStore& reader);
     std::map<qint64, qint64> finishedSoFar_;
+    std::map<qint64, qint64> seatsFinishedSoFar_;
     std::map<qint64, int> playedBy_; // game id -> drivers that played in it
     int checked_ = 0;
     QString failure_;
@@ -132,6 +161,7 @@ void TestStoreKills::checkReport(const Report& report, GameStore& reader)
         ++checked_;
     }
     finishedSoFar_.insert(report.finished.begin(), report.finished.end());
+    seatsFinishedSoFar_.insert(report.seatFinished.begin(), report.seatFinished.end());
     for (const auto& [game, journal] : journals) {
         if (!playedBy_[game]++ && journal.empty())
             failure_ = QStringLiteral("game %1 was not stored").arg(game);
@@ -143,6 +173,59 @@ void TestStoreKills::killedDriversLoseNothing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("pentaro.sqlite"));
+    STEP_KILLS(killDrivers({}, path));
+    STEP_KILLS(checkKept(path));
+}
+
+void TestStoreKills::killedMatchDriversLoseNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("pentaro.sqlite"));
+    STEP_KILLS(killDrivers({QStringLiteral("matches")}, path));
+    STEP_KILLS(checkKept(path));
+    FileLook look(path);
+    // Seats' games taken up by a driver after the one that began them.
+    int seatsTakenUp = 0;
+    for (const auto& [game, drivers] : playedBy_) {
+        if (drivers > 1 &&
+            !look.value(QStringLiteral("SELECT match_id FROM games WHERE id = ?"), {game}).isNull())
+            ++seatsTakenUp;
+    }
+    qInfo("%zu seats' games finished; %d taken up after a kill; %d matches finished",
+          seatsFinishedSoFar_.size(), seatsTakenUp,
+          look.value(QStringLiteral("SELECT COUNT(*) FROM matches WHERE ending = ?"),
+                     {int(GameEnding::Finished)})
+              .toInt());
+    QVERIFY(seatsTakenUp > 0);
+    for (const auto& [game, score] : seatsFinishedSoFar_) {
+        QCOMPARE(
+            look.value(QStringLiteral("SELECT ending FROM games WHERE id = ?"), {game}).toInt(),
+            int(GameEnding::Finished));
+        QCOMPARE(look.value(QStringLiteral("SELECT final_score FROM games WHERE id = ?"), {game})
+                     .toLongLong(),
+                 score);
+    }
+    // A match is finished exactly when every seat's game is.
+    QCOMPARE(look.value(QStringLiteral(
+                            "SELECT COUNT(*) FROM matches AS m WHERE (m.ending = ?) <> NOT EXISTS"
+                            " (SELECT 1 FROM match_seats AS s JOIN games AS g ON g.id = s.game_id"
+                            "  WHERE s.match_id = m.id AND g.ending <> ?)"),
+                        {int(GameEnding::Finished), int(GameEnding::Finished)})
+                 .toInt(),
+             0);
+    // None of the matches' games is in the figures of the games played alone.
+    GameStore reader;
+    reader.open(path);
+    QCOMPARE(reader.statistics().gamesFinished,
+             look.value(QStringLiteral("SELECT COUNT(*) FROM games WHERE ending = ?"
+                                       " AND match_id IS NULL"),
+                        {int(GameEnding::Finished)})
+                 .toInt());
+}
+
+void TestStoreKills::killDrivers(const QStringList& mode, const QString& path)
+{
     GameStore reader;
     reader.open(path);
     QVERIFY(reader.problem().isEmpty());
@@ -172,7 +255,7 @@ void TestStoreKills::killedDriversLoseNothing()
             QTimer::singleShot(0, this, [&, lane] { startDriver(lane); });
         });
         driver->start(QStringLiteral(KILL_DRIVER),
-                      {path, QString::number(random->generate64() >> 1)});
+                      QStringList{path, QString::number(random->generate64() >> 1)} + mode);
         const int commitsBeforeKill = int(random->bounded(mostCommitsBeforeKill + 1));
         if (commitsBeforeKill == 0) {
             QTimer::singleShot(int(random->bounded(openingMs)), driver, &QProcess::kill);
@@ -202,7 +285,12 @@ void TestStoreKills::killedDriversLoseNothing()
     QVERIFY(takenUp > 0);
     QVERIFY2(kills >= killsWanted, qPrintable(QString::number(kills)));
     QVERIFY(checked_ > killsWanted);
+}
 
+void TestStoreKills::checkKept(const QString& path)
+{
+    GameStore reader;
+    reader.open(path);
     FileLook look(path);
     QCOMPARE(look.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     std::map<qint64, qint64> stored;
