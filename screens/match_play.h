@@ -54,6 +54,9 @@ public:
     // The seat whose game the screens show.
     int seatShown() const { return seatShown_; }
     bool computerPlaying() const;
+    // The seat shown has just scored: its sheet stays up for a step before
+    // the next seat's turn.
+    bool holdingScore() const { return holdingScore_; }
 
     // The first seat's first turn.
     void begin();

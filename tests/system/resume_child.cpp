@@ -16,12 +16,18 @@
 // store (Go to the Game) is printed as "resumed" instead of "state". When a
 // game's last score is in:
 //   finished <game id> <final score>
-// Usage: resume_child <database file> <seed>
+// With "match" after the seed, every game begun becomes a match of the
+// player against two computer levels on the same dice, the computer's steps
+// coming at once; each state line then ends with the seat shown (0 on) and
+// whether its scoring is held on its sheet (1) before the next seat's turn,
+// and a seat's last score prints no "finished" line.
+// Usage: resume_child <database file> <seed> [match]
 #include "tests/support/front_screen.h"
 #include "tests/system/exerciser_game.h"
 #include "tests/system/random_player.h"
 
 #include "screens/history_windows.h"
+#include "screens/match_play.h"
 #include "storage/game_store.h"
 
 #include <cstdio>
@@ -94,6 +100,16 @@ const screens::RollScreen* rollShown(const screens::Forms& f)
     return shown(f.secondRoll.ifLoaded()) ? f.secondRoll.ifLoaded() : nullptr;
 }
 
+// The match each game begun becomes, in a run that plays matches.
+pentaro::MatchDefinition matchOf(std::uint64_t seed)
+{
+    return {.seats = {pentaro::SeatDefinition::person("Anna"),
+                      pentaro::SeatDefinition::computer(pentaro::ComputerLevel::Casual),
+                      pentaro::SeatDefinition::computer(pentaro::ComputerLevel::BestPlay)},
+            .sameDice = true,
+            .seed = seed};
+}
+
 QString stateLine(SeededGame& game, const char* kind)
 {
     screens::Forms& f = game.forms;
@@ -115,9 +131,12 @@ QString stateLine(SeededGame& game, const char* kind)
                                   ? pentaro::testing::shownCells(f.sheet())
                                   : QStringList(19, QString());
     const qsizetype entries = screen == u"none" ? 0 : qsizetype(game.journal.currentGame().size());
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(QLatin1String(kind), screen, dice, marks, cells.join(u';'))
-        .arg(entries);
+    QString line = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(QLatin1String(kind), screen, dice, marks, cells.join(u';'))
+                       .arg(entries);
+    if (const screens::MatchPlay* match = f.match.get())
+        line += QStringLiteral(" %1 %2").arg(match->seatShown()).arg(int(match->holdingScore()));
+    return line;
 }
 
 } // namespace
@@ -126,8 +145,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fputs("usage: resume_child <database file> <seed>\n", stderr);
+    const bool matches = args.size() == 4 && args[3] == QLatin1String("match");
+    if (args.size() != 3 && !matches) {
+        std::fputs("usage: resume_child <database file> <seed> [match]\n", stderr);
         return 2;
     }
     const std::uint64_t seed = args[2].toULongLong();
@@ -136,7 +156,8 @@ int main(int argc, char** argv)
     for (std::uint64_t program = 0;; ++program) {
         {
             storage::GameStore store;
-            SeededGame game(pentaro::splitMix64(seed + program));
+            SeededGame game(pentaro::splitMix64(seed + program), matches);
+            game.forms.computerPace = std::chrono::milliseconds(1);
             game.forms.store = &store;
             game.forms.storePath = args[1];
             game.forms.useHistoryWindows(std::make_unique<NoHistory>());
@@ -154,7 +175,12 @@ int main(int argc, char** argv)
                 const bool wasComplete = game.scoreSheet.isComplete();
                 const bool wasOpen = store.isOpen();
                 answerer.arm();
-                player.act(game);
+                // A game begun becomes a match, in a run that plays them.
+                if (matches && !game.forms.match && game.forms.firstRoll.ifLoaded() &&
+                    game.forms.firstRoll.ifLoaded()->isVisible())
+                    screens::startMatch(game.forms, matchOf(seed + program));
+                else
+                    player.act(game);
                 QCoreApplication::processEvents();
                 // Best play asked for is delivered within the action that asked.
                 const auto& entries = game.journal.entries();
@@ -168,7 +194,7 @@ int main(int argc, char** argv)
                     continue;
                 // What the screen shows is in the file.
                 store.waitForWrites();
-                if (!wasComplete && game.scoreSheet.isComplete())
+                if (!wasComplete && game.scoreSheet.isComplete() && !game.forms.match)
                     say(QStringLiteral("finished %1 %2")
                             .arg(store.currentGameId())
                             .arg(QString::fromStdString(game.scoreSheet.gt)));

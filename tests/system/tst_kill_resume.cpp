@@ -10,12 +10,16 @@
 // game the child announced is kept with its final score. The next child's
 // Go to the Game then shows that game on the very screens it had: the same
 // forms on the screen, the same one in front, the sheet at the same size,
-// the same dice, ticks and cells.
+// the same dice, ticks and cells. The same holds for children whose every
+// game is a match against two computer levels: the match the file holds
+// comes back on the screens of the seat whose turn it is, and whatever a
+// seat showed is in the file.
 #include "tests/storage/store_fixture.h"
 #include "tests/support/core_fixtures.h"
 #include "tests/support/front_screen.h"
 
 #include "core/game_journal.h"
+#include "core/match.h"
 #include "storage/game_store.h"
 
 #include <QElapsedTimer>
@@ -97,6 +101,14 @@ struct Lane {
     int screensMatched = 0; // resumes that showed the screens the file holds
     int gamesMatched = 0;   // kills after which a game was resumed as shown
     int oneActionAhead = 0;
+    // Children that play matches; the seat last shown, and whether its
+    // scoring was held on its sheet.
+    bool matches = false;
+    int seatShown = -1;
+    bool holding = false;
+    int matchesResumed = 0;
+    bool computerToResume = false; // the match in the file is at a computer's turn
+    int seatToResume = -1;
 };
 
 } // namespace
@@ -105,8 +117,15 @@ class TestKillResume : public QObject {
     Q_OBJECT
 private slots:
     void killedAtRandomMomentsResumesWhatWasShown();
+    void killedMidMatchResumesWhatWasShown();
 
 private:
+    // Kills children (playing matches when `matches`) until `wantedKills`.
+    void runKills(bool matches, int wantedKills);
+    // The file after a kill of a child that plays matches holds what the
+    // child showed; the match in it is what the next child must show.
+    // False when the file holds no match (it is checked as a game's).
+    bool checkMatchFile(Lane& lane);
     void startChild(Lane& lane, std::mt19937_64& rng);
     void checkFile(Lane& lane, const QByteArray& output);
     // The child's first screen after its Go to the Game, now in lane.last,
@@ -120,6 +139,15 @@ void TestKillResume::checkResumed(Lane& lane)
     // A fresh game, or one whose turn had not begun, starts with a roll.
     if (expected.screen == u"none" || expected.screen == u"between")
         return;
+    if (std::exchange(lane.computerToResume, false)) {
+        // A computer's turn plays on at once, before the first print (its
+        // steps are the same as uninterrupted: tst_match_resume): the same
+        // seat's journal on from where the file held it, or a later seat's.
+        QVERIFY2(lane.seatShown != lane.seatToResume || lane.last.entries >= expected.entries,
+                 qPrintable("file held " + expected.text() + "\nresumed " + lane.last.text()));
+        ++lane.screensMatched;
+        return;
+    }
     QVERIFY2(lane.last == expected,
              qPrintable("file held " + expected.text() + "\nresumed " + lane.last.text()));
     ++lane.screensMatched;
@@ -133,9 +161,13 @@ void TestKillResume::startChild(Lane& lane, std::mt19937_64& rng)
     lane.child->setProcessEnvironment(env);
     lane.child->setProcessChannelMode(QProcess::SeparateChannels);
     lane.child->setStandardErrorFile(QProcess::nullDevice());
-    lane.child->start(QStringLiteral(RESUME_CHILD), {lane.path, QString::number(lane.seed++)});
+    QStringList args{lane.path, QString::number(lane.seed++)};
+    if (lane.matches)
+        args << QStringLiteral("match");
+    lane.child->start(QStringLiteral(RESUME_CHILD), args);
     lane.running.start();
-    lane.killAfterMs = 30 + int(rng() % 220);
+    // A match's child plays a while longer: its start sets up the match.
+    lane.killAfterMs = lane.matches ? 60 + int(rng() % 900) : 30 + int(rng() % 220);
 }
 
 void TestKillResume::checkFile(Lane& lane, const QByteArray& output)
@@ -143,10 +175,13 @@ void TestKillResume::checkFile(Lane& lane, const QByteArray& output)
     bool resumed = false;
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        if ((words.value(0) == "state" || words.value(0) == "resumed") && words.size() == 6) {
+        if ((words.value(0) == "state" || words.value(0) == "resumed") &&
+            (words.size() == 6 || words.size() == 8)) {
             lane.last = {QString::fromLatin1(words[1]), QString::fromLatin1(words[2]),
                          QString::fromLatin1(words[3]), QString::fromUtf8(words[4]),
                          words[5].toInt()};
+            lane.seatShown = words.size() == 8 ? words[6].toInt() : -1;
+            lane.holding = words.size() == 8 && words[7] == "1";
             if (words[0] == "resumed" && !resumed) {
                 checkResumed(lane);
                 if (QTest::currentTestFailed())
@@ -171,6 +206,8 @@ void TestKillResume::checkFile(Lane& lane, const QByteArray& output)
     storage::GameStore store;
     store.open(lane.path);
     QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
+    if (lane.matches && checkMatchFile(lane))
+        return;
     const auto claimed = store.claimGameInProgress();
     const std::vector<pentaro::JournalEntry> game =
         claimed.value_or(std::vector<pentaro::JournalEntry>{});
@@ -209,7 +246,66 @@ void TestKillResume::checkFile(Lane& lane, const QByteArray& output)
              qPrintable("shown " + shown.text() + "\nstored " + stored.text()));
 }
 
+bool TestKillResume::checkMatchFile(Lane& lane)
+{
+    // A store of its own: a game alone it claims is free again once it
+    // goes, for the check of a game's file.
+    storage::GameStore store;
+    store.open(lane.path);
+    const std::optional<storage::LeftPlay> claimed = store.claimLeftPlay();
+    if (!claimed || !claimed->match)
+        return false; // a game alone: the next child makes it a match
+    // The match the file holds, and the seat whose turn it is.
+    const pentaro::SystemWallClock clock;
+    const auto match = pentaro::Match::create(claimed->match->definition, clock);
+    match->restore(claimed->match->journals);
+    store.programEnding(); // the match is left for the next child
+    const std::optional<int> current = match->currentSeat();
+    const Shown stored =
+        current ? shownBy(claimed->match->journals[std::size_t(*current)]) : Shown{};
+    const Shown shown = lane.last;
+    const int seatShown = std::exchange(lane.seatShown, -1);
+    lane.last = lane.toResume = stored;
+    lane.computerToResume = current && match->seat(*current).isComputer();
+    lane.seatToResume = current.value_or(-1);
+    ++lane.matchesResumed;
+    if (seatShown < 0 || shown.screen == u"none")
+        return true; // the match began, or came back, after the last print
+    // What the seat showed is in the file: its journal as far as it was
+    // shown, and whatever the kill cut off between a commit and its print
+    // after it (the computer plays on between two prints).
+    const auto& journal = claimed->match->journals.at(std::size_t(seatShown));
+    if (qsizetype(journal.size()) < shown.entries) {
+        QTest::qFail(qPrintable("shown " + shown.text() + "\nstored fewer entries"), __FILE__,
+                     __LINE__);
+        return true;
+    }
+    const std::vector<pentaro::JournalEntry> prefix(journal.begin(),
+                                                    journal.begin() + shown.entries);
+    // A scoring held on its sheet: the sheet's cells, as scored.
+    const bool same =
+        lane.holding ? shownBy(prefix).cells == shown.cells : shownBy(prefix) == shown;
+    if (!same)
+        QTest::qFail(qPrintable("shown " + shown.text() + "\nstored " + shownBy(prefix).text()),
+                     __FILE__, __LINE__);
+    if (stored == shown)
+        ++lane.gamesMatched;
+    else
+        ++lane.oneActionAhead;
+    return true;
+}
+
 void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
+{
+    runKills(false, 500);
+}
+
+void TestKillResume::killedMidMatchResumesWhatWasShown()
+{
+    runKills(true, 300);
+}
+
+void TestKillResume::runKills(bool matches, int wantedKills)
 {
     const std::uint64_t seed = qEnvironmentVariableIsSet("PENTARO_SEED")
                                    ? qEnvironmentVariable("PENTARO_SEED").toULongLong()
@@ -223,11 +319,11 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
     // loaded machine starts the children slowly: 500 kills take about 15 s
     // on an idle one and 40 s or more beside the other tests); a run in
     // which no child is killed for this long hangs.
-    constexpr int wantedKills = 500;
     constexpr qint64 hangMs = 30'000;
     std::vector<Lane> lanes(laneCount);
     for (int i = 0; i < laneCount; ++i) {
         lanes[size_t(i)].path = folder.filePath(QStringLiteral("lane%1.sqlite").arg(i));
+        lanes[size_t(i)].matches = matches;
         lanes[size_t(i)].seed = pentaro::splitMix64(seed + std::uint64_t(i)) >> 16;
         startChild(lanes[size_t(i)], rng);
     }
@@ -261,8 +357,9 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
         lane.child->kill();
         lane.child->waitForFinished(5000);
     }
-    int finished = 0, matched = 0, ahead = 0, screens = 0;
+    int finished = 0, matched = 0, ahead = 0, screens = 0, matchesResumed = 0;
     for (const Lane& lane : lanes) {
+        matchesResumed += lane.matchesResumed;
         finished += int(lane.finished.size());
         matched += lane.gamesMatched;
         ahead += lane.oneActionAhead;
@@ -272,6 +369,10 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
           "action ahead of the print after %d; %d resumes showed those screens again; %d games "
           "finished and kept",
           kills, double(clock.elapsed()) / 1000.0, laneCount, matched, ahead, screens, finished);
+    if (matches) {
+        qInfo("a match in the file after %d kills", matchesResumed);
+        QVERIFY(matchesResumed > 0);
+    }
     QVERIFY(screens > 0);
     QVERIFY2(kills >= wantedKills, "the children stopped getting killed: a hang?");
 }
