@@ -4,6 +4,7 @@
 
 #include "history/chart_axes.h"
 #include "history/game_list_model.h"
+#include "history/match_records_table.h"
 #include "history/review_backfill.h"
 #include "history/review_texts.h"
 #include "screens/best_play.h"
@@ -219,9 +220,12 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
 
     closeButton = new QPushButton(tr("&Close"));
     closeButton->setObjectName(QStringLiteral("close"));
+    matches = new MatchRecordsTable;
+    matches->setFixedWidth(tk::pixels(look.leftColumnWidth));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(matches, 0, Qt::AlignBottom);
     buttons->addStretch(1);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(closeButton, 0, Qt::AlignBottom);
 
     auto* whole = new QVBoxLayout(client());
     whole->setContentsMargins(margin, margin, margin, margin);
@@ -442,6 +446,7 @@ StatisticsWindow::~StatisticsWindow() = default;
 void StatisticsWindow::open()
 {
     showStatistics();
+    matches->showRecords(store_.matchRecords());
     games_->reload();
     bestPlay_.prepare();
     showBestPlay();

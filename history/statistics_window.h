@@ -46,6 +46,7 @@ class HistoryWindows;
 namespace history {
 
 class GameListModel;
+class MatchRecordsTable;
 class ReviewBackfill;
 
 class StatisticsWindow : public tk::Form {
@@ -131,6 +132,9 @@ private:
     QTableView* allGames = nullptr; // every finished game (GameListModel)
     QPushButton* reviewListedButton = nullptr;
     QPushButton* closeButton = nullptr;
+    // The matches, beside Close: apart from the games played alone, and
+    // shown on either page.
+    MatchRecordsTable* matches = nullptr;
     QChartView* scores = nullptr;     // each finished game's score, game by game
     QChartView* histogram = nullptr;  // how many games ended in each band of scores
     QChartView* skillTrend = nullptr; // each finished game's skill, game by game

@@ -20,6 +20,7 @@
 #include "history/history_windows_impl.h"
 #include "history/statistics_window.h"
 #include "screens/best_play.h"
+#include "tests/storage/match_fixture.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -207,6 +208,8 @@ private slots:
     void aLongListReadAPageAtATime();
     void skillWorkedOutAndCharted();
     void choiceKeptWhileSkillWorkedOut();
+    void matchesShownApart_data();
+    void matchesShownApart();
 
 private:
     std::shared_ptr<const Strategy> strategy_;
@@ -638,5 +641,71 @@ void TestStatisticsWindow::choiceKeptWhileSkillWorkedOut()
     QCOMPARE(game.reviews.games.front(), games[27]);
 }
 
+void TestStatisticsWindow::matchesShownApart_data()
+{
+    QTest::addColumn<int>("matches"); // Anna against Casual and Best play, finished
+    QTest::addColumn<bool>("gameAlone");
+    QTest::newRow("games alone only: no matches shown") << 0 << true;
+    QTest::newRow("two matches beside a game alone") << 2 << true;
+    QTest::newRow("a match and no game alone") << 1 << false;
+}
+
+void TestStatisticsWindow::matchesShownApart()
+{
+    QFETCH(int, matches);
+    QFETCH(bool, gameAlone);
+    StatisticsGame game;
+    if (gameAlone)
+        game.finish({180});
+    storage::testing::TickingClock clock;
+    clock.now = 1'900'000'000'000;
+    const MatchDefinition definition{.seats = {SeatDefinition::person("Anna"),
+                                               SeatDefinition::computer(ComputerLevel::Casual),
+                                               SeatDefinition::computer(ComputerLevel::BestPlay)},
+                                     .sameDice = true,
+                                     .seed = 5};
+    int won = 0;
+    for (int i = 0; i < matches; ++i) {
+        storage::testing::RecordedMatch match(game.store, definition, 10 + std::uint64_t(i),
+                                              &clock);
+        match.begin();
+        match.play();
+        const std::vector<int> leaders = match.match().standings().leaders;
+        won += std::count(leaders.begin(), leaders.end(), 0) > 0 ? 1 : 0;
+    }
+    {
+        // One left mid-way counts nowhere.
+        storage::testing::RecordedMatch left(game.store, definition, 99, &clock);
+        left.begin();
+        left.play(20);
+    }
+    const Shown window = game.open();
+    auto* section = control<QWidget>(window.form, QStringLiteral("matches"));
+    auto* table = control<QTableWidget>(window.form, QStringLiteral("matchRecords"));
+    QVERIFY(section && table);
+    QCOMPARE(section->isVisible(), matches > 0);
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << table->item(row, c)->text();
+        rows << cells.join(u'|');
+    }
+    const QString record = QStringLiteral("%1 of %2").arg(won).arg(matches);
+    const QStringList expected = matches == 0
+                                     ? QStringList{}
+                                     : QStringList{"Anna|All matches|" + record,
+                                                   "|Casual|" + record, "|Best play|" + record};
+    QCOMPARE(rows, expected);
+    // The one-player figures are the games played alone's.
+    QCOMPARE(window.played->text(), gameAlone ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(window.pages->currentWidget() == window.noGames, !gameAlone);
+    if (matches > 0) {
+        // Read whole by a screen reader: every cell with its person.
+        QCOMPARE(table->accessibleName(), QStringLiteral("Your matches"));
+        QCOMPARE(table->item(1, 0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Anna"));
+    }
+}
 QTEST_MAIN(TestStatisticsWindow)
 #include "tst_statistics_window.moc"
