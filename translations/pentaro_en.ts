@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>history::MatchRecordsTable</name>
+    <message numerus="yes">
+        <source>%1 of %n</source>
+        <extracomment>How many of the matches were won: %1 won, %n played</extracomment>
+        <translation>
+            <numerusform>%1 of %n</numerusform>
+            <numerusform>%1 of %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history::ReviewChart</name>
     <message numerus="yes">
         <source>%1 at choice %2.</source>

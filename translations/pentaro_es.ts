@@ -452,6 +452,42 @@
     </message>
 </context>
 <context>
+    <name>history::MatchRecordsTable</name>
+    <message>
+        <source>Your &amp;matches</source>
+        <translation>Tus &amp;competiciones</translation>
+    </message>
+    <message>
+        <source>Your matches</source>
+        <translation>Tus competiciones</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <extracomment>The columns of the matches: the person, the computer level played against (or every match), and how many of those matches were won</extracomment>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contra</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>All matches</source>
+        <translation>Todas las competiciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n</source>
+        <extracomment>How many of the matches were won: %1 won, %n played</extracomment>
+        <translation>
+            <numerusform>%1 de %n</numerusform>
+            <numerusform>%1 de %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
@@ -494,10 +530,12 @@
     </message>
     <message>
         <source>Very lucky roll</source>
+        <extracomment>The chart&apos;s legend, one of five entries on a line: keep it short.</extracomment>
         <translation>Gran suerte</translation>
     </message>
     <message>
         <source>Very unlucky roll</source>
+        <extracomment>The chart&apos;s legend, one of five entries on a line: keep it short.</extracomment>
         <translation>Mala suerte</translation>
     </message>
 </context>

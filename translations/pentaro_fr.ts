@@ -452,6 +452,42 @@
     </message>
 </context>
 <context>
+    <name>history::MatchRecordsTable</name>
+    <message>
+        <source>Your &amp;matches</source>
+        <translation>Vos &amp;matchs</translation>
+    </message>
+    <message>
+        <source>Your matches</source>
+        <translation>Vos matchs</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <extracomment>The columns of the matches: the person, the computer level played against (or every match), and how many of those matches were won</extracomment>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contre</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnés</translation>
+    </message>
+    <message>
+        <source>All matches</source>
+        <translation>Tous les matchs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n</source>
+        <extracomment>How many of the matches were won: %1 won, %n played</extracomment>
+        <translation>
+            <numerusform>%1 sur %n</numerusform>
+            <numerusform>%1 sur %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
@@ -494,10 +530,12 @@
     </message>
     <message>
         <source>Very lucky roll</source>
+        <extracomment>The chart&apos;s legend, one of five entries on a line: keep it short.</extracomment>
         <translation>Coup de veine</translation>
     </message>
     <message>
         <source>Very unlucky roll</source>
+        <extracomment>The chart&apos;s legend, one of five entries on a line: keep it short.</extracomment>
         <translation>Coup du sort</translation>
     </message>
 </context>
