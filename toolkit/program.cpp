@@ -3,6 +3,7 @@
 #include "toolkit/program.h"
 
 #include "toolkit/form.h"
+#include "toolkit/window_changes.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,18 +18,29 @@
 namespace tk {
 
 Program::Program()
+    : windows_(std::make_unique<WindowChanges>(*this))
 {
     qApp->installEventFilter(this);
 }
 
 Program::~Program()
 {
+    windows_->drop();
     disposed_.clear();
     qApp->removeEventFilter(this);
 }
 
+void Program::applyWindowChanges()
+{
+    windows_->apply();
+}
+
 void Program::dispose(std::unique_ptr<Form> form)
 {
+    if (windows_->follow()) {
+        windows_->dispose(std::move(form));
+        return;
+    }
     if (disposed_.empty())
         QMetaObject::invokeMethod(
             this, [this] { disposed_.clear(); }, Qt::QueuedConnection);
@@ -40,23 +52,38 @@ Form* Program::activeForm() const
     return active_;
 }
 
+bool Program::windowsFollow() const
+{
+    return windows_->follow();
+}
+
 void Program::showForm(Form& form)
 {
     if (ended_)
         return;
     if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end())
         forms_.emplace_back(&form);
+    const bool wasShown = form.shown_;
+    form.shown_ = true;
     if (form.staysBehind()) {
         // On X11 the window manager would frame, place and stack the window
         // behind before the one in front: the first screen would wait for it.
-        if (frontOnScreen_ || QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (frontOnScreen_ || !windows_->follow())
             showBehind(form);
         else
             behindAwaitingFront_ = &form;
         return;
     }
-    form.showWindow();
-    raiseWindow(form);
+    if (windows_->follow()) {
+        windows_->note(form);
+        // Shown again before its window went: it takes its state as if
+        // shown anew.
+        if (!wasShown)
+            windows_->noteState(form);
+    } else {
+        form.showWindow();
+        raiseWindow(form);
+    }
     if (active_ != &form)
         makeActive(form);
 }
@@ -66,7 +93,11 @@ void Program::hideForm(Form& form)
     if (behindAwaitingFront_ == &form)
         behindAwaitingFront_ = nullptr;
     const bool wasActive = active_ == &form;
-    form.hideWindow();
+    form.shown_ = false;
+    if (windows_->follow())
+        windows_->note(form);
+    else
+        form.hideWindow();
     if (wasActive && !ended_) {
         active_ = nullptr;
         activateMostRecent();
@@ -75,9 +106,12 @@ void Program::hideForm(Form& form)
 
 void Program::stateChanged(Form& form)
 {
-    if (ended_ || !form.isVisible())
+    if (ended_ || !form.shown_)
         return; // a hidden form takes its state when next shown
-    form.applyState();
+    if (windows_->follow())
+        windows_->noteState(form);
+    else
+        form.applyState();
     if (!form.staysBehind() && active_ != &form) {
         raiseWindow(form);
         makeActive(form);
@@ -93,9 +127,9 @@ void Program::formDestroyed(Form& form)
     std::erase_if(order_, gone);
 }
 
-void Program::noteFrameMargins(const QMargins& margins)
+void Program::noteFrameMargins(const QMargins& margins, bool maximised)
 {
-    frameMargins_ = margins;
+    frameMargins_[maximised ? 1 : 0] = margins;
 }
 
 void Program::makeActive(Form& form)
@@ -110,7 +144,7 @@ void Program::makeActive(Form& form)
 void Program::activateMostRecent()
 {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        if (Form* form = *it; form && form->isVisible() && !form->staysBehind()) {
+        if (Form* form = *it; form && form->shown_ && !form->staysBehind()) {
             raiseWindow(*form);
             makeActive(*form);
             return;
@@ -119,6 +153,16 @@ void Program::activateMostRecent()
 }
 
 void Program::raiseWindow(Form& form)
+{
+    if (windows_->follow()) {
+        // The front form is raised and focused with the other changes.
+        windows_->note(form);
+        return;
+    }
+    raiseNow(form);
+}
+
+void Program::raiseNow(Form& form)
 {
     form.raise();
     // Qt on X11 holds back the activation of a window it has not mapped yet
@@ -141,6 +185,8 @@ void Program::showBehind(Form& form)
 
 void Program::exposed(QObject* watched)
 {
+    if (auto* window = qobject_cast<QWindow*>(watched))
+        windows_->exposed(window);
     if (!frontOnScreen_) {
         const auto front = std::find_if(forms_.begin(), forms_.end(), [watched](const auto& f) {
             return f && !f->staysBehind() && f->windowHandle() == watched &&
@@ -188,6 +234,8 @@ void Program::messageBox(const QString& text)
     box.setAccessibleDescription(text);
     // Some styles put a theme glyph on the OK button; the box shows none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // The box stands over the windows as the program left them.
+    windows_->apply();
     box.exec();
     // Back on the form that was active; the window system may have moved
     // its focus elsewhere meanwhile. The box's event loop may have ended
@@ -203,9 +251,12 @@ void Program::end()
         return;
     ended_ = true;
     active_ = nullptr;
+    windows_->drop();
     for (const QPointer<Form>& form : forms_) {
-        if (form)
+        if (form) {
+            form->shown_ = false;
             form->hideWindow();
+        }
     }
     const auto modal = QApplication::activeModalWidget();
     if (modal)
@@ -251,7 +302,7 @@ bool Program::isForHiddenForm(QObject* watched) const
     // (the second of two quick clicks on a button whose first click hid its
     // screen) reaches nothing: a hidden window takes no input.
     const Form* form = formOf(watched);
-    return form && !form->isVisible();
+    return form && !form->shown_;
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)
@@ -262,6 +313,17 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::WindowStateChange:
         stateChangeSeen(watched);
+        return false;
+    case QEvent::UpdateRequest:
+        return windows_->holdsDrawing(watched);
+    case QEvent::Resize:
+        // The window system reports a window's new size to its QWindow.
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            for (const QPointer<Form>& form : forms_) {
+                if (form && form->windowHandle() == window)
+                    windows_->resized(*form);
+            }
+        }
         return false;
     case QEvent::KeyPress:
         return isForHiddenForm(watched) || keyPress(watched, event);
@@ -301,7 +363,7 @@ bool Program::keyPress(QObject* watched, QEvent* event)
         return true;
     Form* form = formOf(watched);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!form || form != active_ || !form->isVisible())
+    if (!form || form != active_ || !form->shown_)
         return false;
     if (!typesCharacter(key))
         return form->keyDown(key.key());
@@ -329,7 +391,7 @@ void Program::mousePress(QObject* watched)
     if (ended_)
         return;
     Form* form = formOf(watched);
-    if (!form || !form->isVisible() || form == active_)
+    if (!form || !form->shown_ || form == active_)
         return;
     if (form->staysBehind()) {
         // The backdrop never comes forward; the active form keeps the keys,

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pentaro Team
+#include "toolkit/window_changes.h"
+
+#include "toolkit/form.h"
+#include "toolkit/program.h"
+#include "toolkit/x11_connection.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+// How long what waits for a form to reach the screen waits at most: a
+// window manager that never maps it must not leave the old form up.
+constexpr int patienceMs = 500;
+// Pictures stay the windows' backgrounds this long after a change.
+constexpr int settleMs = 300;
+
+bool contains(const std::vector<QPointer<Form>>& forms, const Form* form)
+{
+    return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+void addOnce(std::vector<QPointer<Form>>& forms, Form& form)
+{
+    if (!contains(forms, &form))
+        forms.emplace_back(&form);
+}
+
+} // namespace
+
+WindowChanges::WindowChanges(Program& program)
+    : program_(program)
+    , follow_(QGuiApplication::platformName() == QLatin1String("xcb"))
+{
+    patience_.setSingleShot(true);
+    patience_.setInterval(patienceMs);
+    connect(&patience_, &QTimer::timeout, this, [this] {
+        awaited_.clear();
+        finish();
+    });
+    settled_.setSingleShot(true);
+    settled_.setInterval(settleMs);
+    connect(&settled_, &QTimer::timeout, this, [this] { takeBackPictures(); });
+}
+
+WindowChanges::~WindowChanges() = default;
+
+void WindowChanges::note(Form& form)
+{
+    if (!follow_)
+        return;
+    addOnce(noted_, form);
+    schedule();
+}
+
+void WindowChanges::noteState(Form& form)
+{
+    if (!follow_)
+        return;
+    addOnce(stateNoted_, form);
+    note(form);
+}
+
+void WindowChanges::dispose(std::unique_ptr<Form> form)
+{
+    note(*form);
+    disposed_.push_back(std::move(form));
+}
+
+void WindowChanges::schedule()
+{
+    if (scheduled_)
+        return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (scheduled_)
+                apply();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowChanges::drop()
+{
+    scheduled_ = false;
+    noted_.clear();
+    stateNoted_.clear();
+    awaited_.clear();
+    toHide_.clear();
+    toResize_.clear();
+    patience_.stop();
+    takeBackPictures();
+}
+
+void WindowChanges::apply()
+{
+    scheduled_ = false;
+    if (program_.ended())
+        return;
+    std::vector<Form*> appearing, resizing;
+    bool going = false;
+    for (const QPointer<Form>& form : noted_) {
+        if (!form || form->staysBehind())
+            continue; // the Program shows the backdrop itself
+        if (form->shown_ && !form->isVisible()) {
+            appearing.push_back(form);
+        } else if (!form->shown_ && form->isVisible()) {
+            addOnce(toHide_, *form);
+            hold(*form);
+            going = true;
+        } else if (form->shown_ && contains(stateNoted_, form)) {
+            resizing.push_back(form);
+        }
+    }
+    Form* front = program_.activeForm();
+    const bool raiseFront = front && front->shown_ && front->isVisible() && contains(noted_, front);
+    noted_.clear();
+    stateNoted_.clear();
+
+    // What the change uncovers shows as it is, at once.
+    if (going || !resizing.empty()) {
+        for (const QPointer<Form>& form : program_.forms_) {
+            if (form && form->shown_ && form->isVisible() && !form->isFlat() &&
+                std::find(resizing.begin(), resizing.end(), form) == resizing.end())
+                give(*form);
+        }
+    } else if (raiseFront) {
+        give(*front);
+    }
+    for (Form* form : resizing) {
+        // A form that changes size shows its picture the moment it has:
+        // the server forgets the old pixels and shows the background.
+        give(*form);
+        WindowPictures::forgetOnResize(*form, true);
+        hold(*form);
+        addOnce(toResize_, *form);
+    }
+    mapAppearing(appearing);
+    if (front && front->shown_) {
+        if (const auto below = std::find(belowLayer_.begin(), belowLayer_.end(), front);
+            below != belowLayer_.end()) {
+            belowLayer_.erase(below);
+            x11::leaveBelow(xcb_window_t(front->winId()));
+        }
+        program_.raiseNow(*front);
+    }
+    finishWhenOnScreen();
+    settled_.start();
+}
+
+void WindowChanges::hold(Form& form)
+{
+    // What the handler changed in it would show before the change itself:
+    // its request to draw is kept back (holdsDrawing()) until it is
+    // released.
+    addOnce(held_, form);
+}
+
+bool WindowChanges::holdsDrawing(const QObject* form) const
+{
+    return std::find(held_.begin(), held_.end(), form) != held_.end();
+}
+
+void WindowChanges::release(Form& form)
+{
+    const auto found = std::find(held_.begin(), held_.end(), &form);
+    if (found == held_.end())
+        return;
+    held_.erase(found);
+    // Qt asks once and waits for the answer: ask again for it.
+    QCoreApplication::postEvent(&form, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void WindowChanges::resized(Form& form)
+{
+    if (!contains(toResize_, &form) && contains(held_, &form) && form.shown_ && form.hasStateSize())
+        release(form);
+}
+
+void WindowChanges::give(Form& form)
+{
+    if (pictures_.give(form, form.pictureSize()))
+        addOnce(pictured_, form);
+}
+
+void WindowChanges::mapAppearing(std::vector<Form*>& appearing)
+{
+    // Least recently active first: each new window goes in front of the
+    // ones before it, the active form last of all.
+    const auto& order = program_.order_;
+    const auto rank = [&order](const Form* form) {
+        return std::find(order.begin(), order.end(), form) - order.begin();
+    };
+    std::stable_sort(appearing.begin(), appearing.end(),
+                     [&rank](const Form* a, const Form* b) { return rank(a) < rank(b); });
+    const Form* front = program_.activeForm();
+    const bool keepsBelow = x11::windowManagerSupports("_NET_WM_STATE_BELOW");
+    for (Form* form : appearing) {
+        form->applyState();
+        if (!form->isFlat())
+            give(*form);
+        form->giveNormalPlaceToRestore();
+        // A form that appears behind the active one does not take the
+        // keyboard, and stays below the others until it comes in front:
+        // window managers put a new window on top, or below the focused
+        // one, each its own way.
+        const bool behind = form != front;
+        x11::startBelow(xcb_window_t(form->winId()), behind && keepsBelow);
+        std::erase(belowLayer_, form);
+        if (behind && keepsBelow)
+            belowLayer_.emplace_back(form);
+        // Qt's own property for Qt::WA_ShowWithoutActivating, which QWidget
+        // hands to the window only when it creates it.
+        form->windowHandle()->setProperty("_q_showWithoutActivating", behind);
+        form->mapWindow();
+        addOnce(awaited_, *form);
+    }
+}
+
+void WindowChanges::exposed(const QWindow* window)
+{
+    if (awaited_.empty())
+        return;
+    std::erase_if(awaited_, [window](const QPointer<Form>& form) {
+        return !form || (form->windowHandle() == window && window->isExposed());
+    });
+    if (awaited_.empty()) {
+        patience_.stop();
+        // Once the expose at hand has been handled.
+        QMetaObject::invokeMethod(
+            this, [this] { finishWhenOnScreen(); }, Qt::QueuedConnection);
+    }
+}
+
+void WindowChanges::finishWhenOnScreen()
+{
+    std::erase_if(awaited_, [](const QPointer<Form>& form) {
+        return !form || !form->shown_ ||
+               (form->windowHandle() && form->windowHandle()->isExposed());
+    });
+    if (!awaited_.empty()) {
+        patience_.start();
+        return;
+    }
+    patience_.stop();
+    finish();
+}
+
+void WindowChanges::finish()
+{
+    if (program_.ended())
+        return;
+    const std::vector<QPointer<Form>> hiding = std::exchange(toHide_, {});
+    const std::vector<QPointer<Form>> resizing = std::exchange(toResize_, {});
+    for (const QPointer<Form>& form : resizing) {
+        // Released once its window has its new size (resized()).
+        if (form && form->shown_ && form->isVisible())
+            form->applyState();
+    }
+    for (const QPointer<Form>& form : hiding) {
+        if (form && !form->shown_ && form->isVisible())
+            form->hideWindow();
+        if (form)
+            release(*form);
+    }
+    if (!disposed_.empty()) {
+        // Destroyed once control is back in the event loop: apply() may run
+        // inside a handler of the form itself.
+        auto gone =
+            std::make_shared<std::vector<std::unique_ptr<Form>>>(std::exchange(disposed_, {}));
+        for (const std::unique_ptr<Form>& form : *gone)
+            form->hideWindow();
+        QMetaObject::invokeMethod(
+            this, [gone] { gone->clear(); }, Qt::QueuedConnection);
+    }
+}
+
+void WindowChanges::takeBackPictures()
+{
+    for (const QPointer<Form>& form : std::vector<QPointer<Form>>(held_)) {
+        if (form)
+            release(*form);
+    }
+    held_.clear();
+    for (const QPointer<Form>& form : std::exchange(pictured_, {})) {
+        if (!form)
+            continue;
+        WindowPictures::takeBack(*form);
+        WindowPictures::forgetOnResize(*form, false);
+    }
+}
+
+} // namespace tk
