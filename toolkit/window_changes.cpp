@@ -202,9 +202,16 @@ void WindowChanges::mapAppearing(std::vector<Form*>& appearing)
                      [&rank](const Form* a, const Form* b) { return rank(a) < rank(b); });
     const Form* front = program_.activeForm();
     const bool keepsBelow = x11::windowManagerSupports("_NET_WM_STATE_BELOW");
+    // The first form on the screen has nothing of the program's behind it,
+    // and is drawn there first: Qt draws some glyphs of a face and size a
+    // little differently the first time it draws them, and the first screen
+    // looks as it always has.
+    const bool firstOnScreen =
+        std::none_of(program_.forms_.begin(), program_.forms_.end(),
+                     [](const QPointer<Form>& f) { return f && f->isVisible() && !f->isFlat(); });
     for (Form* form : appearing) {
         form->applyState();
-        if (!form->isFlat())
+        if (!form->isFlat() && !firstOnScreen)
             give(*form);
         form->giveNormalPlaceToRestore();
         // A form that appears behind the active one does not take the
