@@ -265,6 +265,14 @@ QSize Form::pictureSize() const
     return size();
 }
 
+QRect Form::drawnArea() const
+{
+    QRect area = client_->childrenRect().translated(client_->pos());
+    if (const QWidget* menu = menuWidget())
+        area |= menu->geometry();
+    return area;
+}
+
 void Form::showWindow()
 {
     if (!isVisible())

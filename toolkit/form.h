@@ -107,6 +107,9 @@ private:
     // How large a picture of the form covers every size its window may take
     // in its state (window_picture.h).
     QSize pictureSize() const;
+    // The part of the window that shows more than its background colour:
+    // the menu bar and the controls.
+    QRect drawnArea() const;
     // Puts the window where its state says: the design place and size, or
     // the screen's available area.
     void applyState();

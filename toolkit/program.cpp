@@ -4,6 +4,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/window_changes.h"
+#include "toolkit/x11_connection.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -174,7 +175,20 @@ void Program::raiseNow(Form& form)
         awaitingMap_ = &form;
         return;
     }
-    form.activateWindow();
+    askForKeyboard(form);
+}
+
+void Program::askForKeyboard(Form& form)
+{
+    if (!windows_->follow()) {
+        form.activateWindow();
+        return;
+    }
+    // Qt's own request waits for the X server to take it; nothing here needs
+    // to wait.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    x11::askForKeyboard(xcb_window_t(form.winId()), lastInputTime_,
+                        focus ? xcb_window_t(focus->winId()) : xcb_window_t(XCB_WINDOW_NONE));
 }
 
 void Program::showBehind(Form& form)
@@ -210,7 +224,7 @@ void Program::exposed(QObject* watched)
         return;
     awaitingMap_ = nullptr;
     if (!ended_ && form == active_)
-        form->activateWindow();
+        askForKeyboard(*form);
 }
 
 void Program::setMessageTitle(const QString& title)
@@ -308,9 +322,18 @@ bool Program::isForHiddenForm(QObject* watched) const
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        lastInputTime_ = uint32_t(static_cast<const QInputEvent*>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
+    switch (event->type()) {
     case QEvent::Expose:
         exposed(watched);
-        return false;
+        return windows_->holdsDrawing(watched);
     case QEvent::WindowStateChange:
         stateChangeSeen(watched);
         return false;

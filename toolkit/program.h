@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,7 @@ private:
     // X11 with the other window changes, elsewhere now (raiseNow).
     void raiseWindow(Form& form);
     void raiseNow(Form& form);
+    void askForKeyboard(Form& form);
 
     std::vector<QPointer<Form>> forms_;
     // Forms in the order they were last active, the active one last.
@@ -116,6 +118,8 @@ private:
     QMargins frameMargins_[2];
     QString messageTitle_;
     bool ended_ = false;
+    // The window system's time of the player's last key or click.
+    uint32_t lastInputTime_ = 0;
     // Declared last: it refers to the Program while it lives.
     std::unique_ptr<WindowChanges> windows_;
 };

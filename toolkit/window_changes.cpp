@@ -40,10 +40,7 @@ WindowChanges::WindowChanges(Program& program)
 {
     patience_.setSingleShot(true);
     patience_.setInterval(patienceMs);
-    connect(&patience_, &QTimer::timeout, this, [this] {
-        awaited_.clear();
-        finish();
-    });
+    connect(&patience_, &QTimer::timeout, this, [this] { finishWhenOnScreen(); });
     settled_.setSingleShot(true);
     settled_.setInterval(settleMs);
     connect(&settled_, &QTimer::timeout, this, [this] { takeBackPictures(); });
@@ -92,9 +89,7 @@ void WindowChanges::drop()
     scheduled_ = false;
     noted_.clear();
     stateNoted_.clear();
-    awaited_.clear();
-    toHide_.clear();
-    toResize_.clear();
+    changes_.clear();
     patience_.stop();
     takeBackPictures();
 }
@@ -104,21 +99,23 @@ void WindowChanges::apply()
     scheduled_ = false;
     if (program_.ended())
         return;
+    Change change;
+    change.age.start();
+    change.disposed = std::exchange(disposed_, {});
     std::vector<Form*> appearing, resizing;
-    bool going = false;
     for (const QPointer<Form>& form : noted_) {
         if (!form || form->staysBehind())
             continue; // the Program shows the backdrop itself
         if (form->shown_ && !form->isVisible()) {
             appearing.push_back(form);
         } else if (!form->shown_ && form->isVisible()) {
-            addOnce(toHide_, *form);
+            addOnce(change.toHide, *form);
             hold(*form);
-            going = true;
         } else if (form->shown_ && contains(stateNoted_, form)) {
             resizing.push_back(form);
         }
     }
+    const bool going = !change.toHide.empty();
     Form* front = program_.activeForm();
     const bool raiseFront = front && front->shown_ && front->isVisible() && contains(noted_, front);
     noted_.clear();
@@ -140,9 +137,9 @@ void WindowChanges::apply()
         give(*form);
         WindowPictures::forgetOnResize(*form, true);
         hold(*form);
-        addOnce(toResize_, *form);
+        addOnce(change.toResize, *form);
     }
-    mapAppearing(appearing);
+    mapAppearing(appearing, change);
     if (front && front->shown_) {
         if (const auto below = std::find(belowLayer_.begin(), belowLayer_.end(), front);
             below != belowLayer_.end()) {
@@ -151,6 +148,7 @@ void WindowChanges::apply()
         }
         program_.raiseNow(*front);
     }
+    changes_.push_back(std::move(change));
     finishWhenOnScreen();
     settled_.start();
 }
@@ -163,9 +161,11 @@ void WindowChanges::hold(Form& form)
     addOnce(held_, form);
 }
 
-bool WindowChanges::holdsDrawing(const QObject* form) const
+bool WindowChanges::holdsDrawing(const QObject* formOrWindow) const
 {
-    return std::find(held_.begin(), held_.end(), form) != held_.end();
+    return std::any_of(held_.begin(), held_.end(), [formOrWindow](const QPointer<Form>& form) {
+        return form && (form == formOrWindow || form->windowHandle() == formOrWindow);
+    });
 }
 
 void WindowChanges::release(Form& form)
@@ -180,17 +180,20 @@ void WindowChanges::release(Form& form)
 
 void WindowChanges::resized(Form& form)
 {
-    if (!contains(toResize_, &form) && contains(held_, &form) && form.shown_ && form.hasStateSize())
+    const bool stillToResize =
+        std::any_of(changes_.begin(), changes_.end(),
+                    [&form](const Change& c) { return contains(c.toResize, &form); });
+    if (!stillToResize && contains(held_, &form) && form.shown_ && form.hasStateSize())
         release(form);
 }
 
 void WindowChanges::give(Form& form)
 {
-    if (pictures_.give(form, form.pictureSize()))
+    if (pictures_.give(form, form.pictureSize(), form.drawnArea()))
         addOnce(pictured_, form);
 }
 
-void WindowChanges::mapAppearing(std::vector<Form*>& appearing)
+void WindowChanges::mapAppearing(std::vector<Form*>& appearing, Change& change)
 {
     // Least recently active first: each new window goes in front of the
     // ones before it, the active form last of all.
@@ -201,7 +204,6 @@ void WindowChanges::mapAppearing(std::vector<Form*>& appearing)
     std::stable_sort(appearing.begin(), appearing.end(),
                      [&rank](const Form* a, const Form* b) { return rank(a) < rank(b); });
     const Form* front = program_.activeForm();
-    const bool keepsBelow = x11::windowManagerSupports("_NET_WM_STATE_BELOW");
     // The first form on the screen has nothing of the program's behind it,
     // and is drawn there first: Qt draws some glyphs of a face and size a
     // little differently the first time it draws them, and the first screen
@@ -219,69 +221,82 @@ void WindowChanges::mapAppearing(std::vector<Form*>& appearing)
         // window managers put a new window on top, or below the focused
         // one, each its own way.
         const bool behind = form != front;
-        x11::startBelow(xcb_window_t(form->winId()), behind && keepsBelow);
+        const bool below = behind && x11::windowManagerSupports("_NET_WM_STATE_BELOW");
+        // Qt keeps what a window's state already says when it maps it; a
+        // window mapped below once could keep that state.
+        if (below || contains(mappedBelow_, form))
+            x11::startBelow(xcb_window_t(form->winId()), below);
         std::erase(belowLayer_, form);
-        if (behind && keepsBelow)
+        if (below) {
             belowLayer_.emplace_back(form);
+            addOnce(mappedBelow_, *form);
+        }
         // Qt's own property for Qt::WA_ShowWithoutActivating, which QWidget
         // hands to the window only when it creates it.
         form->windowHandle()->setProperty("_q_showWithoutActivating", behind);
         form->mapWindow();
-        addOnce(awaited_, *form);
+        addOnce(change.awaited, *form);
     }
 }
 
 void WindowChanges::exposed(const QWindow* window)
 {
-    if (awaited_.empty())
-        return;
-    std::erase_if(awaited_, [window](const QPointer<Form>& form) {
-        return !form || (form->windowHandle() == window && window->isExposed());
-    });
-    if (awaited_.empty()) {
-        patience_.stop();
-        // Once the expose at hand has been handled.
+    bool finished = false;
+    for (Change& change : changes_) {
+        std::erase_if(change.awaited, [window](const QPointer<Form>& form) {
+            return !form || (form->windowHandle() == window && window->isExposed());
+        });
+        finished = finished || change.awaited.empty();
+    }
+    // Once the expose at hand has been handled.
+    if (finished)
         QMetaObject::invokeMethod(
             this, [this] { finishWhenOnScreen(); }, Qt::QueuedConnection);
-    }
 }
 
 void WindowChanges::finishWhenOnScreen()
 {
-    std::erase_if(awaited_, [](const QPointer<Form>& form) {
-        return !form || !form->shown_ ||
-               (form->windowHandle() && form->windowHandle()->isExposed());
-    });
-    if (!awaited_.empty()) {
-        patience_.start();
-        return;
+    std::vector<Change> ready;
+    for (auto change = changes_.begin(); change != changes_.end();) {
+        std::erase_if(change->awaited, [](const QPointer<Form>& form) {
+            return !form || !form->shown_ ||
+                   (form->windowHandle() && form->windowHandle()->isExposed());
+        });
+        if (change->awaited.empty() || change->age.hasExpired(patienceMs)) {
+            ready.push_back(std::move(*change));
+            change = changes_.erase(change);
+        } else {
+            ++change;
+        }
     }
-    patience_.stop();
-    finish();
+    if (changes_.empty())
+        patience_.stop();
+    else if (!patience_.isActive())
+        patience_.start();
+    for (Change& change : ready)
+        finish(change);
 }
 
-void WindowChanges::finish()
+void WindowChanges::finish(Change& change)
 {
     if (program_.ended())
         return;
-    const std::vector<QPointer<Form>> hiding = std::exchange(toHide_, {});
-    const std::vector<QPointer<Form>> resizing = std::exchange(toResize_, {});
-    for (const QPointer<Form>& form : resizing) {
+    for (const QPointer<Form>& form : change.toResize) {
         // Released once its window has its new size (resized()).
         if (form && form->shown_ && form->isVisible())
             form->applyState();
     }
-    for (const QPointer<Form>& form : hiding) {
+    for (const QPointer<Form>& form : change.toHide) {
         if (form && !form->shown_ && form->isVisible())
             form->hideWindow();
         if (form)
             release(*form);
     }
-    if (!disposed_.empty()) {
+    if (!change.disposed.empty()) {
         // Destroyed once control is back in the event loop: apply() may run
         // inside a handler of the form itself.
         auto gone =
-            std::make_shared<std::vector<std::unique_ptr<Form>>>(std::exchange(disposed_, {}));
+            std::make_shared<std::vector<std::unique_ptr<Form>>>(std::move(change.disposed));
         for (const std::unique_ptr<Form>& form : *gone)
             form->hideWindow();
         QMetaObject::invokeMethod(

@@ -22,10 +22,12 @@
 
 #include "toolkit/window_picture.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -59,19 +61,31 @@ public:
     void exposed(const QWindow* window);
     // A form's window took a new size.
     void resized(Form& form);
-    // Whether the form is kept from drawing while its window changes; its
-    // requests to draw are to be dropped meanwhile, and are asked again.
-    bool holdsDrawing(const QObject* form) const;
+    // Whether the form (or its window) is kept from drawing while its
+    // window changes: its requests to draw, and the window system's reports
+    // that its window needs drawing, are to be dropped meanwhile (the window
+    // shows its picture); it draws itself whole once released.
+    bool holdsDrawing(const QObject* formOrWindow) const;
     // Nothing more is to change: the program has ended.
     void drop();
 
 private:
+    // One apply(): what waits for the forms it mapped to be on the screen.
+    struct Change {
+        // Forms it mapped that are not on the screen yet.
+        std::vector<QPointer<Form>> awaited;
+        std::vector<QPointer<Form>> toHide;
+        std::vector<QPointer<Form>> toResize;
+        std::vector<std::unique_ptr<Form>> disposed;
+        QElapsedTimer age;
+    };
+
     void schedule();
-    void mapAppearing(std::vector<Form*>& appearing);
-    // Hides going forms and shrinks forms once nothing appearing is still
-    // to reach the screen.
+    void mapAppearing(std::vector<Form*>& appearing, Change& change);
+    // Finishes every change whose forms are on the screen, and those that
+    // have waited too long.
     void finishWhenOnScreen();
-    void finish();
+    void finish(Change& change);
     void give(Form& form);
     // A form that goes or changes size draws nothing until it has.
     void hold(Form& form);
@@ -83,12 +97,9 @@ private:
     bool scheduled_ = false;
     std::vector<QPointer<Form>> noted_;
     std::vector<QPointer<Form>> stateNoted_;
-    // Forms mapped by the last apply() that are not on the screen yet.
-    std::vector<QPointer<Form>> awaited_;
-    // What waits for them: forms to hide, forms to take their new state.
-    std::vector<QPointer<Form>> toHide_;
-    std::vector<QPointer<Form>> toResize_;
     std::vector<std::unique_ptr<Form>> disposed_;
+    // Applied and not finished yet, oldest first.
+    std::deque<Change> changes_;
     // Forms whose window has a picture for its background.
     std::vector<QPointer<Form>> pictured_;
     // Forms held from drawing.
@@ -96,6 +107,8 @@ private:
     // Forms that appeared behind the active one and stay below the others
     // until they come in front.
     std::vector<QPointer<Form>> belowLayer_;
+    // Forms ever mapped below the others.
+    std::vector<QPointer<Form>> mappedBelow_;
     WindowPictures pictures_;
     // Should a window manager never map a form, what waits goes ahead.
     QTimer patience_;

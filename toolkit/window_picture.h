@@ -15,9 +15,12 @@
 // connection instead.
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 
+class QRect;
 class QSize;
 class QWidget;
 
@@ -35,10 +38,11 @@ public:
 
     // Gives the top-level widget's native window a picture of the widget as
     // it would draw itself now, as its background. The picture is `size`
-    // large (at least the widget's size): beyond the widget it shows the
-    // widget's background colour, so that the window can grow into it.
+    // large (at least the widget's size); outside `drawn` (the part of the
+    // widget that shows more than its background colour) and beyond the
+    // widget it shows the widget's background colour, filled by the server.
     // Returns false, giving nothing, where pictures are not available.
-    bool give(QWidget& window, const QSize& size);
+    bool give(QWidget& window, const QSize& size, const QRect& drawn);
     // The window goes back to having no background.
     static void takeBack(QWidget& window);
     // Whether the server keeps the window's pixels when it is resized (as
@@ -46,8 +50,11 @@ public:
     static void forgetOnResize(QWidget& window, bool forget);
 
 private:
+    // Draws `area` of the widget (in the screen's pixels) into the pixmap.
+    void draw(QWidget& window, uint32_t pixmap, const QRect& area, qreal ratio);
     // Shared memory of at least `bytes`; null when there can be none.
     unsigned char* sharedMemory(std::size_t bytes);
+    // Lets go of the shared memory.
     void release();
     // Waits until the server has copied the last picture out of the memory.
     void waitForCopy();

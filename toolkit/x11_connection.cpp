@@ -153,6 +153,32 @@ void leaveBelow(xcb_window_t window)
                    reinterpret_cast<const char*>(&message));
 }
 
+void askForKeyboard(xcb_window_t window, uint32_t time, xcb_window_t current)
+{
+    xcb_connection_t* x = connection();
+    if (!x)
+        return;
+    if (!windowManagerSupports("_NET_ACTIVE_WINDOW")) {
+        xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, window, time);
+        xcb_flush(x);
+        return;
+    }
+    // EWMH: source 1 (an application), the time of the input that led to
+    // it, the window that has the keyboard now.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = knownAtom(x, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 1;
+    message.data.data32[1] = time;
+    message.data.data32[2] = current;
+    xcb_send_event(x, 0, screen(x)->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(x);
+}
+
 uint32_t pixelOf(const QColor& colour, const xcb_visualtype_t& visual)
 {
     return channel(colour.red(), visual.red_mask) | channel(colour.green(), visual.green_mask) |

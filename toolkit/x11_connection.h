@@ -38,4 +38,12 @@ void startBelow(xcb_window_t window, bool below);
 // A mapped window leaves the layer below the others.
 void leaveBelow(xcb_window_t window);
 
+// Asks the window manager to give the window the keyboard (and bring it in
+// front), as an application asks for it after the player's input at
+// `time` (the X server's time of that input); `current` is the program's
+// window that has the keyboard now, if any. Where no window manager
+// handles such requests, the window takes the keyboard itself. Nothing
+// waits for the server.
+void askForKeyboard(xcb_window_t window, uint32_t time, xcb_window_t current);
+
 } // namespace tk::x11
