@@ -22,7 +22,8 @@
 // which it does when the keyboard moves from one window to another.
 // With --frames, every frame of every reported step is also saved in DIR as
 // NN-NAME-K.ppm (K 0 the screen before the input, the last the settled one),
-// to look at what the intermediate frames show.
+// with NN-NAME.txt saying when each was read, to look at what the
+// intermediate frames show.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -123,6 +124,7 @@ struct Settled {
     int intermediate = 0;      // frames shown before the last one
     int stale = 0;             // of those, frames showing old content where the last differs
     std::vector<Frame> frames; // the one before the input, each change, the last
+    std::vector<double> times; // when each frame was read, ms after the input
 };
 
 // Where on the screen the window manager's frames are, around the windows
@@ -158,6 +160,7 @@ Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::
     Settled result;
     std::vector<Frame>& frames = result.frames;
     frames.push_back(before);
+    result.times.push_back(0);
     auto lastChange = start;
     while (Clock::now() - lastChange < quiet && Clock::now() - start < giveUp) {
         const std::vector<uint32_t>& now = screen.grab();
@@ -165,6 +168,7 @@ Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::
             lastChange = Clock::now();
             result.ms = msSince(start);
             frames.push_back(now);
+            result.times.push_back(result.ms);
         }
     }
     return result;
@@ -184,11 +188,19 @@ void classify(Settled& settled, const Mask& decoration)
     }
 }
 
-// Writes the frames of one step as binary PPM files in the folder.
+// Writes the frames of one step as binary PPM files in the folder, and a
+// line for each in NN-NAME.txt: its number, when it was read and how many
+// pixels it changed.
 void saveFrames(const std::string& folder, int step, const std::string& name,
-                const std::vector<Frame>& frames, int width, int height)
+                const Settled& settled, int width, int height)
 {
+    const std::vector<Frame>& frames = settled.frames;
+    char index[96];
+    std::snprintf(index, sizeof index, "/%02d-%.30s.txt", step, name.c_str());
+    std::ofstream list(folder + index);
     for (std::size_t k = 0; k < frames.size(); ++k) {
+        list << k << ' ' << settled.times[k] << " ms "
+             << (k ? changedPixels(frames[k - 1], frames[k]) : 0) << " pixels\n";
         char file[96];
         std::snprintf(file, sizeof file, "/%02d-%.30s-%zu.ppm", step, name.c_str(), k);
         std::ofstream out(folder + file, std::ios::binary);
@@ -385,8 +397,7 @@ int run(Display* display, const std::vector<Step>& steps, char** program,
         intermediate[step.name] += settled.intermediate;
         stale[step.name] += settled.stale;
         if (!framesFolder.empty())
-            saveFrames(framesFolder, reported, step.name, settled.frames, screen.width(),
-                       screen.height());
+            saveFrames(framesFolder, reported, step.name, settled, screen.width(), screen.height());
         ++reported;
     }
     kill(child, SIGTERM);

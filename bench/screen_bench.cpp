@@ -90,7 +90,10 @@ RoundTrips& roundTrips()
     return r;
 }
 
-template <class Action> void timed(Timings& timings, const std::string& name, Action action)
+// Times a handler together with the window changes it asks for, which on
+// X11 the program makes when control is back in the event loop.
+template <class Action>
+void timed(Timings& timings, tk::Program& program, const std::string& name, Action action)
 {
     RoundTrips& trips = roundTrips();
     const long before = trips.counting() ? trips.count() : 0;
@@ -99,6 +102,7 @@ template <class Action> void timed(Timings& timings, const std::string& name, Ac
     QElapsedTimer timer;
     timer.start();
     action();
+    program.applyWindowChanges();
     timings[name].push_back(double(timer.nsecsElapsed()) / 1e6);
     if (trips.counting()) {
         trips.made[name] += trips.count() - before;
@@ -107,24 +111,27 @@ template <class Action> void timed(Timings& timings, const std::string& name, Ac
     QCoreApplication::processEvents();
 }
 
-void playOneGame(Game& game, Timings& t)
+void playOneGame(Game& game, Timings& times)
 {
     screens::Forms& f = game.forms;
-    timed(t, "Go to the Game", [&] { f.Form1().Command1->click(); });
+    const auto t = [&times, &game](const std::string& name, auto action) {
+        timed(times, game.program, name, action);
+    };
+    t("Go to the Game", [&] { f.Form1().Command1->click(); });
     for (int n = 1; n <= 13; ++n) {
         f.dice().Check5->setChecked(true);
-        timed(t, "Roll Again (first)", [&] { f.dice().Command1->click(); });
-        timed(t, "View Scorecard", [&] { f.dice1().Command2->click(); });
-        timed(t, "Close while viewing", [&] { f.dice2().Command2->click(); });
+        t("Roll Again (first)", [&] { f.dice().Command1->click(); });
+        t("View Scorecard", [&] { f.dice1().Command2->click(); });
+        t("Close while viewing", [&] { f.dice2().Command2->click(); });
         f.dice1().Check1->setChecked(true);
-        timed(t, "Roll Again (second)", [&] { f.dice1().Command1->click(); });
+        t("Roll Again (second)", [&] { f.dice1().Command1->click(); });
         f.dice2().Combo1->setEditText(QString::number(n));
-        timed(t, "OK", [&] { f.dice2().Command1->click(); });
+        t("OK", [&] { f.dice2().Command1->click(); });
         if (n < 13)
-            timed(t, "Close after scoring", [&] { f.dice2().Command2->click(); });
+            t("Close after scoring", [&] { f.dice2().Command2->click(); });
     }
-    timed(t, "Close at game end", [&] { f.dice2().Command3->click(); });
-    timed(t, "Play Again", [&] { f.ending().Command2->click(); });
+    t("Close at game end", [&] { f.dice2().Command3->click(); });
+    t("Play Again", [&] { f.ending().Command2->click(); });
 }
 
 double percentile(std::vector<double> values, double p)
