@@ -164,7 +164,7 @@ void Form::applySizePolicy(const QSize& size)
 
 bool Form::windowManagerMaximises()
 {
-    return x11::windowManagerSupports("_NET_WM_STATE_MAXIMIZED_VERT");
+    return x11::windowManagerSupports(x11::Atom::NetWmStateMaximizedVert);
 }
 
 void Form::applyState()

@@ -22,6 +22,12 @@ Program::Program()
     : windows_(std::make_unique<WindowChanges>(*this))
 {
     qApp->installEventFilter(this);
+    if (windows_->follow()) {
+        // The questions to the window manager, asked before they are needed.
+        x11::prepare();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [this](QWindow* window) { keyboardMoved(window); });
+    }
 }
 
 Program::~Program()
@@ -69,7 +75,10 @@ void Program::showForm(Form& form)
     if (form.staysBehind()) {
         // On X11 the window manager would frame, place and stack the window
         // behind before the one in front: the first screen would wait for it.
-        if (frontOnScreen_ || !windows_->follow())
+        // A window manager that keeps no window below the others stacks them
+        // in the order they are mapped, and the one behind goes first.
+        if (frontOnScreen_ || !windows_->follow() ||
+            !x11::windowManagerSupports(x11::Atom::NetWmStateBelow))
             showBehind(form);
         else
             behindAwaitingFront_ = &form;
@@ -189,6 +198,22 @@ void Program::askForKeyboard(Form& form)
     const QWindow* focus = QGuiApplication::focusWindow();
     x11::askForKeyboard(xcb_window_t(form.winId()), lastInputTime_,
                         focus ? xcb_window_t(focus->winId()) : xcb_window_t(XCB_WINDOW_NONE));
+}
+
+void Program::keyboardMoved(QWindow* window)
+{
+    // The window manager gave the keyboard to another of the program's
+    // forms than the active one (its own choice after a window is mapped
+    // or unmapped, or a click): the program asks for it again. A click on a
+    // form makes that form active before the keyboard moves.
+    if (ended_ || !active_ || !window || window == active_->windowHandle())
+        return;
+    const auto other = std::find_if(forms_.begin(), forms_.end(), [window](const auto& f) {
+        return f && f->windowHandle() == window;
+    });
+    if (other != forms_.end() && (*other)->shown_ && active_->windowHandle() &&
+        active_->windowHandle()->isExposed())
+        askForKeyboard(*active_);
 }
 
 void Program::showBehind(Form& form)

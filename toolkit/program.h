@@ -22,6 +22,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QWindow;
 
 namespace tk {
 
@@ -101,6 +102,7 @@ private:
     void raiseWindow(Form& form);
     void raiseNow(Form& form);
     void askForKeyboard(Form& form);
+    void keyboardMoved(QWindow* window);
 
     std::vector<QPointer<Form>> forms_;
     // Forms in the order they were last active, the active one last.

@@ -99,6 +99,11 @@ void WindowChanges::apply()
     scheduled_ = false;
     if (program_.ended())
         return;
+    if (behindNotOnScreen()) {
+        // Applied once it is: see exposed().
+        waitingForBehind_ = true;
+        return;
+    }
     Change change;
     change.age.start();
     change.disposed = std::exchange(disposed_, {});
@@ -139,6 +144,12 @@ void WindowChanges::apply()
         hold(*form);
         addOnce(change.toResize, *form);
     }
+    // A window manager that keeps no window below the others puts each new
+    // window in front: the active form then comes back in front of them.
+    if (front && front->shown_ && front->isVisible() &&
+        std::any_of(appearing.begin(), appearing.end(), [front](Form* f) { return f != front; }) &&
+        !x11::windowManagerSupports(x11::Atom::NetWmStateBelow))
+        change.remapFront = front;
     mapAppearing(appearing, change);
     if (front && front->shown_) {
         if (const auto below = std::find(belowLayer_.begin(), belowLayer_.end(), front);
@@ -221,7 +232,7 @@ void WindowChanges::mapAppearing(std::vector<Form*>& appearing, Change& change)
         // window managers put a new window on top, or below the focused
         // one, each its own way.
         const bool behind = form != front;
-        const bool below = behind && x11::windowManagerSupports("_NET_WM_STATE_BELOW");
+        const bool below = behind && x11::windowManagerSupports(x11::Atom::NetWmStateBelow);
         // Qt keeps what a window's state already says when it maps it; a
         // window mapped below once could keep that state.
         if (below || contains(mappedBelow_, form))
@@ -239,8 +250,27 @@ void WindowChanges::mapAppearing(std::vector<Form*>& appearing, Change& change)
     }
 }
 
+bool WindowChanges::behindNotOnScreen() const
+{
+    // A window manager that keeps no window below the others stacks them
+    // in the order they reach the screen (a Wayland desktop's, in the order
+    // their first picture reaches it): the form behind goes first, and the
+    // others follow once it is there.
+    return std::any_of(program_.forms_.begin(), program_.forms_.end(),
+                       [](const QPointer<Form>& form) {
+                           return form && form->staysBehind() && form->shown_ &&
+                                  form->isVisible() && form->windowHandle() &&
+                                  !form->windowHandle()->isExposed();
+                       }) &&
+           !x11::windowManagerSupports(x11::Atom::NetWmStateBelow);
+}
+
 void WindowChanges::exposed(const QWindow* window)
 {
+    if (waitingForBehind_ && window->isExposed()) {
+        waitingForBehind_ = false;
+        schedule();
+    }
     bool finished = false;
     for (Change& change : changes_) {
         std::erase_if(change.awaited, [window](const QPointer<Form>& form) {
@@ -281,6 +311,18 @@ void WindowChanges::finish(Change& change)
 {
     if (program_.ended())
         return;
+    if (Form* front = change.remapFront;
+        front && front == program_.activeForm() && front->shown_ && front->isVisible()) {
+        // Its state first, while it is mapped: a window manager takes a
+        // state change of a mapped window as asked, and may keep the old
+        // state of a window mapped again.
+        std::erase(change.toResize, front);
+        front->applyState();
+        front->hideWindow();
+        give(*front);
+        front->mapWindow();
+        program_.raiseNow(*front);
+    }
     for (const QPointer<Form>& form : change.toResize) {
         // Released once its window has its new size (resized()).
         if (form && form->shown_ && form->isVisible())

@@ -77,10 +77,14 @@ private:
         std::vector<QPointer<Form>> toHide;
         std::vector<QPointer<Form>> toResize;
         std::vector<std::unique_ptr<Form>> disposed;
+        // The active form, to be mapped again in front of the forms that
+        // appeared behind it, where the window manager keeps none below.
+        QPointer<Form> remapFront;
         QElapsedTimer age;
     };
 
     void schedule();
+    bool behindNotOnScreen() const;
     void mapAppearing(std::vector<Form*>& appearing, Change& change);
     // Finishes every change whose forms are on the screen, and those that
     // have waited too long.
@@ -95,6 +99,7 @@ private:
     Program& program_;
     bool follow_;
     bool scheduled_ = false;
+    bool waitingForBehind_ = false;
     std::vector<QPointer<Form>> noted_;
     std::vector<QPointer<Form>> stateNoted_;
     std::vector<std::unique_ptr<Form>> disposed_;

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "toolkit/x11_connection.h"
 
-#include <QByteArray>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -30,43 +29,75 @@ uint32_t channel(int value, uint32_t mask)
 
 template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+constexpr const char* atomNames[] = {
+    "_NET_SUPPORTED",     "_NET_WM_STATE", "_NET_WM_STATE_BELOW", "_NET_WM_STATE_MAXIMIZED_VERT",
+    "_NET_ACTIVE_WINDOW",
+};
+constexpr std::size_t atomCount = std::size(atomNames);
+static_assert(atomCount == std::size_t(Atom::Count));
+
+// The atoms the toolkit uses, asked for together and answered once.
+struct Atoms {
+    xcb_connection_t* connection = nullptr;
+    xcb_intern_atom_cookie_t cookies[atomCount]{};
+    xcb_atom_t values[atomCount]{};
+    bool asked = false;
+    bool answered = false;
+};
+
+Atoms& atoms()
 {
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static Atoms known;
+    return known;
 }
 
-// An atom interned once and remembered.
-xcb_atom_t knownAtom(xcb_connection_t* connection, const char* name)
+void ask(xcb_connection_t* connection)
 {
-    static std::map<QByteArray, xcb_atom_t> known;
-    const QByteArray key(name);
-    if (const auto found = known.find(key); found != known.end())
-        return found->second;
-    return known.emplace(key, atom(connection, name)).first->second;
+    Atoms& a = atoms();
+    if (a.asked && a.connection == connection)
+        return;
+    a = Atoms{};
+    a.connection = connection;
+    for (std::size_t i = 0; i < atomCount; ++i)
+        a.cookies[i] =
+            xcb_intern_atom(connection, 0, uint16_t(std::strlen(atomNames[i])), atomNames[i]);
+    xcb_flush(connection);
+    a.asked = true;
+}
+
+xcb_atom_t atomOf(xcb_connection_t* connection, Atom which)
+{
+    ask(connection);
+    Atoms& a = atoms();
+    if (!a.answered) {
+        for (std::size_t i = 0; i < atomCount; ++i) {
+            const ReplyPointer<xcb_intern_atom_reply_t> reply(
+                xcb_intern_atom_reply(connection, a.cookies[i], nullptr), &std::free);
+            a.values[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        a.answered = true;
+    }
+    return a.values[std::size_t(which)];
 }
 
 // The atoms of the root window's _NET_SUPPORTED, read once.
 const std::vector<xcb_atom_t>& supported(xcb_connection_t* connection)
 {
-    static const std::vector<xcb_atom_t> atoms = [connection] {
-        std::vector<xcb_atom_t> list;
-        const xcb_atom_t property = knownAtom(connection, "_NET_SUPPORTED");
-        const xcb_get_property_cookie_t cookie = xcb_get_property(
-            connection, 0, screen(connection)->root, property, XCB_ATOM_ATOM, 0, 4096);
+    static const std::vector<xcb_atom_t> list = [connection] {
+        std::vector<xcb_atom_t> atoms;
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection, 0, screen(connection)->root,
+                             atomOf(connection, Atom::NetSupported), XCB_ATOM_ATOM, 0, 4096);
         const ReplyPointer<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(connection, cookie, nullptr), &std::free);
         if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
             const auto* values =
                 static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-            list.assign(values, values + xcb_get_property_value_length(reply.get()) / 4);
+            atoms.assign(values, values + xcb_get_property_value_length(reply.get()) / 4);
         }
-        return list;
+        return atoms;
     }();
-    return atoms;
+    return list;
 }
 
 } // namespace
@@ -104,19 +135,19 @@ bool holdsRgb32(xcb_connection_t* connection)
            visual->green_mask == 0xff00u && visual->blue_mask == 0xffu;
 }
 
-bool windowManagerSupports(const char* name)
+void prepare()
+{
+    if (xcb_connection_t* x = connection())
+        ask(x);
+}
+
+bool windowManagerSupports(Atom what)
 {
     xcb_connection_t* x = connection();
     if (!x)
         return false;
-    static std::map<QByteArray, bool> known;
-    const QByteArray key(name);
-    if (const auto found = known.find(key); found != known.end())
-        return found->second;
     const std::vector<xcb_atom_t>& atoms = supported(x);
-    const bool yes = std::find(atoms.begin(), atoms.end(), knownAtom(x, name)) != atoms.end();
-    known.emplace(key, yes);
-    return yes;
+    return std::find(atoms.begin(), atoms.end(), atomOf(x, what)) != atoms.end();
 }
 
 void startBelow(xcb_window_t window, bool below)
@@ -124,9 +155,9 @@ void startBelow(xcb_window_t window, bool below)
     xcb_connection_t* x = connection();
     if (!x)
         return;
-    const xcb_atom_t state = knownAtom(x, "_NET_WM_STATE");
+    const xcb_atom_t state = atomOf(x, Atom::NetWmState);
     if (below) {
-        const xcb_atom_t value = knownAtom(x, "_NET_WM_STATE_BELOW");
+        const xcb_atom_t value = atomOf(x, Atom::NetWmStateBelow);
         xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, 1, &value);
     } else {
         xcb_delete_property(x, window, state);
@@ -144,9 +175,9 @@ void leaveBelow(xcb_window_t window)
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = knownAtom(x, "_NET_WM_STATE");
+    message.type = atomOf(x, Atom::NetWmState);
     message.data.data32[0] = 0;
-    message.data.data32[1] = knownAtom(x, "_NET_WM_STATE_BELOW");
+    message.data.data32[1] = atomOf(x, Atom::NetWmStateBelow);
     message.data.data32[3] = 1;
     xcb_send_event(x, 0, screen(x)->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
@@ -158,7 +189,7 @@ void askForKeyboard(xcb_window_t window, uint32_t time, xcb_window_t current)
     xcb_connection_t* x = connection();
     if (!x)
         return;
-    if (!windowManagerSupports("_NET_ACTIVE_WINDOW")) {
+    if (!windowManagerSupports(Atom::NetActiveWindow)) {
         xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, window, time);
         xcb_flush(x);
         return;
@@ -169,7 +200,7 @@ void askForKeyboard(xcb_window_t window, uint32_t time, xcb_window_t current)
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = knownAtom(x, "_NET_ACTIVE_WINDOW");
+    message.type = atomOf(x, Atom::NetActiveWindow);
     message.data.data32[0] = 1;
     message.data.data32[1] = time;
     message.data.data32[2] = current;

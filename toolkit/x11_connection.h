@@ -27,10 +27,24 @@ bool holdsRgb32(xcb_connection_t* connection);
 // The colour as a pixel of a true-colour visual.
 uint32_t pixelOf(const QColor& colour, const xcb_visualtype_t& visual);
 
-// Whether the window manager says it supports the EWMH hint or state named
+// The EWMH atoms the toolkit uses.
+enum class Atom {
+    NetSupported,
+    NetWmState,
+    NetWmStateBelow,
+    NetWmStateMaximizedVert,
+    NetActiveWindow,
+    Count
+};
+
+// Asks the server for the atoms' numbers, without waiting for the answer:
+// called early, the first question below waits for nothing.
+void prepare();
+
+// Whether the window manager says it supports the EWMH hint or state
 // (listed in the root window's _NET_SUPPORTED). Asked of the server the
 // first time, and remembered; false without a window manager or off X11.
-bool windowManagerSupports(const char* name);
+bool windowManagerSupports(Atom what);
 
 // Before a window is mapped: whether the window manager is to keep it below
 // the others (_NET_WM_STATE_BELOW). Qt adds the states it sets itself.
