@@ -7,6 +7,7 @@
 #include "toolkit/x11_connection.h"
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QWindow>
 
 #include <algorithm>
@@ -126,15 +127,27 @@ void WindowChanges::apply()
     noted_.clear();
     stateNoted_.clear();
 
-    // What the change uncovers shows as it is, at once.
+    // What the change uncovers shows as it is, at once: the parts of the
+    // forms that stay under the forms that go or change size, and of the
+    // front form under the others when it comes in front.
     if (going || !resizing.empty()) {
+        QRegion uncovered;
+        for (const QPointer<Form>& form : change.toHide)
+            uncovered |= form->frameGeometry();
+        for (Form* form : resizing)
+            uncovered |= form->frameGeometry();
         for (const QPointer<Form>& form : program_.forms_) {
             if (form && form->shown_ && form->isVisible() && !form->isFlat() &&
                 std::find(resizing.begin(), resizing.end(), form) == resizing.end())
-                give(*form);
+                give(*form, uncovered);
         }
     } else if (raiseFront) {
-        give(*front);
+        QRegion covered;
+        for (const QPointer<Form>& form : program_.forms_) {
+            if (form && form != front && form->isVisible() && !form->isFlat())
+                covered |= form->frameGeometry();
+        }
+        give(*front, covered);
     }
     for (Form* form : resizing) {
         // A form that changes size shows its picture the moment it has:
@@ -201,6 +214,16 @@ void WindowChanges::resized(Form& form)
 void WindowChanges::give(Form& form)
 {
     if (pictures_.give(form, form.pictureSize(), form.drawnArea()))
+        addOnce(pictured_, form);
+}
+
+void WindowChanges::give(Form& form, const QRegion& uncovered)
+{
+    // Only what will show needs drawing: the form's controls where the
+    // change uncovers it, on the screen.
+    const QRect drawn =
+        uncovered.translated(-form.geometry().topLeft()).boundingRect() & form.drawnArea();
+    if (pictures_.give(form, form.pictureSize(), drawn))
         addOnce(pictured_, form);
 }
 

@@ -31,6 +31,7 @@
 #include <memory>
 #include <vector>
 
+class QRegion;
 class QWindow;
 
 namespace tk {
@@ -91,6 +92,9 @@ private:
     void finishWhenOnScreen();
     void finish(Change& change);
     void give(Form& form);
+    // A picture that shows the form's controls only in the part of the
+    // screen it may show there (the rest is its colour).
+    void give(Form& form, const QRegion& uncovered);
     // A form that goes or changes size draws nothing until it has.
     void hold(Form& form);
     void release(Form& form);
