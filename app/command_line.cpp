@@ -30,6 +30,30 @@ constexpr char description[] =
     "Qt's standard options work too; the most useful are listed below, and the\n"
     "manual page pentaro(6) names the rest.";
 
+// The Debian 12 package that has each of Qt's window systems (its platform
+// plugins, by the names QT_QPA_PLATFORM and -platform give them).
+struct PlatformPackage {
+    const char* platform;
+    const char* package;
+};
+
+constexpr PlatformPackage platformPackages[] = {
+    {"xcb", "libqt6gui6"},           {"offscreen", "libqt6gui6"},    {"minimal", "libqt6gui6"},
+    {"linuxfb", "libqt6gui6"},       {"vkkhrdisplay", "libqt6gui6"}, {"eglfs", "libqt6opengl6"},
+    {"minimalegl", "libqt6opengl6"}, {"wayland", "qt6-wayland"},     {"wayland-egl", "qt6-wayland"},
+    {"vnc", "qt6-qpa-plugins"},
+};
+
+// The package of a window system, or nullptr for a name Qt does not know.
+const char* packageOfPlatform(const QString& platform)
+{
+    for (const PlatformPackage& known : platformPackages) {
+        if (platform == QLatin1StringView(known.platform))
+            return known.package;
+    }
+    return nullptr;
+}
+
 // Qt's own options, which QApplication takes out of argv itself. They are
 // declared here only so that they are not refused as unknown.
 struct QtOption {
@@ -174,13 +198,28 @@ bool isPlatformFailure(QtMsgType type, const QString& text)
     return type == QtFatalMsg && text.contains(QLatin1StringView("platform plugin"));
 }
 
+// The window systems Qt found installed, as its last word lists them
+// ("Available platform plugins are: xcb, offscreen."); none when it lists
+// none.
+QStringList installedPlatforms(const QString& failure)
+{
+    const QLatin1StringView intro("Available platform plugins are: ");
+    const qsizetype at = failure.indexOf(intro);
+    if (at < 0)
+        return {};
+    QString list = failure.mid(at + intro.size()).section(u'\n', 0, 0).trimmed();
+    if (list.endsWith(u'.'))
+        list.chop(1);
+    return list.split(QLatin1StringView(", "), Qt::SkipEmptyParts);
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     GuardState& state = guardState();
     const std::lock_guard lock(state.mutex);
     if (isPlatformFailure(type, text)) {
         // Nothing has been played yet, so there is nothing to save.
-        print(stderr, noDisplayMessage(state.request) + u'\n');
+        print(stderr, noDisplayMessage(state.request, installedPlatforms(text)) + u'\n');
         std::_Exit(exitNoDisplay);
     }
     if (type == QtFatalMsg) {
@@ -235,11 +274,17 @@ CommandLine readCommandLine(int argc, char* argv[])
     return {std::nullopt, displayRequest(parser)};
 }
 
-QString noDisplayMessage(const DisplayRequest& request)
+QString noDisplayMessage(const DisplayRequest& request, const QStringList& installed)
 {
     // QT_QPA_PLATFORM may list fallbacks ("xcb;offscreen") and a platform may
     // carry options ("xcb:nograb"); the first name is the one that failed.
     const QString platform = request.platform.section(u';', 0, 0).section(u':', 0, 0);
+    // Qt opens X11 when nothing else is asked for.
+    const QString tried = platform.isEmpty() ? QStringLiteral("xcb") : platform;
+    if (const char* package = packageOfPlatform(tried); package && !installed.contains(tried))
+        return QStringLiteral("%1: cannot open a display (Qt's window system '%2' is not "
+                              "installed; the package %3 has it).")
+            .arg(QLatin1StringView(programName), tried, QLatin1StringView(package));
     QString why;
     if (!platform.isEmpty() && platform != QLatin1StringView("xcb"))
         why = QStringLiteral("Qt's window system '%1' does not start").arg(platform);

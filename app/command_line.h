@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,8 +37,10 @@ struct CommandLine {
 // QApplication. The application name and version must be set before.
 CommandLine readCommandLine(int argc, char* argv[]);
 
-// The one line that says the display cannot be opened, and why.
-QString noDisplayMessage(const DisplayRequest& request);
+// The one line that says the display cannot be opened, and why. A window
+// system that is not among those Qt found installed is missing: the line
+// names the Debian package that has it.
+QString noDisplayMessage(const DisplayRequest& request, const QStringList& installed);
 
 // From construction until opened() (or destruction), Qt's fatal "no platform
 // plugin could be initialized" becomes noDisplayMessage() on stderr and exit

@@ -3,10 +3,12 @@
 // Start-up: the command line, the display, the shared records, the store of
 // games (opened later, when first needed), the forms, and the event loop.
 #include "app/command_line.h"
+#include "history/history_loader.h"
 #include "screens/forms.h"
 #include "screens/window_icon.h"
 #include "storage/game_store.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/library_loader.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
@@ -49,6 +51,9 @@ int main(int argc, char* argv[])
     storage::GameStore store;
     screens::Forms forms(program, state, sheet, journal);
     forms.store = &store;
+    // The statistics and review windows: their module is loaded the first
+    // time one of them is opened.
+    forms.useHistoryWindows(history::loadedOnFirstUse(forms, tk::ownLibraryFolders()));
     forms.start();
     return QApplication::exec();
 }

@@ -16,9 +16,9 @@ struct BenchGame {
     pentaro::MersenneRandom random;
     pentaro::SystemClock clock;
     pentaro::GameState state{random, clock};
-    pentaro::ScoreSheet sheet;
+    pentaro::ScoreSheet scoreSheet;
     pentaro::SystemWallClock wallClock;
     pentaro::GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet, journal};
+    screens::Forms forms{program, state, scoreSheet, journal};
 };

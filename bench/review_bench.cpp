@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // Prints what reviewing a finished game costs once best play is known: a
-// game is played through the rules engine on seeded dice (best play, with
-// every third choice of dice left to chance so the review has costs to
-// find), then reviewed 100 times; the median and the slowest are printed.
-// The goal is a review well under 50 ms, so the window fills in at once.
+// game of at least 40 decisions is played through the rules engine on
+// seeded dice (best play, with every third choice of dice left to chance so
+// the review has costs to find; the first seed from the one given whose
+// game has that many), then reviewed 100 times, each review with its
+// summary and its decisions by cost, as the review window opens with them;
+// the median and the slowest are printed. The goal is a review well under
+// 50 ms, so that the window opens in under 100 ms.
 //
 // Usage: review_bench [seed, default 7]
 #include "core/category_scoring.h"
 #include "core/game_journal.h"
 #include "core/game_review.h"
+#include "core/game_skill.h"
+#include "core/key_moments.h"
 #include "core/random_sources.h"
 #include "core/strategy.h"
 
@@ -84,9 +89,12 @@ double millisecondsSince(Stopwatch::time_point start)
 
 int main(int argc, char** argv)
 {
-    const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
+    constexpr std::size_t decisionsWanted = 40;
+    std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
     const Strategy strategy;
-    const std::vector<JournalEntry> game = playedGame(strategy, seed);
+    std::vector<JournalEntry> game = playedGame(strategy, seed);
+    while (reviewGame(game, strategy).decisions.size() < decisionsWanted)
+        game = playedGame(strategy, ++seed);
 
     constexpr int reviews = 100;
     std::vector<double> times;
@@ -94,13 +102,20 @@ int main(int argc, char** argv)
     for (int i = 0; i < reviews; ++i) {
         const auto start = Stopwatch::now();
         review = reviewGame(game, strategy);
+        const ReviewSummary summary = summarise(review);
+        const std::vector<std::size_t> byCost = decisionsByCost(review);
         times.push_back(millisecondsSince(start));
+        if (byCost.size() != review.decisions.size() || summary.finalScore != review.finalScore)
+            return 1;
     }
     std::sort(times.begin(), times.end());
+    const ReviewSummary summary = summarise(review);
     std::printf(
-        "game: %zu journal entries, %zu decisions, final score %lld, cost %.1f, luck %.1f\n",
-        game.size(), review.decisions.size(), static_cast<long long>(review.finalScore),
-        review.totalCost, review.luck);
+        "game (seed %llu): %zu journal entries, %zu decisions (%d forced), %zu rolls, final "
+        "score %lld, cost %.1f, luck %.1f, %.2f points lost per decision\n",
+        static_cast<unsigned long long>(seed), game.size(), review.decisions.size(),
+        review.forcedCount, review.rolls.size(), static_cast<long long>(review.finalScore),
+        review.totalCost, review.luck, summary.overall.lostPerDecision());
     std::printf("review over %d runs: median %.2f ms, max %.2f ms (goal under 50 ms)\n", reviews,
                 times[times.size() / 2], times.back());
     return 0;

@@ -11,6 +11,7 @@
 // round trips each handler made per call, and the library's report names
 // their causes per handler.
 #include "bench/bench_game.h"
+#include "screens/about.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/roll_screens.h"
@@ -18,6 +19,8 @@
 #include "screens/title.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
+
+#include "tests/support/control_lookup.h"
 
 #include "core/random_sources.h"
 #include "storage/game_store.h"
@@ -36,6 +39,8 @@
 #include <vector>
 
 namespace {
+
+using pentaro::testing::control;
 
 double cpuSeconds()
 {
@@ -57,13 +62,13 @@ int animation(int seconds)
 {
     Game game;
     game.forms.start();
-    game.forms.Form1().Command1->click();
+    control<QPushButton>(game.forms.title(), "Command1")->click();
     for (int n = 1; n <= 13; ++n) {
-        game.forms.dice().Command3->click();
-        game.forms.dice2().Combo1->setEditText(QString::number(n));
-        game.forms.dice2().Command1->click();
+        control<QPushButton>(game.forms.firstRoll(), "Command3")->click();
+        control<QComboBox>(game.forms.sheet(), "Combo1")->setEditText(QString::number(n));
+        control<QPushButton>(game.forms.sheet(), "Command1")->click();
     }
-    game.forms.dice2().Command3->click();
+    control<QPushButton>(game.forms.sheet(), "Command3")->click();
     runFor(1500); // let the first frames settle
     const double before = cpuSeconds();
     runFor(seconds * 1000);
@@ -111,27 +116,39 @@ void timed(Timings& timings, tk::Program& program, const std::string& name, Acti
     QCoreApplication::processEvents();
 }
 
-void playOneGame(Game& game, Timings& times)
+// The control of that name on the form, looked up before the handler is
+// timed.
+QPushButton* button(QWidget& form, const char* name)
+{
+    return control<QPushButton>(form, QLatin1String(name));
+}
+
+void playOneGame(Game& game, Timings& t)
 {
     screens::Forms& f = game.forms;
-    const auto t = [&times, &game](const std::string& name, auto action) {
-        timed(times, game.program, name, action);
-    };
-    t("Go to the Game", [&] { f.Form1().Command1->click(); });
+    QPushButton* go = button(f.title(), "Command1");
+    timed(t, game.program, "Go to the Game", [&] { go->click(); });
     for (int n = 1; n <= 13; ++n) {
-        f.dice().Check5->setChecked(true);
-        t("Roll Again (first)", [&] { f.dice().Command1->click(); });
-        t("View Scorecard", [&] { f.dice1().Command2->click(); });
-        t("Close while viewing", [&] { f.dice2().Command2->click(); });
-        f.dice1().Check1->setChecked(true);
-        t("Roll Again (second)", [&] { f.dice1().Command1->click(); });
-        f.dice2().Combo1->setEditText(QString::number(n));
-        t("OK", [&] { f.dice2().Command1->click(); });
+        control<QCheckBox>(f.firstRoll(), "Check5")->setChecked(true);
+        QPushButton* rollAgain = button(f.firstRoll(), "Command1");
+        timed(t, game.program, "Roll Again (first)", [&] { rollAgain->click(); });
+        QPushButton* viewScorecard = button(f.secondRoll(), "Command2");
+        timed(t, game.program, "View Scorecard", [&] { viewScorecard->click(); });
+        QPushButton* close = button(f.sheet(), "Command2");
+        timed(t, game.program, "Close while viewing", [&] { close->click(); });
+        control<QCheckBox>(f.secondRoll(), "Check1")->setChecked(true);
+        QPushButton* lastRoll = button(f.secondRoll(), "Command1");
+        timed(t, game.program, "Roll Again (second)", [&] { lastRoll->click(); });
+        control<QComboBox>(f.sheet(), "Combo1")->setEditText(QString::number(n));
+        QPushButton* ok = button(f.sheet(), "Command1");
+        timed(t, game.program, "OK", [&] { ok->click(); });
         if (n < 13)
-            t("Close after scoring", [&] { f.dice2().Command2->click(); });
+            timed(t, game.program, "Close after scoring", [&] { close->click(); });
     }
-    t("Close at game end", [&] { f.dice2().Command3->click(); });
-    t("Play Again", [&] { f.ending().Command2->click(); });
+    QPushButton* closeAtEnd = button(f.sheet(), "Command3");
+    timed(t, game.program, "Close at game end", [&] { closeAtEnd->click(); });
+    QPushButton* playAgain = button(f.gameOver(), "Command2");
+    timed(t, game.program, "Play Again", [&] { playAgain->click(); });
 }
 
 double percentile(std::vector<double> values, double p)

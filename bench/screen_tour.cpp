@@ -1,28 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
-// Visits every screen with the dice and the clock scripted, and after each
-// step lets the screen settle and saves the whole X display with ImageMagick
-// (`import -window root`), so that two builds can be compared pixel for
-// pixel with `compare -metric AE`.
+// Visits every screen with the dice and the clock scripted, the statistics
+// and review windows over a store of a few finished games included, and
+// after each step lets the screen settle and saves the whole X display with
+// ImageMagick (`import -window root`), so that two builds can be compared
+// pixel for pixel with `compare -metric AE`.
 //
 // The screens speak the desktop's language, as the game's do (LANGUAGE=de).
 //
 // Usage: screen_tour OUTPUT_DIR
 #include "core/game_journal.h"
+#include "history/history_windows_impl.h"
 #include "screens/about.h"
+#include "screens/best_play.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
+#include "storage/game_store.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
 
+#include "tests/support/control_lookup.h"
 #include "tests/support/scripted_sources.h"
+#include "tests/support/stored_games.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,60 +40,87 @@
 
 namespace {
 
+using pentaro::testing::control;
+
 struct Game {
     pentaro::testing::ScriptedRandom random;
     pentaro::testing::ScriptedClock clock;
     pentaro::GameState state{random, clock};
-    pentaro::ScoreSheet sheet;
+    pentaro::ScoreSheet scoreSheet;
     pentaro::testing::ScriptedWallClock wallClock;
     pentaro::GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet, journal};
+    screens::Forms forms{program, state, scoreSheet, journal};
+};
+
+// A player's history of a few finished games, a day apart, as the
+// statistics and review windows read it.
+struct History {
+    explicit History(screens::Forms& forms)
+        : windows(forms, store)
+    {
+        store.open(folder.filePath(QStringLiteral("pentaro.sqlite")));
+        std::int64_t start = 1'790'000'000'000;
+        for (const int score : {187, 243, 152, 210, 199, 265, 174}) {
+            pentaro::testing::record(store, pentaro::testing::finishedGame(score, start));
+            start += 24 * 3'600'000;
+        }
+    }
+    QTemporaryDir folder;
+    storage::GameStore store;
+    history::HistoryWindowsImpl windows;
 };
 
 using Step = std::pair<const char*, std::function<void()>>;
 
-std::vector<Step> tour(Game& game)
+std::vector<Step> tour(Game& game, History& history)
 {
     screens::Forms& f = game.forms;
+    history::HistoryWindowsImpl& windows = history.windows;
     const auto scoreIn = [&f](int category) {
-        f.dice().Command3->click();
-        f.dice2().Combo1->setEditText(QString::number(category));
-        f.dice2().Command1->click();
+        control<QPushButton>(f.firstRoll(), "Command3")->click();
+        control<QComboBox>(f.sheet(), "Combo1")->setEditText(QString::number(category));
+        control<QPushButton>(f.sheet(), "Command1")->click();
     };
     return {
         {"title", [] {}},
         {"first-roll",
          [&] {
              game.random.queueFaceDigits("62114");
-             f.Form1().Command1->click();
+             control<QPushButton>(f.title(), "Command1")->click();
          }},
-        {"first-roll-ticked", [&] { f.dice().Check5->click(); }},
+        {"first-roll-ticked", [&] { control<QCheckBox>(f.firstRoll(), "Check5")->click(); }},
         {"second-roll",
          [&] {
              game.random.queueFaceDigits("3");
-             f.dice().Command1->click();
+             control<QPushButton>(f.firstRoll(), "Command1")->click();
          }},
-        {"sheet-viewing", [&] { f.dice1().Command2->click(); }},
-        {"second-roll-again", [&] { f.dice2().Command2->click(); }},
-        {"sheet-scoring", [&] { f.dice1().Command3->click(); }},
+        {"sheet-viewing", [&] { control<QPushButton>(f.secondRoll(), "Command2")->click(); }},
+        {"second-roll-again", [&] { control<QPushButton>(f.sheet(), "Command2")->click(); }},
+        {"sheet-scoring", [&] { control<QPushButton>(f.secondRoll(), "Command3")->click(); }},
         {"sheet-scored",
          [&] {
-             f.dice2().Combo1->setEditText(QStringLiteral("1"));
-             f.dice2().Command1->click();
+             control<QComboBox>(f.sheet(), "Combo1")->setEditText(QStringLiteral("1"));
+             control<QPushButton>(f.sheet(), "Command1")->click();
          }},
-        {"next-first-roll", [&] { f.dice2().Command2->click(); }},
+        {"next-first-roll", [&] { control<QPushButton>(f.sheet(), "Command2")->click(); }},
         {"about", [&] { f.about().show(); }},
         {"game-over",
          [&f, scoreIn] {
-             f.about().Command1->click();
+             control<QPushButton>(f.about(), "Command1")->click();
              for (int category = 2; category <= 13; ++category) {
                  scoreIn(category);
                  if (category < 13)
-                     f.dice2().Command2->click();
+                     control<QPushButton>(f.sheet(), "Command2")->click();
              }
-             f.dice2().Command3->click();
+             control<QPushButton>(f.sheet(), "Command3")->click();
          }},
+        {"statistics",
+         [&windows] {
+             windows.openStatistics();
+             control<QTableWidget>(windows.statistics(), "topTen")->selectRow(0);
+         }},
+        {"review", [&windows] { control<QPushButton>(windows.statistics(), "review")->click(); }},
     };
 }
 
@@ -109,8 +144,11 @@ int main(int argc, char* argv[])
     tk::installFontSubstitutes();
     const tk::Translations translations(QStringLiteral("pentaro"));
     Game game;
+    History history(game.forms);
+    // Best play's figures are on the history windows from their first frame.
+    game.forms.bestPlay().waitUntilReady();
     game.forms.start();
-    const std::vector<Step> steps = tour(game);
+    const std::vector<Step> steps = tour(game, history);
     std::size_t next = 0;
     QTimer timer;
     timer.setInterval(700);

@@ -12,9 +12,9 @@
 
 #include "core/game_journal.h"
 #include "core/random_sources.h"
+#include "history/statistics_window.h"
 #include "screens/forms.h"
 #include "screens/history_windows.h"
-#include "screens/statistics_window.h"
 #include "storage/game_store.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
@@ -58,7 +58,7 @@ double milliseconds(const QElapsedTimer& timer)
 }
 
 // Opens the window and draws all of it, as the screen would show it.
-double timeOpening(screens::StatisticsWindow& window)
+double timeOpening(history::StatisticsWindow& window)
 {
     QElapsedTimer timer;
     timer.start();
@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer making;
     making.start();
-    screens::StatisticsWindow window(forms, store, reviews);
+    history::StatisticsWindow window(forms.program, forms.bestPlay(), store, reviews);
     const double made = milliseconds(making);
     const double first = timeOpening(window);
     std::printf("first opening: %.1f ms (+ %.1f ms making the window)\n", first, made);

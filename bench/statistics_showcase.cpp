@@ -6,19 +6,21 @@
 // window is closed.
 // Usage: statistics_showcase STORE_FILE [games, default 200] [seconds, default 30]
 #include "bench/bench_game.h"
+#include "tests/support/control_lookup.h"
 #include "tests/support/stored_games.h"
 
 #include "core/game_journal.h"
 #include "core/random_sources.h"
-#include "screens/coach.h"
+#include "history/history_windows_impl.h"
+#include "screens/best_play.h"
 #include "screens/forms.h"
-#include "screens/history_windows_impl.h"
 #include "storage/game_store.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,10 +57,11 @@ int main(int argc, char* argv[])
     BenchGame game;
     screens::Forms& forms = game.forms;
     forms.store = &store;
-    forms.coach().waitUntilReady();
-    screens::HistoryWindowsImpl windows(forms, store);
+    forms.bestPlay().waitUntilReady();
+    history::HistoryWindowsImpl windows(forms, store);
     windows.openStatistics();
-    windows.statistics().topTen->selectRow(0);
+    pentaro::testing::control<QTableWidget>(windows.statistics(), QStringLiteral("topTen"))
+        ->selectRow(0);
     QObject::connect(&game.program, &tk::Program::activated, &app, [&windows] {
         if (!windows.statistics().isVisible())
             QApplication::quit();

@@ -3,15 +3,18 @@
 // What keeping the history costs: the time each recorded action adds (40
 // games played into a fresh file, median and 99th percentile), the time to
 // open a file that holds 10,000 games (of which the quick check of every page
-// that opening runs, timed alone too), and the time the statistics take over
-// them. Goals: under 0.5 ms per action at the 99th percentile, statistics
-// under 100 ms. Opening reads every page once (the quick check finds a file
-// damaged inside), so it grows with the file: about 100 ms at 10,000 games. A history file named on the command line
-// (such as the statistics_bench.sqlite that bench/statistics_bench makes) has
-// its quick check timed as well.
+// that opening runs, timed alone too: opening reads every page once, so it
+// grows with the file), and the time the statistics take over them. Goals:
+// under 0.5 ms per action at the 99th percentile, statistics under 100 ms.
+// A history file named on the command line (such as the
+// statistics_bench.sqlite that bench/statistics_bench makes) has its quick
+// check timed as well.
+#include "core/category_scoring.h"
 #include "core/game_journal.h"
+#include "core/game_state.h"
+#include "core/random_sources.h"
+#include "core/score_sheet.h"
 #include "storage/game_store.h"
-#include "tests/support/journal_player.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +25,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,17 +69,75 @@ private:
     storage::GameStore& store_;
 };
 
+// Plays whole games through the rules, every action told to the listener as
+// the game records it: each turn a roll, up to two rolls again of dice
+// ticked at random or a stop, and the roll scored in an open category
+// picked at random (about 55 entries a game, as a player's).
+class GamePlayer {
+public:
+    GamePlayer(pentaro::JournalListener& listener, std::uint64_t seed)
+        : random_(seed)
+        , picks_(seed)
+    {
+        journal_.setListener(&listener);
+    }
+
+    void playGame()
+    {
+        sheet_.clearSheet();
+        state_.resetGameState();
+        journal_.newGame();
+        while (!sheet_.isComplete())
+            playTurn();
+    }
+
+private:
+    void playTurn()
+    {
+        state_.rollAllDice();
+        journal_.rolled(state_);
+        for (int rollsLeft = 2; rollsLeft > 0; --rollsLeft) {
+            if (stop_(picks_)) {
+                journal_.stopped(state_, rollsLeft);
+                break;
+            }
+            pentaro::DiceMarks marks{};
+            while (marks == pentaro::DiceMarks{}) {
+                for (bool& marked : marks)
+                    marked = tick_(picks_);
+            }
+            journal_.marked(state_, marks, rollsLeft);
+            state_.rerollMarked(marks);
+            journal_.rerolled(state_, marks, rollsLeft - 1);
+        }
+        const std::vector<std::string> open = sheet_.openChoices(state_);
+        const std::string choice = open[std::size_t(picks_() % open.size())];
+        const std::int64_t before = pentaro::cellValue(sheet_.gt);
+        pentaro::scoreCategory(choice, state_, sheet_);
+        sheet_.recomputeTotals();
+        journal_.scored(state_, choice, *pentaro::categoryNumber(choice),
+                        pentaro::cellValue(sheet_.gt) - before);
+        state_.endTurn();
+    }
+
+    pentaro::MersenneRandom random_;
+    pentaro::SystemClock clock_;
+    pentaro::GameState state_{random_, clock_};
+    pentaro::ScoreSheet sheet_;
+    pentaro::SystemWallClock wallClock_;
+    pentaro::GameJournal journal_{wallClock_};
+    std::mt19937_64 picks_;
+    // Half the time the player stops at a roll; otherwise each die is
+    // ticked with a chance of 0.4 (at least one).
+    std::bernoulli_distribution stop_{0.5};
+    std::bernoulli_distribution tick_{0.4};
+};
+
 void playGames(pentaro::JournalListener& listener, int games, std::uint64_t seed)
 {
-    pentaro::SystemWallClock clock;
-    pentaro::GameJournal journal(clock);
-    journal.setListener(&listener);
-    pentaro::testing::JournalPlayer player(journal, seed);
-    for (int i = 0; i < games; ++i) {
-        player.startGame();
-        while (!player.finished())
-            player.step();
-    }
+    GamePlayer player(listener, seed);
+    for (int i = 0; i < games; ++i)
+        player.playGame();
 }
 
 // SQLite's quick check of every page of `path`, as opening the history runs

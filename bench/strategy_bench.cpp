@@ -6,6 +6,7 @@
 // engine by the strategy and by a greedy player on the same seeded dice.
 //
 // Usage: strategy_bench [solve threads, default 2] [games, default 100000]
+#include "bench/every_core.h"
 #include "core/category_scoring.h"
 #include "core/game_state.h"
 #include "core/random_sources.h"
@@ -13,7 +14,6 @@
 #include "core/strategy.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +21,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace pentaro;
@@ -73,19 +72,8 @@ struct Sample {
 // Plays games 0..count-1 (game i on seed i) spread over every core.
 Sample playGames(const Player& player, int count)
 {
-    std::vector<double> scores(static_cast<std::size_t>(count));
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i; (i = next.fetch_add(1)) < count;)
-            scores[static_cast<std::size_t>(i)] =
-                static_cast<double>(playGame(player, static_cast<std::uint64_t>(i)));
-    };
-    std::vector<std::thread> threads;
-    for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
+    const std::vector<double> scores =
+        scoresOnEveryCore(count, [&player](std::uint64_t seed) { return playGame(player, seed); });
     Sample s;
     for (const double x : scores)
         s.mean += x / count;

@@ -114,13 +114,6 @@ bool GameJournal::coachAskedThisGame() const
 
 namespace {
 
-// The dice are on a roll screen: they may be rolled again, marked, or taken
-// to the sheet.
-bool onRollScreen(TurnStage stage)
-{
-    return stage == TurnStage::FirstRoll || stage == TurnStage::SecondRoll;
-}
-
 // Reroll: the faces after it and the rolls again still left; skipped with no
 // roll screen to come from.
 void applyReroll(const JournalEntry& e, GameState& state, ReplayedGame& out)

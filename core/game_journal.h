@@ -75,6 +75,13 @@ enum class TurnStage : std::uint8_t {
     Scoring,    // on the sheet to score: by a Stop or with no roll left
 };
 
+// The dice are on a roll screen: they may be rolled again, marked, or taken
+// to the sheet.
+constexpr bool onRollScreen(TurnStage stage)
+{
+    return stage == TurnStage::FirstRoll || stage == TurnStage::SecondRoll;
+}
+
 // The rules' state at a replayed position: a GameState that draws nothing
 // and reads no time, since every face comes from the journal.
 class ReplayedState {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace pentaro {
 
@@ -54,6 +55,8 @@ void settle(Decision& d, double bestValue, double chosenValue)
     d.chosenValue = chosenValue;
     d.cost = bestValue - chosenValue;
     d.choiceClass = classOfCost(d.cost);
+    d.forced = std::all_of(d.alternatives.begin(), d.alternatives.end(),
+                           [](const Alternative& a) { return tenthsOf(a.cost) == 0; });
     d.expectedBefore = static_cast<double>(d.pointsSoFar) + bestValue;
     d.expectedAfter = static_cast<double>(d.pointsSoFar) + chosenValue;
 }
@@ -70,17 +73,12 @@ Decision startOf(DecisionKind kind, int turn, const ReplayedGame& before)
     return d;
 }
 
-bool onRollScreen(const ReplayedGame& game)
-{
-    return game.stage == TurnStage::FirstRoll || game.stage == TurnStage::SecondRoll;
-}
-
 // The choice of dice to roll again (a Reroll's marks, or none for a Stop)
 // at the position before it; nothing where no such choice was open.
 std::optional<Decision> rerollDecision(const JournalEntry& entry, int turn,
                                        const ReplayedGame& before, const Strategy& strategy)
 {
-    if (!onRollScreen(before) || before.rollsLeft < 1)
+    if (!onRollScreen(before.stage) || before.rollsLeft < 1)
         return std::nullopt;
     const Position at(before);
     const RerollHint hint = strategy.adviseReroll(before.sheet, at.state, before.rollsLeft);
@@ -118,17 +116,145 @@ std::optional<Decision> categoryDecision(const JournalEntry& entry, int turn,
     return d;
 }
 
+// Walks a game's journal entry by entry, replaying it through the rules, and
+// gathers the review: each choice, each roll, and the expected final score
+// along the game (the line) from which each roll's luck is measured.
+class Reviewer {
+public:
+    explicit Reviewer(const Strategy& strategy)
+        : strategy_(strategy)
+    {
+        review_.expectedAtStart = strategy.expectedFreshGame();
+        line_ = review_.expectedAtStart;
+    }
+
+    void take(const JournalEntry& entry)
+    {
+        const ReplayedGame before = current_;
+        std::optional<Decision> decision;
+        switch (entry.action) {
+        case PlayAction::Roll:
+            ++turn_;
+            break;
+        case PlayAction::Reroll:
+        case PlayAction::Stop:
+            decision = rerollDecision(entry, turn_, before, strategy_);
+            break;
+        case PlayAction::Score:
+            decision = categoryDecision(entry, turn_, before, strategy_);
+            break;
+        default:
+            break;
+        }
+        if (decision) {
+            decision->entry = played_.size();
+            add(std::move(*decision));
+        }
+        played_.push_back(entry);
+        current_ = replay(played_);
+        if (entry.action == PlayAction::Roll && !current_.finished)
+            addRoll(1, allDice);
+        else if (entry.action == PlayAction::Reroll && onRollScreen(before.stage))
+            addRoll(3 - current_.rollsLeft, rerollMask(entry.marks));
+    }
+
+    GameReview finish()
+    {
+        review_.finalScore = cellValue(current_.sheet.gt);
+        review_.luck =
+            static_cast<double>(review_.finalScore) - review_.expectedAtStart + review_.totalCost;
+        review_.unplayedLuck += static_cast<double>(review_.finalScore) - line_;
+        return std::move(review_);
+    }
+
+private:
+    static constexpr int allDice = 31;
+
+    void add(Decision d)
+    {
+        d.rollIndex = review_.rolls.empty() ? 0 : review_.rolls.size() - 1;
+        // Nothing between a roll and the choice on its dice moves the line
+        // in a journal in the rules' order; whatever does is no roll's luck.
+        review_.unplayedLuck += d.expectedBefore - line_;
+        line_ = d.expectedAfter;
+        review_.totalCost += d.cost;
+        if (d.forced)
+            ++review_.forcedCount;
+        else
+            ++review_.countOf[static_cast<std::size_t>(d.choiceClass)];
+        review_.decisions.push_back(std::move(d));
+    }
+
+    // The roll just replayed, valued with best play from the dice it left.
+    void addRoll(int roll, int rolled)
+    {
+        const Position at(current_);
+        RollLuck r;
+        r.turn = turn_;
+        r.roll = roll;
+        r.dice = current_.dice;
+        r.rolled = rolled;
+        r.expectedBefore = line_;
+        r.expectedAfter = static_cast<double>(cellValue(current_.sheet.gt)) +
+                          strategy_.expectedFromHere(current_.sheet, at.state, current_.rollsLeft);
+        r.luck = r.expectedAfter - r.expectedBefore;
+        r.fortune = fortuneOf(r.luck);
+        line_ = r.expectedAfter;
+        review_.rolls.push_back(r);
+    }
+
+    const Strategy& strategy_;
+    GameReview review_;
+    std::vector<JournalEntry> played_;
+    ReplayedGame current_;
+    int turn_ = 0;
+    double line_ = 0.0; // the expected final score as the game stands
+};
+
 } // namespace
+
+Tenths tenthsOf(double points)
+{
+    return std::llround(points * 10.0);
+}
+
+ChoiceClass classOfShownCost(Tenths cost)
+{
+    // The limits in tenths: a cost written "1.0" is 10 tenths, not under
+    // smallSlipLimit.
+    const double tenths = static_cast<double>(cost);
+    if (tenths < bestPlayTolerance * 10.0)
+        return ChoiceClass::BestPlay;
+    if (tenths < smallSlipLimit * 10.0)
+        return ChoiceClass::SmallSlip;
+    if (tenths < seriousMistakeLimit * 10.0)
+        return ChoiceClass::Mistake;
+    return ChoiceClass::Serious;
+}
 
 ChoiceClass classOfCost(double cost)
 {
-    if (cost < bestPlayTolerance)
-        return ChoiceClass::BestPlay;
-    if (cost < smallSlipLimit)
-        return ChoiceClass::SmallSlip;
-    if (cost < seriousMistakeLimit)
-        return ChoiceClass::Mistake;
-    return ChoiceClass::Serious;
+    return classOfShownCost(tenthsOf(cost));
+}
+
+RollFortune fortuneOf(double luck)
+{
+    const double tenths = static_cast<double>(tenthsOf(luck));
+    if (tenths >= notableLuck * 10.0)
+        return RollFortune::VeryLucky;
+    if (tenths <= -notableLuck * 10.0)
+        return RollFortune::VeryUnlucky;
+    return RollFortune::Ordinary;
+}
+
+ShownSplit shownSplit(std::int64_t finalScore, double expectedAtStart, double totalCost)
+{
+    ShownSplit split;
+    split.finalScore = finalScore * 10;
+    split.expected = tenthsOf(expectedAtStart);
+    split.cost = tenthsOf(totalCost);
+    split.luck = split.finalScore - split.expected + split.cost;
+    return split;
 }
 
 std::vector<double> GameReview::expectationLine() const
@@ -141,38 +267,15 @@ std::vector<double> GameReview::expectationLine() const
 
 GameReview reviewGame(const std::vector<JournalEntry>& game, const Strategy& strategy)
 {
-    GameReview review;
-    review.expectedAtStart = strategy.expectedFreshGame();
-    std::vector<JournalEntry> played;
-    played.reserve(game.size());
-    int turn = 0;
-    for (const JournalEntry& entry : game) {
-        std::optional<Decision> decision;
-        switch (entry.action) {
-        case PlayAction::Roll:
-            ++turn;
-            break;
-        case PlayAction::Reroll:
-        case PlayAction::Stop:
-            decision = rerollDecision(entry, turn, replay(played), strategy);
-            break;
-        case PlayAction::Score:
-            decision = categoryDecision(entry, turn, replay(played), strategy);
-            break;
-        default:
-            break;
-        }
-        if (decision) {
-            review.totalCost += decision->cost;
-            ++review.countOf[static_cast<std::size_t>(decision->choiceClass)];
-            review.decisions.push_back(std::move(*decision));
-        }
-        played.push_back(entry);
-    }
-    review.finalScore = cellValue(replay(played).sheet.gt);
-    review.luck =
-        static_cast<double>(review.finalScore) - review.expectedAtStart + review.totalCost;
-    return review;
+    Reviewer reviewer(strategy);
+    for (const JournalEntry& entry : game)
+        reviewer.take(entry);
+    return reviewer.finish();
+}
+
+Tenths shownValue(const Decision& decision, const Alternative& alternative)
+{
+    return tenthsOf(decision.bestValue) - tenthsOf(alternative.cost);
 }
 
 std::vector<Alternative> shownAlternatives(const Decision& decision, std::size_t top)

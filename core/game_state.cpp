@@ -47,26 +47,57 @@ std::int16_t GameState::rollDie()
     return static_cast<std::int16_t>(face < 1 ? 1 : face > 6 ? 6 : face);
 }
 
+std::int16_t GameState::rollOrDeal(int k)
+{
+    if (!dealer_)
+        return rollDie();
+    const std::int16_t face = dealer_->dealDie(k);
+    return static_cast<std::int16_t>(face < 1 ? 1 : face > 6 ? 6 : face);
+}
+
 void GameState::rollAllDice()
 {
     for (int k = 1; k <= 5; ++k)
-        dieRef(k) = rollDie();
+        dieRef(k) = rollOrDeal(k);
 }
 
 void GameState::rerollMarked(const DiceMarks& marks)
 {
     for (int k = 1; k <= 5; ++k) {
         if (marks[static_cast<std::size_t>(k - 1)])
-            dieRef(k) = rollDie();
+            dieRef(k) = rollOrDeal(k);
     }
 }
 
 void GameState::resetGameState()
 {
-    firstRollCount = 0;
-    secondRollCount = 0;
+    endTurn();
     sheetMode = 0;
     closed12 = 0;
+}
+
+bool GameState::enterFirstRoll()
+{
+    firstRollCount += 1;
+    return firstRollCount <= 1;
+}
+
+bool GameState::enterSecondRoll()
+{
+    secondRollCount += 1;
+    return secondRollCount <= 1;
+}
+
+void GameState::resumeTurn(int rollsLeft)
+{
+    firstRollCount = 1;
+    secondRollCount = rollsLeft < 2 ? 1 : 0;
+}
+
+void GameState::endTurn()
+{
+    firstRollCount = 0;
+    secondRollCount = 0;
 }
 
 } // namespace pentaro

@@ -30,6 +30,16 @@ public:
     virtual float secondsSinceMidnight() const = 0;
 };
 
+// Deals the faces of a match played on the same dice for everyone: told
+// which die it rolls, it gives that die's next face. Without one the state
+// draws every face from its generator.
+class DiceDealer {
+public:
+    virtual ~DiceDealer() = default;
+    // The face (1..6) die k (1..5) comes up with.
+    virtual std::int16_t dealDie(int die) = 0;
+};
+
 // GameState::sheetMode: the sheet opens to score the roll, or to be looked at.
 inline constexpr int sheetViewing = 0;
 inline constexpr int sheetScoring = 1;
@@ -77,14 +87,35 @@ public:
     void rollAllDice();
     // Rolls the marked dice in die order; the others keep their values.
     void rerollMarked(const DiceMarks& marks);
+    // While a dealer is set (it must outlive that), rollAllDice and
+    // rerollMarked take every face from it instead of rollDie(); reseeding
+    // and rollDie() itself are unchanged. nullptr goes back to the generator.
+    void setDealer(DiceDealer* dealer) { dealer_ = dealer; }
+    DiceDealer* dealer() const { return dealer_; }
     // Counters, mode and category-12 marker back to 0; the dice stay.
     void resetGameState();
 
+    // Where the turn stands, by the activation counters. A roll screen's
+    // activation enters its stage: the counter goes up, and the answer is
+    // true on the turn's first activation, the only one that rolls or
+    // redraws.
+    bool enterFirstRoll();
+    bool enterSecondRoll();
+    // A turn brought back with `rollsLeft` rolls again still allowed (a
+    // stored game): the roll screens it has passed count as shown, so that
+    // showing them again neither rolls nor redraws.
+    void resumeTurn(int rollsLeft);
+    // A scoring ends the turn: the next first-roll activation rolls.
+    void endTurn();
+
 private:
     std::int16_t& dieRef(int k);
+    // Die k's face from the dealer when one is set, else rollDie().
+    std::int16_t rollOrDeal(int k);
 
     RandomSource* random_;
     Clock* clock_;
+    DiceDealer* dealer_ = nullptr;
 };
 
 } // namespace pentaro

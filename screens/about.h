@@ -16,10 +16,11 @@ class AboutBox : public tk::Form {
 public:
     explicit AboutBox(Forms& forms);
 
-    QPushButton* Command1; // Ok
-
 protected:
     void closeBox() override;
+
+private:
+    QPushButton* Command1 = nullptr; // Ok
 };
 
 } // namespace screens

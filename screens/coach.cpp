@@ -2,15 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "screens/coach.h"
 
+#include "screens/best_play.h"
 #include "screens/forms.h"
+#include "screens/points_text.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 
 #include "core/category_scoring.h"
+#include "core/game_review.h"
 #include "core/strategy.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -28,13 +30,6 @@ std::size_t movesPlayed(const pentaro::GameJournal& journal)
                e.action != pentaro::PlayAction::CoachHint &&
                e.action != pentaro::PlayAction::Refusal;
     }));
-}
-
-// Points to one decimal, as the desktop's language writes them ("231,4" in
-// German).
-QString oneDecimal(double points)
-{
-    return QLocale().toString(points, 'f', 1);
 }
 
 QString expectation(double points)
@@ -59,26 +54,27 @@ QString bestCategory(int category)
         .arg(categoryName(category));
 }
 
-// A remark is worth making only when the choice cost more than a point.
-constexpr double noticeableCost = 1.0;
+// A remark is worth making only for what the review calls a mistake: what
+// the review lets pass as a small slip, by the cost as both write it (one
+// decimal), the coach lets pass.
+bool noticeable(double cost)
+{
+    return pentaro::classOfCost(cost) >= pentaro::ChoiceClass::Mistake;
+}
 
 } // namespace
 
-Coach::Coach(Forms& forms)
+Coach::Coach(Forms& forms, BestPlay& bestPlay)
     : forms_(forms)
+    , bestPlay_(bestPlay)
 {
+    connect(&bestPlay_, &BestPlay::ready, this, [this] { bestPlayReady(); });
 }
 
-Coach::~Coach()
-{
-    if (solver_.joinable())
-        solver_.join();
-}
-
-void Coach::helpOn(Screen screen)
+void Coach::helpOn(PlayScreen screen)
 {
     forms_.journal.coachAsked(forms_.state, rollsLeftOn(screen));
-    if (strategy_) {
+    if (bestPlay_.isReady()) {
         deliver(screen);
         return;
     }
@@ -86,50 +82,54 @@ void Coach::helpOn(Screen screen)
     askedChoice_ = choiceOn(screen);
     askedAtMove_ = movesPlayed(forms_.journal);
     say(screen, tr("Working out best play..."));
-    startSolving();
+    bestPlay_.prepare();
 }
 
-RollScreen& Coach::rollScreen(Screen screen)
+RollScreen& Coach::rollScreen(PlayScreen screen)
 {
-    if (screen == Screen::FirstRoll)
-        return forms_.dice();
-    return forms_.dice1();
+    if (screen == PlayScreen::FirstRoll)
+        return forms_.firstRoll();
+    return forms_.secondRoll();
 }
 
-tk::Form& Coach::formOn(Screen screen)
-{
-    return forms_.form(screen);
-}
-
-int Coach::rollsLeftOn(Screen screen)
+int Coach::rollsLeftOn(PlayScreen screen)
 {
     // The journal's -1 stands for the sheet.
-    return screen == Screen::Sheet ? -1 : rollScreen(screen).rollsLeft();
+    return screen == PlayScreen::Sheet ? -1 : rollScreen(screen).rollsLeft();
 }
 
-void Coach::say(Screen screen, const QString& text)
+void Coach::say(PlayScreen screen, const QString& text)
 {
-    if (screen == Screen::Sheet)
-        forms_.dice2().showCoachLine(text);
+    if (screen == PlayScreen::Sheet)
+        forms_.sheet().showCoachLine(text);
     else
         rollScreen(screen).showCoachLine(text);
 }
 
-QString Coach::choiceOn(Screen screen)
+void Coach::clearLine(PlayScreen screen)
 {
-    if (screen == Screen::Sheet)
-        return forms_.dice2().typedChoice();
+    if (screen == PlayScreen::Sheet)
+        forms_.sheet().hideCoachLine();
+    else
+        rollScreen(screen).hideCoachLine();
+}
+
+QString Coach::choiceOn(PlayScreen screen)
+{
+    if (screen == PlayScreen::Sheet)
+        return forms_.sheet().typedChoice();
     QString ticks;
     for (const bool marked : rollScreen(screen).marks())
         ticks += marked ? u'1' : u'0';
     return ticks;
 }
 
-void Coach::deliver(Screen screen, bool choose)
+void Coach::deliver(PlayScreen screen, bool choose)
 {
-    if (screen == Screen::Sheet) {
-        ScoreSheetScreen& sheet = forms_.dice2();
-        const pentaro::CategoryHint hint = strategy_->adviseCategory(forms_.sheet, forms_.state);
+    const pentaro::Strategy& strategy = *bestPlay_.strategy();
+    if (screen == PlayScreen::Sheet) {
+        ScoreSheetScreen& sheet = forms_.sheet();
+        const pentaro::CategoryHint hint = strategy.adviseCategory(forms_.scoreSheet, forms_.state);
         if (hint.best == 0)
             return;
         if (choose)
@@ -139,7 +139,7 @@ void Coach::deliver(Screen screen, bool choose)
     }
     RollScreen& roll = rollScreen(screen);
     const pentaro::RerollHint hint =
-        strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeftOn(screen));
+        strategy.adviseReroll(forms_.scoreSheet, forms_.state, rollsLeftOn(screen));
     if (choose) {
         roll.setMarks(hint.best);
         if (pentaro::rerollMask(hint.best) == 0)
@@ -148,64 +148,29 @@ void Coach::deliver(Screen screen, bool choose)
     say(screen, expectation(hint.bestValue));
 }
 
-void Coach::startSolving()
+void Coach::bestPlayReady()
 {
-    if (solver_.joinable())
-        return;
-    solver_ = std::thread([this] {
-        auto strategy = std::make_shared<const pentaro::Strategy>();
-        QMetaObject::invokeMethod(
-            this, [this, strategy] { solved(strategy); }, Qt::QueuedConnection);
-    });
-}
-
-void Coach::solved(std::shared_ptr<const pentaro::Strategy> strategy)
-{
-    if (solver_.joinable())
-        solver_.join();
-    if (!strategy_)
-        strategy_ = std::move(strategy);
-    emit ready();
-    const Screen screen = std::exchange(pending_, Screen::None);
-    if (forms_.program.ended() || screen == Screen::None)
+    const std::optional<PlayScreen> screen = std::exchange(pending_, std::nullopt);
+    if (forms_.program.ended() || !screen)
         return;
     // A hint is for the dice and the sheet it was asked about: once the
     // player has rolled or scored, it would answer another question.
     if (movesPlayed(forms_.journal) != askedAtMove_)
         return;
-    // A player who has chosen for himself meanwhile keeps his choice: the
-    // late hint only tells what best play expects.
-    if (formOn(screen).isActiveForm())
-        deliver(screen, choiceOn(screen) == askedChoice_);
+    // A choice the player has made meanwhile stands: the late hint only
+    // tells what best play expects.
+    if (forms_.form(*screen).isActiveForm())
+        deliver(*screen, choiceOn(*screen) == askedChoice_);
 }
 
-void Coach::prepare()
+void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, PlayScreen next)
 {
-    if (!strategy_)
-        startSolving();
-}
-
-void Coach::waitUntilReady()
-{
-    if (!strategy_ && !solver_.joinable())
-        startSolving();
-    while (!strategy_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void Coach::useStrategy(std::shared_ptr<const pentaro::Strategy> strategy)
-{
-    if (solver_.joinable())
-        solver_.join();
-    strategy_ = std::move(strategy);
-}
-
-void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen next)
-{
-    if (!forms_.journal.coachAskedThisGame() || !strategy_)
+    const pentaro::Strategy* strategy = bestPlay_.strategy();
+    if (!forms_.journal.coachAskedThisGame() || !strategy)
         return;
-    const auto cost = strategy_->adviseReroll(forms_.sheet, forms_.state, rollsLeft).cost(marks);
-    if (!cost || *cost <= noticeableCost)
+    const auto cost =
+        strategy->adviseReroll(forms_.scoreSheet, forms_.state, rollsLeft).cost(marks);
+    if (!cost || !noticeable(*cost))
         return;
     const bool stopped = pentaro::rerollMask(marks) == 0;
     const QString what = stopped ? tr("Stopping here") : tr("Rolling those dice again");
@@ -214,17 +179,19 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, Screen ne
 
 void Coach::noteScoring(const QString& choice)
 {
-    if (!forms_.journal.coachAskedThisGame() || !strategy_)
+    const pentaro::Strategy* strategy = bestPlay_.strategy();
+    if (!forms_.journal.coachAskedThisGame() || !strategy)
         return;
     const auto category = pentaro::categoryNumber(choice.toStdString());
     if (!category)
         return;
-    const auto cost = strategy_->adviseCategory(forms_.sheet, forms_.state).cost(*category);
-    if (cost && *cost > noticeableCost)
-        remark(Screen::FirstRoll, costRemark(tr("Scoring %1").arg(categoryName(*category)), *cost));
+    const auto cost = strategy->adviseCategory(forms_.scoreSheet, forms_.state).cost(*category);
+    if (cost && noticeable(*cost))
+        remark(PlayScreen::FirstRoll,
+               costRemark(tr("Scoring %1").arg(categoryName(*category)), *cost));
 }
 
-void Coach::remark(Screen screen, const QString& text)
+void Coach::remark(PlayScreen screen, const QString& text)
 {
     remarkFor_ = screen;
     remark_ = text;
@@ -232,20 +199,18 @@ void Coach::remark(Screen screen, const QString& text)
 
 void Coach::newGame()
 {
-    pending_ = Screen::None;
-    remarkFor_ = Screen::None;
+    pending_.reset();
+    remarkFor_.reset();
     remark_.clear();
 }
 
-void Coach::screenActivated(Screen screen, bool fresh)
+void Coach::screenActivated(PlayScreen screen, bool fresh)
 {
     if (remarkFor_ == screen) {
         say(screen, remark_);
-        remarkFor_ = Screen::None;
-    } else if (fresh && screen == Screen::Sheet) {
-        forms_.dice2().hideCoachLine();
+        remarkFor_.reset();
     } else if (fresh) {
-        rollScreen(screen).hideCoachLine();
+        clearLine(screen);
     }
 }
 

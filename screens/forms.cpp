@@ -4,9 +4,10 @@
 
 #include "screens/about.h"
 #include "screens/backdrop.h"
+#include "screens/best_play.h"
 #include "screens/coach.h"
 #include "screens/game_over.h"
-#include "screens/history_loader.h"
+#include "screens/history_windows.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
@@ -22,22 +23,32 @@ template <class T> auto factory(Forms& forms)
     return [&forms] { return std::make_unique<T>(forms); };
 }
 
+// A program without the history windows (a tool that shows the play
+// screens only): their requests open nothing.
+class NoHistoryWindows final : public HistoryWindows {
+public:
+    void openStatistics() override {}
+    void openReview(std::vector<pentaro::JournalEntry> /*game*/) override {}
+};
+
 } // namespace
 
-Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet,
+Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& scoreSheet,
              pentaro::GameJournal& journal)
     : program(program)
     , state(state)
-    , sheet(sheet)
+    , scoreSheet(scoreSheet)
     , journal(journal)
-    , Form1(factory<TitleScreen>(*this))
-    , back(factory<Backdrop>(*this))
-    , dice(factory<FirstRollScreen>(*this))
-    , dice1(factory<SecondRollScreen>(*this))
-    , dice2(factory<ScoreSheetScreen>(*this))
-    , ending(factory<GameOverScreen>(*this))
+    , title(factory<TitleScreen>(*this))
+    , backdrop(factory<Backdrop>(*this))
+    , firstRoll(factory<FirstRollScreen>(*this))
+    , secondRoll(factory<SecondRollScreen>(*this))
+    , sheet(factory<ScoreSheetScreen>(*this))
+    , gameOver(factory<GameOverScreen>(*this))
     , about(factory<AboutBox>(*this))
-    , coach_(std::make_unique<Coach>(*this))
+    , bestPlay_(std::make_unique<BestPlay>())
+    , coach_(std::make_unique<Coach>(*this, *bestPlay_))
+    , history_(std::make_unique<NoHistoryWindows>())
 {
     // File > Exit, END and every close box that ends the game come here; a
     // game still in play stays in the store to be resumed next time.
@@ -53,21 +64,13 @@ tk::Form& Forms::form(PlayScreen screen)
 {
     switch (screen) {
     case PlayScreen::FirstRoll:
-        return dice();
+        return firstRoll();
     case PlayScreen::SecondRoll:
-        return dice1();
+        return secondRoll();
     case PlayScreen::Sheet:
-    case PlayScreen::None:
         break;
     }
-    return dice2();
-}
-
-HistoryWindows& Forms::history()
-{
-    if (!history_)
-        history_ = loadHistoryWindows(*this, historyModuleFolders());
-    return *history_;
+    return sheet();
 }
 
 void Forms::useHistoryWindows(std::unique_ptr<HistoryWindows> windows)
@@ -77,7 +80,7 @@ void Forms::useHistoryWindows(std::unique_ptr<HistoryWindows> windows)
 
 void Forms::start()
 {
-    Form1().show();
+    title().show();
 }
 
 } // namespace screens

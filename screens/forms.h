@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The program's forms and the three records they share: the state, the
-// sheet and the journal of play. Every screen reaches the others through
-// here, each form created on its first use, and uses them only through
-// their public actions.
+// score sheet and the journal of play. Every screen reaches the others
+// through here, each form created on its first use, and uses them only
+// through their public actions.
 #pragma once
 
 #include "core/game_journal.h"
@@ -28,6 +28,7 @@ class SecondRollScreen;
 class ScoreSheetScreen;
 class GameOverScreen;
 class AboutBox;
+class BestPlay;
 class Coach;
 class HistoryWindows;
 
@@ -35,13 +36,13 @@ class HistoryWindows;
 inline constexpr char messageTitle[] = "PENTARO";
 
 // The screens of a turn, as the roll screens and the coach name them.
-enum class PlayScreen { None, FirstRoll, SecondRoll, Sheet };
+enum class PlayScreen { FirstRoll, SecondRoll, Sheet };
 
 class Forms {
 public:
-    // The program, the state, the sheet and the journal must outlive the
-    // forms.
-    Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& sheet,
+    // The program, the state, the score sheet and the journal must outlive
+    // the forms.
+    Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreSheet& scoreSheet,
           pentaro::GameJournal& journal);
     ~Forms();
     Forms(const Forms&) = delete;
@@ -53,7 +54,7 @@ public:
 
     tk::Program& program;
     pentaro::GameState& state;
-    pentaro::ScoreSheet& sheet;
+    pentaro::ScoreSheet& scoreSheet;
     // Every action of play, each recorded in one place: a game begins at
     // "Go to the Game" (the title screen), and New Game or Play Again
     // records an unfinished game with a roll as abandoned; the roll screens
@@ -62,18 +63,22 @@ public:
     // refusal; the coach each F1.
     pentaro::GameJournal& journal;
 
-    tk::FormSlot<TitleScreen> Form1;
-    tk::FormSlot<Backdrop> back;
-    tk::FormSlot<FirstRollScreen> dice;
-    tk::FormSlot<SecondRollScreen> dice1;
-    tk::FormSlot<ScoreSheetScreen> dice2;
-    tk::FormSlot<GameOverScreen> ending;
+    tk::FormSlot<TitleScreen> title;
+    // Behind every other form for the whole run.
+    tk::FormSlot<Backdrop> backdrop;
+    tk::FormSlot<FirstRollScreen> firstRoll;
+    tk::FormSlot<SecondRollScreen> secondRoll;
+    // The score sheet screen, over the scoreSheet record.
+    tk::FormSlot<ScoreSheetScreen> sheet;
+    tk::FormSlot<GameOverScreen> gameOver;
     tk::FormSlot<AboutBox> about;
 
-    // The form showing that screen (not None).
+    // The form showing that screen of the turn.
     tk::Form& form(PlayScreen screen);
 
-    // Best play on demand, worked out the first time it is asked for.
+    // Best play, worked out the first time anything asks for it.
+    BestPlay& bestPlay() { return *bestPlay_; }
+    // Best play on demand on the play screens.
     Coach& coach() { return *coach_; }
 
     // The stored games the statistics and review windows read (nullptr: no
@@ -84,15 +89,18 @@ public:
     storage::GameStore* store = nullptr;
     // The file that store opens (empty: storage::GameStore::defaultPath()).
     QString storePath;
-    // The statistics and review windows; their module is loaded on the
-    // first call (see screens/history_loader.h).
-    HistoryWindows& history();
-    // Windows to use instead of loading the module (for tests and tools).
+    // The statistics and review windows, as the program gives them (the
+    // game: loaded from their module on first use, see
+    // history/history_loader.h). Until it gives them, Scores > Statistics
+    // and Review open nothing.
+    HistoryWindows& history() { return *history_; }
     void useHistoryWindows(std::unique_ptr<HistoryWindows> windows);
 
 private:
+    std::unique_ptr<BestPlay> bestPlay_;
     std::unique_ptr<Coach> coach_;
-    // Declared after the coach: the windows watch it, so they go first.
+    // Declared after best play and the coach: the windows watch them, so
+    // they go first.
     std::unique_ptr<HistoryWindows> history_;
 };
 

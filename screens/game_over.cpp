@@ -7,6 +7,7 @@
 #include "screens/forms.h"
 #include "screens/history_windows.h"
 #include "screens/menus.h"
+#include "storage/game_store.h"
 
 namespace screens {
 
@@ -43,6 +44,15 @@ const tk::LabelSpec labels[] = {
      .back = Colour::windowBackground()},
 };
 
+// Between the score and the buttons, clear of the dice: shown only at the
+// end of a practice game.
+const tk::LabelSpec practiceNote{.name = "practice",
+                                 .caption = {},
+                                 .at = {2520, 4620, 4320, 480},
+                                 .back = Colour::windowBackground(),
+                                 .align = Qt::AlignHCenter,
+                                 .wraps = true};
+
 const tk::LabelSpec finalScore{.name = "gt",
                                .caption = {},
                                .at = {5880, 4200, 615, 375},
@@ -77,6 +87,9 @@ GameOverScreen::GameOverScreen(Forms& forms)
     for (const tk::LabelSpec& row : labels)
         tk::makeLabel(client(), row);
     gt = tk::makeLabel(client(), finalScore);
+    practice = tk::makeLabel(client(), practiceNote);
+    practice->setWordWrap(true);
+    practice->hide();
     Command1 = tk::makeButton(client(), {"Command1",
                                          QStringLiteral(QT_TRANSLATE_NOOP("Captions", "END")),
                                          {3480, 5160, 1332, 612}});
@@ -98,8 +111,13 @@ GameOverScreen::GameOverScreen(Forms& forms)
     on(Timer1, &QTimer::timeout, [this] { tick(); });
     on(Command1, &QPushButton::clicked, [this] { program().end(); });
     on(Command2, &QPushButton::clicked, [this] { newGame(forms_); });
-    on(review, &QPushButton::clicked,
-       [this] { forms_.history().openReview(forms_.journal.currentGame()); });
+    on(review, &QPushButton::clicked, [this] {
+        if (forms_.store)
+            forms_.history().openStoredReview(forms_.journal.currentGame(),
+                                              forms_.store->currentGameId());
+        else
+            forms_.history().openReview(forms_.journal.currentGame());
+    });
 }
 
 void GameOverScreen::open(const QString& finalScore)
@@ -107,6 +125,11 @@ void GameOverScreen::open(const QString& finalScore)
     show();
     gt->setText(finalScore);
     tk::setSpokenName(gt, tr("Your final score was %1").arg(finalScore));
+    const bool practised =
+        forms_.store && forms_.store->practiceOrigin(forms_.store->currentGameId()).has_value();
+    practice->setText(practised ? tr("A practice game: it counts in none of your scores.")
+                                : QString());
+    practice->setVisible(practised);
     // Space or Enter ends the program, whatever was clicked the time before.
     Command1->setFocus();
 }

@@ -29,12 +29,6 @@ public:
 
     const DieFaceSet& dieFaces(int set) const { return set == 0 ? *set0_ : *set1_; }
 
-    QLabel* gt;            // the final score
-    QPushButton* Command1; // END
-    QPushButton* Command2; // Play Again
-    QPushButton* review;   // the game just finished against best play
-    QTimer* Timer1;        // the animation, once a second
-
 protected:
     void activate() override;
     void closeBox() override;
@@ -43,6 +37,12 @@ private:
     void tick();
 
     Forms& forms_;
+    QLabel* gt = nullptr;            // the final score
+    QLabel* practice = nullptr;      // that a practice game counts in no score
+    QPushButton* Command1 = nullptr; // END
+    QPushButton* Command2 = nullptr; // Play Again
+    QPushButton* review = nullptr;   // the game just finished against best play
+    QTimer* Timer1 = nullptr;        // the animation, once a second
     std::unique_ptr<DieFaceSet> set0_;
     std::unique_ptr<DieFaceSet> set1_;
 };

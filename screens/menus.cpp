@@ -18,35 +18,35 @@
 
 namespace screens {
 
-namespace {
-
-// The current game has had a roll and is not over.
 bool gameUnderway(const Forms& forms)
 {
     const std::vector<pentaro::JournalEntry> game = forms.journal.currentGame();
     const bool rolled = std::any_of(game.begin(), game.end(), [](const pentaro::JournalEntry& e) {
         return e.action == pentaro::PlayAction::Roll;
     });
-    return rolled && !forms.sheet.isComplete();
+    return rolled && !forms.scoreSheet.isComplete();
 }
 
-} // namespace
-
 void newGame(Forms& forms)
+{
+    leaveTheGame(forms);
+    forms.title();
+    forms.title().show();
+    forms.gameOver().stopAnimation();
+    forms.gameOver().hide();
+    forms.firstRoll().hide();
+    forms.secondRoll().hide();
+    forms.sheet().hide();
+}
+
+void leaveTheGame(Forms& forms)
 {
     if (gameUnderway(forms))
         forms.journal.abandoned();
     forms.state.resetGameState();
-    forms.sheet.clearSheet();
-    forms.dice2().resetForNewGame();
+    forms.scoreSheet.clearSheet();
+    forms.sheet().resetForNewGame();
     forms.coach().newGame();
-    forms.Form1();
-    forms.Form1().show();
-    forms.ending().stopAnimation();
-    forms.ending().hide();
-    forms.dice().hide();
-    forms.dice1().hide();
-    forms.dice2().hide();
 }
 
 void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)

@@ -16,7 +16,14 @@ namespace screens {
 class Forms;
 
 // Drops the game in play and returns to a fresh title screen.
+// File > New Game: the game under way left (see leaveTheGame), the title.
 void newGame(Forms& forms);
+// The current game has had a roll and is not over.
+bool gameUnderway(const Forms& forms);
+// Ends the game on the play screens for another: a game under way is
+// recorded as abandoned; the state, the sheet and the coach start afresh.
+// The screens stay as they are.
+void leaveTheGame(Forms& forms);
 
 // Adds the File menu (New Game, Exit) under the given caption.
 void addFileMenu(tk::Form& form, Forms& forms, const QString& caption);

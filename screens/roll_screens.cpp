@@ -188,16 +188,12 @@ void RollScreen::buildControls()
 void RollScreen::buildMarkBoxes()
 {
     const RollScreenDesign& d = design_;
-    // Check1..Check5 in the order of their names' digits.
-    const std::array<QCheckBox**, 5> byNameDigit = {&Check1, &Check2, &Check3, &Check4, &Check5};
     for (std::size_t die = 0; die < 5; ++die) {
-        const char* name = markBoxNames[die];
-        markBoxes_[die] = tk::makeCheck(client(), {.name = name,
+        markBoxes_[die] = tk::makeCheck(client(), {.name = markBoxNames[die],
                                                    .caption = tr("Die %1").arg(die + 1),
                                                    .at = {checkLeft[die], d.checkTop, 975, 255},
                                                    .font = mediumBold});
         markBoxes_[die]->setAccessibleName(tr("Roll die %1 again").arg(die + 1));
-        *byNameDigit[std::size_t(name[5] - '1')] = markBoxes_[die];
     }
     for (QCheckBox* box : markBoxes_) {
         on(box, &QCheckBox::toggled, [this] {
@@ -225,15 +221,10 @@ void RollScreen::setMarks(const pentaro::DiceMarks& marks)
 
 void RollScreen::resume(const pentaro::DiceMarks& marks)
 {
-    pentaro::GameState& state = forms_.state;
     // The first-roll screen's Load runs once per game, as in play.
-    forms_.dice();
-    // Counted as activated already in this turn, so that the activation
-    // neither rolls nor redraws.
-    state.firstRollCount = 1;
-    state.secondRollCount = design_.screen == PlayScreen::SecondRoll ? 1 : 0;
+    forms_.firstRoll();
     show();
-    drawAllDice(*faces_, state);
+    drawAllDice(*faces_, forms_.state);
     settingTicks_ = true;
     for (std::size_t die = 0; die < 5; ++die)
         markBoxes_[die]->setChecked(marks[die]);
@@ -302,8 +293,8 @@ bool RollScreen::someDieMarked()
 void RollScreen::viewScorecard()
 {
     forms_.state.sheetMode = pentaro::sheetViewing;
-    forms_.dice2().hide();
-    forms_.dice2().show();
+    forms_.sheet().hide();
+    forms_.sheet().show();
 }
 
 void RollScreen::closeBox()
@@ -323,7 +314,7 @@ void RollScreen::load()
 {
     if (!design_.loadHidesSheet)
         return;
-    forms_.dice2().hide();
+    forms_.sheet().hide();
     forms_.state.reseedFromClock();
 }
 
@@ -333,7 +324,7 @@ void RollScreen::rollAgain()
         return;
     forms_.state.sheetMode = pentaro::sheetScoring;
     if (design_.rollAgainMaximisesSheet)
-        forms_.dice2().maximiseForScoring();
+        forms_.sheet().maximiseForScoring();
     forms_.coach().noteReroll(marks(), design_.rollsLeft, design_.afterRollAgain);
     forms_.state.rerollMarked(marks());
     forms_.journal.rerolled(forms_.state, marks(), design_.rollsLeft - 1);
@@ -347,7 +338,7 @@ void RollScreen::scoreYourRoll()
     forms_.state.sheetMode = pentaro::sheetScoring;
     forms_.coach().noteReroll({}, design_.rollsLeft, PlayScreen::Sheet);
     forms_.journal.stopped(forms_.state, design_.rollsLeft);
-    forms_.dice2().show();
+    forms_.sheet().show();
     hide();
 }
 
@@ -363,15 +354,15 @@ void FirstRollScreen::activate()
 {
     pentaro::GameState& state = forms_.state;
     state.reseedFromClock();
-    state.firstRollCount += 1;
-    if (state.firstRollCount <= 1) {
+    const bool freshRoll = state.enterFirstRoll();
+    if (freshRoll) {
         hideAllPips(*faces_);
         state.rollAllDice();
         forms_.journal.rolled(state);
         showAllDice(*faces_, state);
     }
-    clearTicks(state.firstRollCount <= 1);
-    forms_.coach().screenActivated(PlayScreen::FirstRoll, state.firstRollCount <= 1);
+    clearTicks(freshRoll);
+    forms_.coach().screenActivated(PlayScreen::FirstRoll, freshRoll);
 }
 
 SecondRollScreen::SecondRollScreen(Forms& forms)
@@ -383,13 +374,13 @@ SecondRollScreen::SecondRollScreen(Forms& forms)
 void SecondRollScreen::activate()
 {
     pentaro::GameState& state = forms_.state;
-    forms_.dice2().hide();
+    forms_.sheet().hide();
     state.reseedFromClock();
-    state.secondRollCount += 1;
-    if (state.secondRollCount <= 1)
+    const bool freshRoll = state.enterSecondRoll();
+    if (freshRoll)
         drawAllDice(*faces_, state);
-    clearTicks(state.secondRollCount <= 1);
-    forms_.coach().screenActivated(PlayScreen::SecondRoll, state.secondRollCount <= 1);
+    clearTicks(freshRoll);
+    forms_.coach().screenActivated(PlayScreen::SecondRoll, freshRoll);
 }
 
 } // namespace screens

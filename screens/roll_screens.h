@@ -27,28 +27,14 @@ inline constexpr std::array<const char*, 5> markBoxNames = {"Check5", "Check1", 
 class RollScreen : public tk::Form {
     Q_OBJECT
 public:
-    // The five marks' boxes by name (see markBoxNames).
-    QCheckBox* Check1;
-    QCheckBox* Check2;
-    QCheckBox* Check3;
-    QCheckBox* Check4;
-    QCheckBox* Check5;
-    QPushButton* Command1; // Roll Again
-    QPushButton* Command2; // View Scorecard
-    QPushButton* Command3; // Score Your Roll
-    // The coach's line, hidden until the player asks for best play.
-    tk::Label* coachLine;
-
-    // The box that marks die k (1..5).
-    QCheckBox* markBox(int die) const;
     // The marks of dice 1..5: the dice the player means to roll again.
     pentaro::DiceMarks marks() const;
     // Ticks exactly the marked dice.
     void setMarks(const pentaro::DiceMarks& marks);
     // Brings back a turn left on this screen by a program that ended (the
-    // stored game, already in the state and the journal): the screen shows
-    // as on a return to it, rolling nothing, with the state's dice drawn and
-    // these ticks, none of it recorded again.
+    // stored game, already in the state and the journal, the turn resumed
+    // there): the screen shows as on a return to it, rolling nothing, with
+    // the state's dice drawn and these ticks, none of it recorded again.
     void resume(const pentaro::DiceMarks& marks);
     // The rolls again this screen allows: 2 on the first, 1 on the second.
     int rollsLeft() const;
@@ -82,18 +68,26 @@ protected:
     std::unique_ptr<DieFaceSet> faces_;
 
 private:
+    // The box that marks die k (1..5).
+    QCheckBox* markBox(int die) const;
     void buildControls();
     void buildMarkBoxes();
     void rollAgain();
     void scoreYourRoll();
 
     const RollScreenDesign& design_;
+    // Die 1's box first (see markBoxNames).
     std::array<QCheckBox*, 5> markBoxes_{};
+    QPushButton* Command1 = nullptr; // Roll Again
+    QPushButton* Command2 = nullptr; // View Scorecard
+    QPushButton* Command3 = nullptr; // Score Your Roll
+    // The coach's line, hidden until the player asks for best play.
+    tk::Label* coachLine = nullptr;
     // Set while the program itself sets the ticks.
     bool settingTicks_ = false;
 };
 
-// `dice`: each turn opens here with a fresh roll of all five dice.
+// Each turn opens here with a fresh roll of all five dice.
 class FirstRollScreen : public RollScreen {
     Q_OBJECT
 public:
@@ -103,7 +97,7 @@ protected:
     void activate() override;
 };
 
-// `dice1`: the dice after the first re-roll; its Roll Again is the last.
+// The dice after the first re-roll; its Roll Again is the last.
 class SecondRollScreen : public RollScreen {
     Q_OBJECT
 public:

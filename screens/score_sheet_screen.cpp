@@ -231,7 +231,7 @@ void ScoreSheetScreen::buildDiceColumn()
 void ScoreSheetScreen::showCells()
 {
     for (const ValueLabel& value : values_) {
-        const QString text = QString::fromStdString(cellText(forms_.sheet, value.shows));
+        const QString text = QString::fromStdString(cellText(forms_.scoreSheet, value.shows));
         value.label->setText(text);
         // "Fours: 12", "Fours: open", "Bonus: none".
         const bool isCategory = value.shows.category != 0;
@@ -284,7 +284,7 @@ void ScoreSheetScreen::activate()
         Command2->show();
     }
     Combo1->clear();
-    for (const std::string& choice : forms_.sheet.openChoices(forms_.state))
+    for (const std::string& choice : forms_.scoreSheet.openChoices(forms_.state))
         Combo1->addItem(QString::fromStdString(choice));
     // Adding the first item selects it; the box starts with no text.
     Combo1->setCurrentIndex(-1);
@@ -294,7 +294,7 @@ void ScoreSheetScreen::activate()
     // not to the OK pressed last time.
     if (forms_.state.sheetMode == pentaro::sheetScoring)
         Combo1->setFocus();
-    forms_.coach().screenActivated(Coach::Screen::Sheet,
+    forms_.coach().screenActivated(PlayScreen::Sheet,
                                    forms_.state.sheetMode == pentaro::sheetScoring);
 }
 
@@ -322,7 +322,7 @@ bool ScoreSheetScreen::keyDown(int key)
         return true;
     }
     if (key != Qt::Key_F1 || forms_.state.sheetMode != pentaro::sheetScoring ||
-        forms_.sheet.isComplete())
+        forms_.scoreSheet.isComplete())
         return false;
     forms_.coach().helpOn(PlayScreen::Sheet);
     return true;
@@ -330,7 +330,7 @@ bool ScoreSheetScreen::keyDown(int key)
 
 void ScoreSheetScreen::chooseByCaption(int category)
 {
-    if (const auto choice = forms_.sheet.labelChoice(category))
+    if (const auto choice = forms_.scoreSheet.labelChoice(category))
         Combo1->setEditText(QString::fromStdString(*choice));
 }
 
@@ -343,7 +343,7 @@ void ScoreSheetScreen::ok()
     if (forms_.state.sheetMode != pentaro::sheetScoring)
         return;
     // A finished sheet takes no more scores, not even five-of-a-kind bonuses.
-    if (forms_.sheet.isComplete())
+    if (forms_.scoreSheet.isComplete())
         return;
     const QString text = Combo1->currentText();
     if (text.isEmpty()) {
@@ -352,8 +352,8 @@ void ScoreSheetScreen::ok()
     }
     forms_.coach().noteScoring(text);
     const std::string choice = text.toStdString();
-    const std::int64_t before = pentaro::cellValue(forms_.sheet.gt);
-    if (!pentaro::scoreCategory(choice, forms_.state, forms_.sheet)) {
+    const std::int64_t before = pentaro::cellValue(forms_.scoreSheet.gt);
+    if (!pentaro::scoreCategory(choice, forms_.state, forms_.scoreSheet)) {
         // Text that names no category is left alone.
         if (pentaro::categoryNumber(choice)) {
             forms_.journal.refused(forms_.state, choice);
@@ -361,21 +361,20 @@ void ScoreSheetScreen::ok()
         }
         return;
     }
-    forms_.sheet.recomputeTotals();
+    forms_.scoreSheet.recomputeTotals();
     forms_.journal.scored(forms_.state, choice, *pentaro::categoryNumber(choice),
-                          pentaro::cellValue(forms_.sheet.gt) - before);
+                          pentaro::cellValue(forms_.scoreSheet.gt) - before);
     showCells();
     // The coach's line was about the roll just scored.
     hideCoachLine();
-    forms_.state.firstRollCount = 0;
-    forms_.state.secondRollCount = 0;
-    if (forms_.sheet.isComplete()) {
+    forms_.state.endTurn();
+    if (forms_.scoreSheet.isComplete()) {
         setState(tk::WindowState::Normal);
         Command3->show();
         return;
     }
     forms_.state.sheetMode = pentaro::sheetViewing;
-    forms_.dice().show();
+    forms_.firstRoll().show();
     setState(tk::WindowState::Normal);
     Command2->show();
 }
@@ -388,7 +387,7 @@ void ScoreSheetScreen::closeWhileViewing()
 void ScoreSheetScreen::closeAtGameEnd()
 {
     Command3->hide();
-    forms_.ending().open(QString::fromStdString(forms_.sheet.gt));
+    forms_.gameOver().open(QString::fromStdString(forms_.scoreSheet.gt));
     hide();
 }
 

@@ -43,13 +43,6 @@ public:
     void hideCoachLine();
     const DieFaceSet& dieFaces() const { return *faces_; }
 
-    QPushButton* Command1; // OK
-    QPushButton* Command2; // Close while viewing
-    QPushButton* Command3; // Close at game end
-    QComboBox* Combo1;
-    // The coach's line, hidden until the player asks for best play.
-    tk::Label* coachLine;
-
 protected:
     void activate() override;
     void closeBox() override;
@@ -71,6 +64,12 @@ private:
     void closeAtGameEnd();
 
     Forms& forms_;
+    QPushButton* Command1 = nullptr; // OK
+    QPushButton* Command2 = nullptr; // Close while viewing
+    QPushButton* Command3 = nullptr; // Close at game end
+    QComboBox* Combo1 = nullptr;     // the category to score
+    // The coach's line, hidden until the player asks for best play.
+    tk::Label* coachLine = nullptr;
     std::unique_ptr<DieFaceSet> faces_;
     std::vector<ValueLabel> values_;
 };

@@ -14,14 +14,12 @@ namespace {
 
 // The sheet up to score the turn's dice, as Score Your Roll or the last
 // Roll Again leave it.
-void resumeScoring(Forms& forms, int rollsLeft)
+void resumeScoring(Forms& forms)
 {
-    forms.dice(); // its Load runs once per game, as in play
-    forms.state.firstRollCount = 1;
-    forms.state.secondRollCount = rollsLeft < 2 ? 1 : 0;
+    forms.firstRoll(); // its Load runs once per game, as in play
     forms.state.sheetMode = pentaro::sheetScoring;
-    forms.dice2().maximiseForScoring();
-    forms.dice2().show();
+    forms.sheet().maximiseForScoring();
+    forms.sheet().show();
 }
 
 // A turn's roll straight after a scoring: the sheet is still up, looked at
@@ -67,24 +65,26 @@ bool resumeGame(Forms& forms, std::vector<pentaro::JournalEntry> game)
     forms.state.resetGameState();
     forms.state.setDice(replayed.dice);
     forms.state.closed12 = replayed.closed12;
-    forms.sheet = replayed.sheet;
-    forms.dice2().showCells();
+    forms.scoreSheet = replayed.sheet;
+    forms.sheet().showCells();
+    if (replayed.stage != pentaro::TurnStage::NotStarted)
+        forms.state.resumeTurn(replayed.rollsLeft);
     switch (replayed.stage) {
     case pentaro::TurnStage::NotStarted:
-        forms.dice().show();
+        forms.firstRoll().show();
         break;
     case pentaro::TurnStage::FirstRoll:
-        forms.dice().resume(replayed.marks);
+        forms.firstRoll().resume(replayed.marks);
         if (sheetLookedAt) {
             forms.state.sheetMode = pentaro::sheetViewing;
-            forms.dice2().show();
+            forms.sheet().show();
         }
         break;
     case pentaro::TurnStage::SecondRoll:
-        forms.dice1().resume(replayed.marks);
+        forms.secondRoll().resume(replayed.marks);
         break;
     case pentaro::TurnStage::Scoring:
-        resumeScoring(forms, replayed.rollsLeft);
+        resumeScoring(forms);
         break;
     }
     return true;

@@ -76,7 +76,7 @@ TitleScreen::TitleScreen(Forms& forms)
 
 void TitleScreen::load()
 {
-    forms_.back().show();
+    forms_.backdrop().show();
     forms_.state.reseedFromClock();
 }
 
@@ -97,9 +97,9 @@ void TitleScreen::goToTheGame()
     std::optional<std::vector<pentaro::JournalEntry>> left = openStore(forms_);
     if (!left || !resumeGame(forms_, std::move(*left))) {
         forms_.journal.newGame();
-        forms_.dice().show();
+        forms_.firstRoll().show();
     }
-    forms_.Form1.unload();
+    forms_.title.unload();
 }
 
 } // namespace screens

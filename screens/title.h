@@ -21,8 +21,6 @@ class TitleScreen : public tk::Form {
 public:
     explicit TitleScreen(Forms& forms);
 
-    QPushButton* Command1;
-
 protected:
     void load() override;
     bool keyPress(QChar key) override;
@@ -32,6 +30,7 @@ private:
     void goToTheGame();
 
     Forms& forms_;
+    QPushButton* Command1 = nullptr; // Go to the Game
 };
 
 } // namespace screens

@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "storage/game_store.h"
 
-#include "storage/library_folders.h"
+#include "toolkit/library_loader.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 #include <QStandardPaths>
 
 namespace storage {
 
 GameStore::GameStore(QObject* parent)
-    : GameStore(backendFolders(), parent)
+    : GameStore(tk::ownLibraryFolders(), parent)
 {
 }
 
@@ -27,14 +26,6 @@ GameStore::~GameStore() = default;
 QString GameStore::backendFile()
 {
     return QStringLiteral(PENTARO_STORE_BACKEND_FILE);
-}
-
-QStringList GameStore::backendFolders()
-{
-    // The build's own folder comes last: an installed game finds the back end
-    // in one of the folders before it, and a test or tool in a build tree,
-    // which does not run from the game's folder, finds it there.
-    return gameLibraryFolders() << QStringLiteral(PENTARO_STORE_BACKEND_BUILD_DIR);
 }
 
 QString GameStore::defaultPath()
@@ -54,24 +45,20 @@ void GameStore::open(const QString& path)
 
 std::unique_ptr<StoreBackend> GameStore::loadBackend()
 {
-    const QString file = firstHolding(backendFolders_, backendFile());
-    if (file.isEmpty()) {
+    const tk::LoadedEntry loaded = tk::loadEntry(backendFile(), backendFolders_, storeFactoryName);
+    if (loaded.path.isEmpty()) {
         report(QCoreApplication::translate(
                    "GameStore", "The game history cannot be kept: %1 is in none of %2. The game "
                                 "goes on, but it is not being saved.")
                    .arg(backendFile(), backendFolders_.join(QStringLiteral(", "))));
         return nullptr;
     }
-    // The library stays loaded for the rest of the run (the QLibrary object
-    // going away does not unload it), so the back end's code outlives it.
-    QLibrary library(file);
-    const auto make = reinterpret_cast<StoreBackendFactory>( // NOLINT: the C entry point
-        library.resolve(storeFactoryName));
+    const auto make = loaded.as<StoreBackendFactory>();
     if (!make) {
         report(QCoreApplication::translate(
                    "GameStore", "The game history cannot be kept: %1 could not be loaded (%2). "
                                 "The game goes on, but it is not being saved.")
-                   .arg(QDir::toNativeSeparators(file), library.errorString()));
+                   .arg(QDir::toNativeSeparators(loaded.path), loaded.error));
         return nullptr;
     }
     loadProblem_.clear();
@@ -104,19 +91,58 @@ void GameStore::programEnding()
         backend_->programEnding();
 }
 
-GameStatistics GameStore::statistics() const
+template <typename Read> Read GameStore::told(Read read)
 {
-    return backend_ ? backend_->statistics() : GameStatistics{};
+    if (!read.problem.isEmpty())
+        backend_->tell(read.problem);
+    return read;
 }
 
-StoredRows<GameSummary> GameStore::finishedGames() const
+GameStatistics GameStore::statistics()
 {
-    return backend_ ? backend_->finishedGames() : StoredRows<GameSummary>{};
+    return statisticsOf(backend_ ? told(backend_->statisticsRows()) : StatisticsRows{});
 }
 
-StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId) const
+StoredRows<GameSummary> GameStore::finishedGames()
 {
-    return backend_ ? backend_->journalOf(gameId) : StoredRows<pentaro::JournalEntry>{};
+    return backend_ ? told(backend_->finishedGames()) : StoredRows<GameSummary>{};
+}
+
+StoredRows<ListedGame> GameStore::listedGames(GameOrder order, bool ascending, int offset,
+                                              int count)
+{
+    return backend_ ? told(backend_->listedGames(order, ascending, offset, count))
+                    : StoredRows<ListedGame>{};
+}
+
+StoredRows<UnreviewedGame> GameStore::unreviewedGames(qint64 belowNumber, int count)
+{
+    return backend_ ? told(backend_->unreviewedGames(belowNumber, count))
+                    : StoredRows<UnreviewedGame>{};
+}
+
+bool GameStore::keepReviews(const std::vector<KeptReview>& reviews)
+{
+    return backend_ && backend_->keepReviews(reviews);
+}
+
+void GameStore::beginPractice(const PracticeOrigin& origin)
+{
+    if (backend_)
+        backend_->beginPractice(origin);
+}
+
+std::optional<PracticeOrigin> GameStore::practiceOrigin(qint64 gameId)
+{
+    if (!backend_)
+        return std::nullopt;
+    const StoredRows<PracticeOrigin> origin = told(backend_->practiceOrigin(gameId));
+    return origin.empty() ? std::nullopt : std::optional(origin.front());
+}
+
+StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId)
+{
+    return backend_ ? told(backend_->journalOf(gameId)) : StoredRows<pentaro::JournalEntry>{};
 }
 
 bool GameStore::isSaving() const

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "core/game_journal.h"
+#include "storage/game_statistics.h"
 #include "storage/store_backend.h"
 
 #include <QObject>
@@ -33,7 +34,8 @@ namespace storage {
 class GameStore : public QObject, public pentaro::JournalListener {
     Q_OBJECT
 public:
-    // Loads the back end from backendFolders() when opened.
+    // Loads the back end from the game's own library folders when opened
+    // (tk::ownLibraryFolders()).
     explicit GameStore(QObject* parent = nullptr);
     // Loads the back end from the first of `backendFolders` that holds it.
     explicit GameStore(QStringList backendFolders, QObject* parent = nullptr);
@@ -41,10 +43,6 @@ public:
 
     // The back end's file name.
     static QString backendFile();
-    // The folders the back end is looked for in, in order: the game's
-    // library folders (storage/library_folders.h), then the folder the
-    // build puts it in, for the tests and tools run from a build tree.
-    static QStringList backendFolders();
 
     // The default file: QStandardPaths::AppDataLocation + "/pentaro.sqlite".
     static QString defaultPath();
@@ -70,12 +68,24 @@ public:
     // game stays resumable. (A crash leaves it InProgress, which is equally resumable.)
     void programEnding();
 
-    // A read that fails tells its problem (problemFound) and says so in its
-    // result (readFailed), which is otherwise empty. Before open() and
-    // without a back end there are no games: nothing failed.
-    GameStatistics statistics() const;
-    StoredRows<GameSummary> finishedGames() const; // newest first
-    StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const;
+    // A read that fails tells its problem (problemFound, problem()) and
+    // says so in its result (readFailed), which is otherwise empty. Before
+    // open() and without a back end there are no games: nothing failed.
+    GameStatistics statistics();
+    StoredRows<GameSummary> finishedGames(); // newest first
+    // See StoreBackend.
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset, int count);
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count);
+    bool keepReviews(const std::vector<KeptReview>& reviews);
+    bool keepReview(qint64 gameId, const pentaro::ReviewSummary& summary)
+    {
+        return keepReviews({{.gameId = gameId, .summary = summary}});
+    }
+    void beginPractice(const PracticeOrigin& origin);
+    // Where a stored game was practised from; none for a game played for
+    // the record, or one that cannot be read (the problem told).
+    std::optional<PracticeOrigin> practiceOrigin(qint64 gameId);
+    StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId);
 
     bool isSaving() const; // false when nothing is being written (no file, read-only...)
     // Empty when all is well; a failed write's problem is gone once writing works again.
@@ -97,6 +107,8 @@ private:
     // problem told) when none can be loaded.
     std::unique_ptr<StoreBackend> loadBackend();
     void report(const QString& message);
+    // Tells the problem of a read, if it has one, and gives the read back.
+    template <typename Read> Read told(Read read);
 
     QStringList backendFolders_;
     std::unique_ptr<StoreBackend> backend_;

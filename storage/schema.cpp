@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "storage/schema.h"
 
+#include "storage/store_backend.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -12,6 +14,108 @@
 namespace storage {
 
 namespace {
+
+// The statistics kept as games finish (step 2). Only games played for the
+// record count: a practice game (practice_of holds the game it was played
+// from, practice_from the decision it starts at) never does.
+//  - number: a finished game's place among them in the order they finished;
+//  - score_bins: how many ended in each band of scoreBinWidth points, and
+//    their scores' sum;
+//  - trend: the same games in blocks of each of trend_sizes' sizes by their
+//    number, with their scores' sum and, once their reviews are kept, the
+//    sum of their skill figures (in hundredths), so that a chart of any
+//    number of games reads no more than a few hundred blocks;
+//  - reviews: each finished game's review summary (pentaro::ReviewSummary),
+//    kept once worked out; its skill figure is what the trend adds up.
+// Triggers keep the statistics as the games table and the reviews change,
+// whichever statement changes them; the step fills them for the games
+// stored before it.
+QStringList reviewsAndStatisticsStep()
+{
+    const auto binOf = [](const char* score) {
+        return QStringLiteral("(max(%1, 0) / %2)").arg(QLatin1String(score)).arg(scoreBinWidth);
+    };
+    // What a trigger does for a game NEW that has just finished.
+    const QString counted =
+        QStringLiteral(
+            " INSERT INTO score_bins (bin, games, score_sum) VALUES (%1, 1, NEW.final_score)"
+            "  ON CONFLICT (bin) DO UPDATE SET games = games + 1,"
+            "  score_sum = score_sum + excluded.score_sum;"
+            " UPDATE games SET number = (SELECT SUM(games) FROM score_bins) WHERE id = NEW.id;"
+            " INSERT INTO trend (size, block, games, score_sum)"
+            "  SELECT s.size, (g.number - 1) / s.size, 1, g.final_score"
+            "  FROM games AS g, trend_sizes AS s WHERE g.id = NEW.id"
+            "  ON CONFLICT (size, block) DO UPDATE SET games = games + 1,"
+            "  score_sum = score_sum + excluded.score_sum;")
+            .arg(binOf("NEW.final_score"));
+    return {
+        QStringLiteral("ALTER TABLE games ADD COLUMN practice_of INTEGER REFERENCES games(id)"),
+        QStringLiteral("ALTER TABLE games ADD COLUMN practice_from INTEGER"),
+        QStringLiteral("ALTER TABLE games ADD COLUMN number INTEGER"),
+        QStringLiteral("CREATE UNIQUE INDEX games_by_number ON games (number)"),
+        QStringLiteral("CREATE INDEX practice_games ON games (practice_of)"
+                       " WHERE practice_of IS NOT NULL"),
+        // The ten best and the median, in order of score.
+        QStringLiteral("CREATE INDEX games_by_score ON games"
+                       " (ending, practice_of, final_score, ended_ms, id)"),
+        QStringLiteral("CREATE TABLE reviews ("
+                       " game_id INTEGER PRIMARY KEY REFERENCES games(id),"
+                       " expected REAL NOT NULL, cost REAL NOT NULL, luck REAL NOT NULL,"
+                       " forced INTEGER NOT NULL,"
+                       " decisions INTEGER NOT NULL, at_best INTEGER NOT NULL, lost REAL NOT NULL,"
+                       " reroll_decisions INTEGER NOT NULL, reroll_at_best INTEGER NOT NULL,"
+                       " reroll_lost REAL NOT NULL,"
+                       " category_decisions INTEGER NOT NULL, category_at_best INTEGER NOT NULL,"
+                       " category_lost REAL NOT NULL,"
+                       " skill INTEGER)"),
+        QStringLiteral("CREATE INDEX reviews_by_skill ON reviews (skill, game_id)"),
+        QStringLiteral("CREATE TABLE score_bins (bin INTEGER PRIMARY KEY,"
+                       " games INTEGER NOT NULL, score_sum INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE trend_sizes (size INTEGER PRIMARY KEY)"),
+        QStringLiteral("INSERT INTO trend_sizes VALUES (1), (10), (100), (1000), (10000)"),
+        QStringLiteral("CREATE TABLE trend (size INTEGER NOT NULL, block INTEGER NOT NULL,"
+                       " games INTEGER NOT NULL, score_sum INTEGER NOT NULL,"
+                       " skill_games INTEGER NOT NULL DEFAULT 0,"
+                       " skill_sum INTEGER NOT NULL DEFAULT 0,"
+                       " PRIMARY KEY (size, block)) WITHOUT ROWID"),
+        // The games stored before: numbered in the order they ended.
+        QStringLiteral("UPDATE games SET number = ordered.n FROM"
+                       " (SELECT id, ROW_NUMBER() OVER (ORDER BY ended_ms, id) AS n FROM games"
+                       "  WHERE ending = %1 AND practice_of IS NULL) AS ordered"
+                       " WHERE games.id = ordered.id")
+            .arg(int(GameEnding::Finished)),
+        QStringLiteral("INSERT INTO score_bins (bin, games, score_sum)"
+                       " SELECT %1, COUNT(*), SUM(final_score) FROM games"
+                       " WHERE number IS NOT NULL GROUP BY 1")
+            .arg(binOf("final_score")),
+        QStringLiteral("INSERT INTO trend (size, block, games, score_sum)"
+                       " SELECT s.size, (g.number - 1) / s.size, COUNT(*), SUM(g.final_score)"
+                       " FROM games AS g, trend_sizes AS s WHERE g.number IS NOT NULL"
+                       " GROUP BY 1, 2"),
+        // A game that finishes, or is stored finished (a history copied
+        // over): counted, numbered, in its blocks.
+        QStringLiteral("CREATE TRIGGER game_finished AFTER UPDATE OF ending ON games"
+                       " WHEN NEW.ending = %1 AND OLD.ending <> %1 AND NEW.practice_of IS NULL"
+                       " BEGIN %2 END")
+            .arg(int(GameEnding::Finished))
+            .arg(counted),
+        QStringLiteral("CREATE TRIGGER finished_game_stored AFTER INSERT ON games"
+                       " WHEN NEW.ending = %1 AND NEW.practice_of IS NULL"
+                       " BEGIN %2 END")
+            .arg(int(GameEnding::Finished))
+            .arg(counted),
+        // A review kept: its skill figure in the game's blocks.
+        QStringLiteral("CREATE TRIGGER review_kept AFTER INSERT ON reviews"
+                       " WHEN NEW.skill IS NOT NULL"
+                       " BEGIN"
+                       "  UPDATE trend SET skill_games = skill_games + 1,"
+                       "   skill_sum = skill_sum + NEW.skill"
+                       "   WHERE (size, block) IN (SELECT s.size, (g.number - 1) / s.size"
+                       "   FROM games AS g, trend_sizes AS s"
+                       "   WHERE g.id = NEW.game_id AND g.number IS NOT NULL);"
+                       " END"),
+    };
+}
 
 // Each step is a list of statements; append steps, never edit one that has
 // shipped.
@@ -45,6 +149,10 @@ const std::vector<QStringList>& steps()
             QStringLiteral("CREATE INDEX games_by_ending ON games"
                            " (ending, ended_ms, id, final_score, started_ms)"),
         },
+        // 2: practice games, each finished game's review summary, and the
+        // statistics kept as games finish, so that opening them reads a few
+        // hundred rows whatever the history's size.
+        reviewsAndStatisticsStep(),
     };
     return all;
 }

@@ -18,7 +18,6 @@ using pentaro::PlayAction;
 
 namespace {
 
-constexpr int topTenSize = 10;
 constexpr int sqliteFull = 13;
 
 QString diceText(const pentaro::Dice& dice)
@@ -114,12 +113,12 @@ JournalEntry entryFrom(const QSqlQuery& query)
 }
 
 // Runs `sql` with `values` and reads every row by `rowFrom` into `rows`.
-// False (rows empty, marked as failed; the query's lastError() says why)
-// when the query or any row cannot be read: a part of a history is not
-// handed out as the whole of it.
+// False (rows empty; the query's lastError() says why) when the query or
+// any row cannot be read: a part of a history is not handed out as the
+// whole of it.
 template <typename Row, typename RowFrom>
 bool readAll(QSqlQuery& query, const QString& sql, const QVariantList& values, RowFrom rowFrom,
-             StoredRows<Row>& rows)
+             std::vector<Row>& rows)
 {
     if (run(query, sql, values)) {
         while (query.next())
@@ -128,8 +127,19 @@ bool readAll(QSqlQuery& query, const QString& sql, const QVariantList& values, R
             return true;
     }
     rows.clear();
-    rows.readFailed = true;
     return false;
+}
+
+// Ends the stored game this program holds as `ending` at `atMs`, with the
+// score and the sheet it ended with (a null sheet for a game left to be
+// resumed), and lets go of it; a game already ended stays as it was.
+bool endHeldGame(QSqlQuery& query, qint64 gameId, GameEnding ending, qint64 atMs, qint64 finalScore,
+                 const QVariant& finalSheet)
+{
+    return run(query,
+               QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
+                              " final_sheet = ?, owner = NULL WHERE id = ? AND ending = ?"),
+               {int(ending), atMs, finalScore, finalSheet, gameId, int(GameEnding::InProgress)});
 }
 
 } // namespace
@@ -174,7 +184,12 @@ QString SqliteStore::problem() const
     return problem_;
 }
 
-void SqliteStore::report(const QString& message) const
+void SqliteStore::tell(const QString& problem)
+{
+    report(problem);
+}
+
+void SqliteStore::report(const QString& message)
 {
     problem_ = message;
     if (reported_.contains(message))
@@ -201,12 +216,12 @@ void SqliteStore::reportFailedWrite(const QSqlError& error)
     }
 }
 
-void SqliteStore::reportFailedRead(const QSqlError& error) const
+QString SqliteStore::readProblem(const QSqlError& error) const
 {
-    report(QCoreApplication::translate("GameStore",
+    return QCoreApplication::translate("GameStore",
                                        "The game history %1 could not be read (%2); past games "
                                        "cannot be shown or brought back.")
-               .arg(QDir::toNativeSeparators(path()), error.text()));
+        .arg(QDir::toNativeSeparators(path()), error.text());
 }
 
 void SqliteStore::recorded(const JournalEntry& entry)
@@ -218,6 +233,7 @@ void SqliteStore::recorded(const JournalEntry& entry)
         const pentaro::ReplayedGame before = pentaro::replay(currentEntries_);
         write.finalScore = pentaro::cellValue(before.sheet.gt);
         write.finalSheet = sheetText(before.sheet);
+        write.practice = std::exchange(nextPractice_, std::nullopt);
         currentEntries_.clear();
     }
     currentEntries_.push_back(entry);
@@ -281,16 +297,18 @@ bool SqliteStore::apply(const PendingWrite& write, Cursor& cursor)
         if (cursor.gameId != 0 && !cursor.ended) {
             // A new game without an Abandon first: the old one was left for it.
             QSqlQuery end(db);
-            if (!run(end,
-                     QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                                    " final_sheet = ?, owner = NULL WHERE id = ?"),
-                     {int(GameEnding::AbandonedForNewGame), qint64(e.atMs), write.finalScore,
-                      write.finalSheet, cursor.gameId}))
+            if (!endHeldGame(end, cursor.gameId, GameEnding::AbandonedForNewGame, e.atMs,
+                             write.finalScore, write.finalSheet))
                 return failed(end);
         }
         QSqlQuery start(db);
-        if (!run(start, QStringLiteral("INSERT INTO games (started_ms, owner) VALUES (?, ?)"),
-                 {qint64(e.atMs), file_->ownerToken()}))
+        const QVariant none(QMetaType::fromType<qint64>());
+        if (!run(start,
+                 QStringLiteral("INSERT INTO games (started_ms, owner, practice_of, practice_from)"
+                                " VALUES (?, ?, ?, ?)"),
+                 {qint64(e.atMs), file_->ownerToken(),
+                  write.practice ? QVariant(write.practice->gameId) : none,
+                  write.practice ? QVariant(write.practice->decision) : none}))
             return failed(start);
         cursor = {.gameId = start.lastInsertId().toLongLong(), .nextSeq = 0, .ended = false};
     }
@@ -309,10 +327,7 @@ bool SqliteStore::apply(const PendingWrite& write, Cursor& cursor)
     if (!write.ends || cursor.ended)
         return true;
     QSqlQuery end(db);
-    if (!run(end,
-             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                            " final_sheet = ?, owner = NULL WHERE id = ?"),
-             {int(*write.ends), qint64(e.atMs), write.finalScore, write.finalSheet, cursor.gameId}))
+    if (!endHeldGame(end, cursor.gameId, *write.ends, e.atMs, write.finalScore, write.finalSheet))
         return failed(end);
     cursor.ended = true;
     return true;
@@ -336,7 +351,9 @@ std::optional<std::vector<JournalEntry>> SqliteStore::claimGameInProgress()
     const qint64 claimed = takeLeftGame(db);
     const StoredRows<JournalEntry> journal =
         claimed != 0 ? journalOf(claimed) : StoredRows<JournalEntry>{};
-    const bool whole = claimed != 0 && !journal.readFailed;
+    if (journal.readFailed())
+        report(journal.problem);
+    const bool whole = claimed != 0 && !journal.readFailed();
     if (!whole || !exec(db, QStringLiteral("COMMIT"), error)) {
         if (whole)
             reportFailedWrite(error);
@@ -358,7 +375,7 @@ qint64 SqliteStore::takeLeftGame(QSqlDatabase& db)
              QStringLiteral("SELECT id, owner FROM games WHERE ending IN (?, ?)"
                             " ORDER BY started_ms DESC, id DESC"),
              {int(GameEnding::InProgress), int(GameEnding::Left)})) {
-        reportFailedRead(find.lastError());
+        report(readProblem(find.lastError()));
         return 0;
     }
     while (claimed == 0 && find.next()) {
@@ -368,7 +385,7 @@ qint64 SqliteStore::takeLeftGame(QSqlDatabase& db)
             claimed = id;
     }
     if (find.lastError().isValid()) {
-        reportFailedRead(find.lastError());
+        report(readProblem(find.lastError()));
         return 0;
     }
     find.finish();
@@ -394,69 +411,237 @@ void SqliteStore::programEnding()
         return;
     const pentaro::ReplayedGame game = pentaro::replay(currentEntries_);
     QSqlQuery leave(file_->database());
-    if (!run(leave,
-             QStringLiteral("UPDATE games SET ending = ?, ended_ms = ?, final_score = ?,"
-                            " owner = NULL WHERE id = ? AND ending = ?"),
-             {int(GameEnding::Left),
-              qint64(currentEntries_.empty() ? 0 : currentEntries_.back().atMs),
-              qint64(pentaro::cellValue(game.sheet.gt)), cursor_.gameId,
-              int(GameEnding::InProgress)})) {
+    if (!endHeldGame(leave, cursor_.gameId, GameEnding::Left,
+                     currentEntries_.empty() ? 0 : currentEntries_.back().atMs,
+                     pentaro::cellValue(game.sheet.gt), QVariant(QMetaType::fromType<QString>()))) {
         reportFailedWrite(leave.lastError());
         return;
     }
     cursor_.ended = true;
 }
 
-GameStatistics SqliteStore::statistics() const
+StatisticsRows SqliteStore::statisticsRows() const
 {
-    GameStatistics stats;
+    StatisticsRows rows;
     if (!file_)
-        return stats;
+        return rows;
     QSqlDatabase db = file_->database();
-    QSqlQuery count(db);
-    QSqlQuery finished(db);
-    finished.setForwardOnly(true);
-    StoredRows<GameSummary> games;
-    const bool counted = count.exec(QStringLiteral("SELECT COUNT(*) FROM games")) && count.next();
-    if (!counted || !readAll(finished,
-                             QStringLiteral("SELECT %1 FROM games WHERE ending = ?"
-                                            " ORDER BY ended_ms, id")
-                                 .arg(summaryColumns),
-                             {int(GameEnding::Finished)}, summaryFrom, games)) {
-        reportFailedRead(counted ? finished.lastError() : count.lastError());
-        stats.readFailed = true;
-        return stats;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const auto failed = [this, &rows](const QSqlQuery& failing) {
+        rows = StatisticsRows{.problem = readProblem(failing.lastError())};
+        return rows;
+    };
+    // Every game but practice ones: all of them less the few practised.
+    if (!run(query,
+             QStringLiteral("SELECT (SELECT COUNT(*) FROM games) -"
+                            " (SELECT COUNT(*) FROM games WHERE practice_of IS NOT NULL),"
+                            " (SELECT COUNT(*) FROM reviews)"),
+             {}) ||
+        !query.next())
+        return failed(query);
+    rows.gamesPlayed = query.value(0).toInt();
+    rows.reviewsKept = query.value(1).toInt();
+    if (!readAll(
+            query, QStringLiteral("SELECT bin, games, score_sum FROM score_bins ORDER BY bin"), {},
+            [](const QSqlQuery& q) {
+                return ScoreBin{.bin = q.value(0).toInt(),
+                                .games = q.value(1).toInt(),
+                                .scoreSum = q.value(2).toLongLong()};
+            },
+            rows.bins))
+        return failed(query);
+    int finished = 0;
+    for (const ScoreBin& bin : rows.bins)
+        finished += bin.games;
+    if (finished == 0)
+        return rows;
+    // Both read the games in order of score, from the index.
+    const QString byScore = QStringLiteral("FROM games WHERE ending = ? AND practice_of IS NULL");
+    if (!readAll(query,
+                 QStringLiteral("SELECT %1 %2 ORDER BY final_score DESC, ended_ms, id LIMIT 10")
+                     .arg(summaryColumns, byScore),
+                 {int(GameEnding::Finished)}, summaryFrom, rows.topTen) ||
+        !readAll(
+            query,
+            QStringLiteral("SELECT final_score %1 ORDER BY final_score LIMIT ? OFFSET ?")
+                .arg(byScore),
+            {int(GameEnding::Finished), 2 - finished % 2, (finished - 1) / 2},
+            [](const QSqlQuery& q) { return q.value(0).toLongLong(); }, rows.middle))
+        return failed(query);
+    // The smallest blocks that chart every game in few enough points.
+    if (!run(query,
+             QStringLiteral("SELECT MIN(size) FROM trend_sizes WHERE (? + size - 1) / size <= ?"),
+             {finished, trendPointsAtMost}) ||
+        !query.next())
+        return failed(query);
+    rows.gamesPerBlock = query.value(0).isNull() ? 1 : query.value(0).toInt();
+    if (!readAll(
+            query,
+            QStringLiteral("SELECT block, games, score_sum, skill_games, skill_sum FROM trend"
+                           " WHERE size = ? ORDER BY block"),
+            {rows.gamesPerBlock},
+            [size = rows.gamesPerBlock](const QSqlQuery& q) {
+                return TrendBlock{.firstGame = q.value(0).toLongLong() * size + 1,
+                                  .games = q.value(1).toInt(),
+                                  .scoreSum = q.value(2).toLongLong(),
+                                  .skillGames = q.value(3).toInt(),
+                                  .skillSum = q.value(4).toLongLong()};
+            },
+            rows.trend))
+        return failed(query);
+    return rows;
+}
+
+StoredRows<ListedGame> SqliteStore::listedGames(GameOrder order, bool ascending, int offset,
+                                                int count) const
+{
+    StoredRows<ListedGame> games;
+    if (!file_)
+        return games;
+    const QString direction = ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    // Each order reads an index in its order (skill: the kept reviews').
+    QString from;
+    QString orderBy;
+    switch (order) {
+    case GameOrder::ByDate:
+        from = QStringLiteral("games AS g LEFT JOIN reviews AS r ON r.game_id = g.id"
+                              " WHERE g.number IS NOT NULL");
+        orderBy = QStringLiteral("g.number %1").arg(direction);
+        break;
+    case GameOrder::ByScore:
+        from = QStringLiteral("games AS g LEFT JOIN reviews AS r ON r.game_id = g.id"
+                              " WHERE g.ending = %1 AND g.practice_of IS NULL")
+                   .arg(int(GameEnding::Finished));
+        orderBy = QStringLiteral("g.final_score %1, g.ended_ms %1, g.id %1").arg(direction);
+        break;
+    case GameOrder::BySkill:
+        // In the figure's own order: ascending puts the least lost, the
+        // best played, first.
+        from = QStringLiteral("reviews AS r JOIN games AS g ON g.id = r.game_id"
+                              " WHERE r.skill IS NOT NULL AND g.number IS NOT NULL");
+        orderBy = QStringLiteral("r.skill %1, r.game_id %1").arg(direction);
+        break;
     }
-    stats.gamesPlayed = count.value(0).toInt();
-    if (games.empty())
-        return stats;
-    stats.gamesFinished = int(games.size());
-    std::vector<qint64> scores;
-    scores.reserve(games.size());
-    double sum = 0;
-    for (const GameSummary& game : games) {
-        stats.finishedScoresOverTime.emplace_back(game.endedMs, game.finalScore);
-        scores.push_back(game.finalScore);
-        sum += double(game.finalScore);
-        const auto bin = size_t(std::max<qint64>(0, game.finalScore) / stats.histogramBinWidth);
-        if (stats.histogram.size() <= bin)
-            stats.histogram.resize(bin + 1, 0);
-        ++stats.histogram[bin];
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    if (!readAll(
+            query,
+            QStringLiteral("SELECT g.id, g.number, g.ended_ms, g.final_score,"
+                           " r.decisions, r.at_best, r.lost FROM %1 ORDER BY %2"
+                           " LIMIT ? OFFSET ?")
+                .arg(from, orderBy),
+            {count, offset},
+            [](const QSqlQuery& q) {
+                ListedGame game{.id = q.value(0).toLongLong(),
+                                .number = q.value(1).toLongLong(),
+                                .endedMs = q.value(2).toLongLong(),
+                                .finalScore = q.value(3).toLongLong()};
+                if (!q.value(4).isNull())
+                    game.skill = pentaro::SkillFigure{.decisions = q.value(4).toInt(),
+                                                      .atBestPlay = q.value(5).toInt(),
+                                                      .pointsLost = q.value(6).toDouble()};
+                return game;
+            },
+            games))
+        games.problem = readProblem(query.lastError());
+    return games;
+}
+
+void SqliteStore::beginPractice(const PracticeOrigin& origin)
+{
+    nextPractice_ = origin;
+}
+
+StoredRows<PracticeOrigin> SqliteStore::practiceOrigin(qint64 gameId) const
+{
+    StoredRows<PracticeOrigin> origin;
+    if (!file_)
+        return origin;
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    if (!readAll(
+            query,
+            QStringLiteral("SELECT practice_of, practice_from FROM games WHERE id = ?"
+                           " AND practice_of IS NOT NULL"),
+            {gameId},
+            [](const QSqlQuery& q) {
+                return PracticeOrigin{.gameId = q.value(0).toLongLong(),
+                                      .decision = q.value(1).toInt()};
+            },
+            origin))
+        origin.problem = readProblem(query.lastError());
+    return origin;
+}
+
+StoredRows<UnreviewedGame> SqliteStore::unreviewedGames(qint64 belowNumber, int count) const
+{
+    StoredRows<UnreviewedGame> games;
+    if (!file_)
+        return games;
+    QSqlQuery query(file_->database());
+    query.setForwardOnly(true);
+    if (!readAll(
+            query,
+            QStringLiteral("SELECT id, number FROM games WHERE number < ? AND NOT EXISTS"
+                           " (SELECT 1 FROM reviews WHERE game_id = games.id)"
+                           " ORDER BY number DESC LIMIT ?"),
+            {belowNumber, count},
+            [](const QSqlQuery& q) {
+                return UnreviewedGame{.id = q.value(0).toLongLong(),
+                                      .number = q.value(1).toLongLong()};
+            },
+            games))
+        games.problem = readProblem(query.lastError());
+    return games;
+}
+
+bool SqliteStore::keepReviews(const std::vector<KeptReview>& reviews)
+{
+    if (!file_ || !file_->isWritable())
+        return false;
+    const auto figure = [](const pentaro::SkillFigure& f) {
+        return QVariantList{f.decisions, f.atBestPlay, f.pointsLost};
+    };
+    QSqlDatabase db = file_->database();
+    QSqlError error;
+    // One transaction for them all: one write to the disk, not one a game.
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        reportFailedWrite(error);
+        return false;
     }
-    stats.averageScore = sum / double(scores.size());
-    std::sort(scores.begin(), scores.end());
-    const size_t mid = scores.size() / 2;
-    stats.medianScore = scores.size() % 2 ? double(scores[mid])
-                                          : (double(scores[mid - 1]) + double(scores[mid])) / 2;
-    stats.bestScore = scores.back();
-    // Best first; among equal scores the one that ended first (the games are
-    // in time order, and the sort keeps it).
-    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
-        return a.finalScore > b.finalScore;
-    });
-    games.resize(std::min<size_t>(games.size(), topTenSize));
-    stats.topTen = std::move(games);
-    return stats;
+    QSqlQuery insert(db);
+    for (const KeptReview& review : reviews) {
+        const pentaro::ReviewSummary& summary = review.summary;
+        // The skill figure as the windows write it: what the trend adds up
+        // and the list sorts by; none without a choice to judge.
+        const QVariant skill =
+            summary.overall.decisions > 0
+                ? QVariant(qint64(pentaro::hundredthsOf(summary.overall.lostPerDecision())))
+                : QVariant(QMetaType::fromType<qint64>());
+        if (!run(insert,
+                 QStringLiteral("INSERT OR IGNORE INTO reviews (game_id, expected, cost, luck,"
+                                " forced, decisions, at_best, lost, reroll_decisions,"
+                                " reroll_at_best, reroll_lost, category_decisions,"
+                                " category_at_best, category_lost, skill)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 QVariantList{review.gameId, summary.expectedAtStart, summary.totalCost,
+                              summary.luck, summary.forcedDecisions} +
+                     figure(summary.overall) + figure(summary.rerolls) +
+                     figure(summary.categories) + QVariantList{skill})) {
+            reportFailedWrite(insert.lastError());
+            QSqlError ignored;
+            exec(db, QStringLiteral("ROLLBACK"), ignored);
+            return false;
+        }
+    }
+    if (!exec(db, QStringLiteral("COMMIT"), error)) {
+        reportFailedWrite(error);
+        QSqlError ignored;
+        exec(db, QStringLiteral("ROLLBACK"), ignored);
+        return false;
+    }
+    return true;
 }
 
 StoredRows<GameSummary> SqliteStore::finishedGames() const
@@ -467,11 +652,11 @@ StoredRows<GameSummary> SqliteStore::finishedGames() const
     QSqlQuery query(file_->database());
     query.setForwardOnly(true);
     if (!readAll(query,
-                 QStringLiteral("SELECT %1 FROM games WHERE ending = ?"
+                 QStringLiteral("SELECT %1 FROM games WHERE ending = ? AND practice_of IS NULL"
                                 " ORDER BY ended_ms DESC, id DESC")
                      .arg(summaryColumns),
                  {int(GameEnding::Finished)}, summaryFrom, games))
-        reportFailedRead(query.lastError());
+        games.problem = readProblem(query.lastError());
     return games;
 }
 
@@ -486,7 +671,7 @@ StoredRows<JournalEntry> SqliteStore::journalOf(qint64 gameId) const
                  QStringLiteral("SELECT action, at_ms, dice, marks, rolls_left, choice,"
                                 " category, points FROM entries WHERE game_id = ? ORDER BY seq"),
                  {gameId}, entryFrom, journal))
-        reportFailedRead(query.lastError());
+        journal.problem = readProblem(query.lastError());
     return journal;
 }
 

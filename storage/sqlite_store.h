@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
-// The game store's back end: every journal entry kept in a SQLite file as it
-// happens, each in its own transaction, so a killed program loses nothing
-// the screen had shown. It answers which game was left unfinished (and
-// claims it for this program only), the statistics of finished games, and
-// the journal of any stored game. It never throws and never stops the game:
-// when the file cannot be used it keeps going without saving, and says so
-// once, naming the file. It is built as a library of its own, which
-// storage::GameStore loads when it is opened (see store_backend.h).
+// The SQLite back end of storage::GameStore, whose head says what the store
+// keeps and promises: the only part of the game that speaks SQL. The file
+// itself, and every fault it can have, is storage/database_file's. It is
+// built as a library of its own, which GameStore loads when it is opened
+// (see store_backend.h).
 #pragma once
 
 #include "storage/store_backend.h"
@@ -35,9 +32,16 @@ public:
     void recorded(const pentaro::JournalEntry& entry) override;
     std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() override;
     void programEnding() override;
-    GameStatistics statistics() const override;
+    StatisticsRows statisticsRows() const override;
     StoredRows<GameSummary> finishedGames() const override;
+    StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
+                                       int count) const override;
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const override;
+    bool keepReviews(const std::vector<KeptReview>& reviews) override;
+    void beginPractice(const PracticeOrigin& origin) override;
+    StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) const override;
     StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const override;
+    void tell(const QString& problem) override;
     bool isSaving() const override;
     QString problem() const override;
     qint64 currentGameId() const override;
@@ -51,6 +55,8 @@ private:
         // The game it ends: by `ends`, or (a NewGame) the one before it.
         qint64 finalScore = 0;
         QString finalSheet = {};
+        // A NewGame: the game it starts is a practice game from here.
+        std::optional<PracticeOrigin> practice = {};
     };
     // Where the stored game stands once the pending entries are in.
     struct Cursor {
@@ -59,11 +65,10 @@ private:
         bool ended = false;
     };
 
-    // Reads tell their problems too, hence const (the told problems are
-    // mutable).
-    void report(const QString& message) const;
+    void report(const QString& message);
     void reportFailedWrite(const QSqlError& error);
-    void reportFailedRead(const QSqlError& error) const;
+    // The sentence a read that failed with `error` returns.
+    QString readProblem(const QSqlError& error) const;
     // Within the caller's transaction, marks the newest game left unfinished
     // that no running program holds as this program's; its id, or 0 when
     // there is none or it could not be read or marked (told).
@@ -74,13 +79,14 @@ private:
 
     ProblemListener listener_;
     std::unique_ptr<DatabaseFile> file_;
-    mutable QString problem_;
+    QString problem_;
     QString openingProblem_; // what problem() falls back to once writes work again
-    mutable QStringList reported_;
+    QStringList reported_;
     Cursor cursor_;
     // The current game's entries from its NewGame on, as the journal has them.
     std::vector<pentaro::JournalEntry> currentEntries_;
     std::vector<PendingWrite> pending_;
+    std::optional<PracticeOrigin> nextPractice_; // for the next NewGame
     bool writeFailing_ = false;
 };
 

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // What the game keeps of its history and the one interface that keeps it:
-// the records the store hands out (stored games, statistics), and the back
-// end behind storage::GameStore, which lives in a library of its own (the
-// SQLite store, storage/sqlite_store) loaded when the store is opened, so
-// that the game does not map Qt SQL before it needs it. The library exports
-// one C function, the factory below.
+// the rows the store hands out (stored games, what the statistics are
+// worked out from), and the back end behind storage::GameStore, which lives
+// in a library of its own (the SQLite store, storage/sqlite_store) loaded
+// when the store is opened, so that the game does not map Qt SQL before it
+// needs it. The library exports one C function, the factory below.
 #pragma once
 
 #include "core/game_journal.h"
+#include "core/game_skill.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace storage {
@@ -32,32 +32,90 @@ struct GameSummary {
 };
 
 // Rows read from the history. When the history could not be read they are
-// empty and `readFailed` says so (the store has told its problem), so that a
-// caller can tell "none" from "could not read".
+// empty and `problem` says why, so that a caller can tell "none" from
+// "could not read".
 template <typename Row> struct StoredRows : std::vector<Row> {
-    bool readFailed = false;
+    QString problem;
+    bool readFailed() const { return !problem.isEmpty(); }
 };
 
-struct GameStatistics {
-    bool readFailed = false; // the history could not be read: all else is empty
-    int gamesPlayed = 0;     // every stored game (finished, abandoned, left, in progress)
-    int gamesFinished = 0;
-    qint64 bestScore = 0;    // over finished games; 0 when none
-    double averageScore = 0; // over finished games
-    double medianScore = 0;
-    std::vector<GameSummary> topTen; // finished, best first, ties: earlier first
-    std::vector<std::pair<qint64, qint64>>
-        finishedScoresOverTime; // (endedMs, score), in time order
-    // Counts of finished final scores in bins of `histogramBinWidth` from 0.
-    std::vector<int> histogram;
-    int histogramBinWidth = 25;
+// The statistics count the final scores in bands this wide, from 0.
+inline constexpr int scoreBinWidth = 25;
+// A chart of the games draws at most this many points: beyond it, each
+// point stands for a block of games.
+inline constexpr int trendPointsAtMost = 1000;
+
+// The finished games whose scores fall in one band.
+struct ScoreBin {
+    int bin = 0; // the band from bin * scoreBinWidth
+    int games = 0;
+    qint64 scoreSum = 0;
+};
+
+// Finished games by their number (1 for the first finished), `games` of
+// them from `firstGame` on, with the sums of their scores and of the skill
+// figures of those whose review is kept (in hundredths of a point).
+struct TrendBlock {
+    qint64 firstGame = 1;
+    int games = 0;
+    qint64 scoreSum = 0;
+    int skillGames = 0;
+    qint64 skillSum = 0;
+};
+
+// What the statistics are worked out from (storage/game_statistics.h): the
+// aggregates the store keeps as games finish, never every game. Practice
+// games are in none of them.
+struct StatisticsRows {
+    int gamesPlayed = 0;                  // every stored game, however it ended
+    std::vector<ScoreBin> bins = {};      // the finished games, band by band
+    std::vector<GameSummary> topTen = {}; // best first; ties: the earlier first
+    // The middle score of the finished games, or the middle two.
+    std::vector<qint64> middle = {};
+    int gamesPerBlock = 1;              // of `trend`
+    std::vector<TrendBlock> trend = {}; // every finished game, in blocks, in order
+    int reviewsKept = 0;                // of finished games
+    QString problem = {};               // why they could not be read; then all else is empty
+};
+
+// A finished game as the list of all games shows it.
+struct ListedGame {
+    qint64 id = 0;
+    qint64 number = 0; // among finished games, 1 for the first
+    qint64 endedMs = 0;
+    qint64 finalScore = 0;
+    // Its review's skill, once kept.
+    std::optional<pentaro::SkillFigure> skill = {};
+};
+
+// How the list of all games is sorted; each either way.
+enum class GameOrder : int { ByDate, ByScore, BySkill };
+
+// Where a practice game was played from: the stored game, and the decision
+// of its review (by index) the practice began at.
+struct PracticeOrigin {
+    qint64 gameId = 0;
+    int decision = 0;
+};
+
+// A finished game's review summary, to keep.
+struct KeptReview {
+    qint64 gameId = 0;
+    pentaro::ReviewSummary summary;
+};
+
+// A finished game whose review is not kept yet.
+struct UnreviewedGame {
+    qint64 id = 0;
+    qint64 number = 0;
 };
 
 // Told each distinct problem once, the first time it happens.
 using ProblemListener = std::function<void(const QString& message)>;
 
 // The store's work, as storage::GameStore describes each call; GameStore
-// forwards to it once it is opened.
+// forwards to it once it is opened. The reads change nothing: each returns
+// its problem with its rows, and GameStore tells it (tell()).
 class StoreBackend {
 public:
     StoreBackend() = default;
@@ -69,9 +127,30 @@ public:
     virtual void recorded(const pentaro::JournalEntry& entry) = 0;
     virtual std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() = 0;
     virtual void programEnding() = 0;
-    virtual GameStatistics statistics() const = 0;
+    virtual StatisticsRows statisticsRows() const = 0;
     virtual StoredRows<GameSummary> finishedGames() const = 0;
+    // Up to `count` finished games from the `offset`th on, sorted by
+    // `order`, best or newest first unless `ascending`. By skill only the
+    // games whose review is kept.
+    virtual StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
+                                               int count) const = 0;
+    // Up to `count` finished games without a kept review, numbered below
+    // `belowNumber`, the newest first.
+    virtual StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const = 0;
+    // Keeps finished games' review summaries, all or none (each once: a
+    // game's review never changes); false, with the problem told, when they
+    // cannot be written.
+    virtual bool keepReviews(const std::vector<KeptReview>& reviews) = 0;
+    // The next game recorded (by its NewGame) is a practice game from that
+    // origin, kept as such: it counts in no statistics.
+    virtual void beginPractice(const PracticeOrigin& origin) = 0;
+    // Where a stored game was practised from: one row, or none for a game
+    // played for the record.
+    virtual StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) const = 0;
     virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
+    // A problem a read returned: problem() gives it from now on, and the
+    // listener hears it unless it has been told before.
+    virtual void tell(const QString& problem) = 0;
     virtual bool isSaving() const = 0;
     virtual QString problem() const = 0;
     virtual qint64 currentGameId() const = 0;

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -28,6 +30,18 @@ Qt::WindowFlags flagsFor(Border border, bool staysBehind)
     if (staysBehind)
         flags |= Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
     return flags;
+}
+
+// The rectangle cut to the room's size, then moved up and left as far as
+// it takes to lie within it.
+QRect fittedInto(QRect rect, const QRect& room)
+{
+    rect.setSize(rect.size().boundedTo(room.size()));
+    rect.moveRight(std::min(rect.right(), room.right()));
+    rect.moveBottom(std::min(rect.bottom(), room.bottom()));
+    rect.moveLeft(std::max(rect.left(), room.left()));
+    rect.moveTop(std::max(rect.top(), room.top()));
+    return rect;
 }
 
 QScreen* screenOf(const QWidget* widget)
@@ -132,9 +146,9 @@ void Form::moveEvent(QMoveEvent* event)
     // A window manager frames the window after it is first shown. The frame
     // is the same for every form in the same state afterwards, and asking
     // for it costs round trips to the X server on every move, so a form asks
-    // until it has seen its frame in each state. Where the window manager
-    // does not size maximised windows itself, a maximised form then shrinks
-    // to keep its frame on the screen.
+    // until it has seen its frame in each state. A form then keeps its frame
+    // on the screen: a maximised one shrinks where the window manager does
+    // not size maximised windows itself, a sizable one is fitted again.
     QWindow* window = windowHandle();
     const bool maximised = windowState() & Qt::WindowMaximized;
     if (!window || !isVisible() || frameSeen_[maximised])
@@ -146,7 +160,8 @@ void Form::moveEvent(QMoveEvent* event)
     if (margins == program_.frameMargins(maximised))
         return;
     program_.noteFrameMargins(margins, maximised);
-    if (state_ == WindowState::Maximised && !windowManagerMaximises())
+    if (state_ == WindowState::Maximised ? !windowManagerMaximises()
+                                         : design_.border == Border::Sizable)
         applyState();
 }
 
@@ -195,9 +210,16 @@ void Form::applyState()
 
 QRect Form::normalPlace() const
 {
+    const QScreen* screen = screenOf(this);
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    return {screenOf(this)->geometry().topLeft() + design_.normal.topLeft(),
-            design_.normal.size() + QSize(0, menuHeight)};
+    const QRect place(screen->geometry().topLeft() + design_.normal.topLeft(),
+                      design_.normal.size() + QSize(0, menuHeight));
+    // A window the player can resize opens no larger than the screen has
+    // room for, its frame included; the designed fixed forms all fit.
+    if (design_.border == Border::Sizable)
+        return fittedInto(place,
+                          screen->availableGeometry().marginsRemoved(program_.frameMargins(false)));
+    return place;
 }
 
 bool Form::hasStateSize() const

@@ -348,45 +348,7 @@
     </message>
 </context>
 <context>
-    <name>screens::Coach</name>
-    <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Noch %1 Punkte bei bestem Spiel</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 kostete etwa %2 Punkte</translation>
-    </message>
-    <message>
-        <source>Best: %1, %2. </source>
-        <translation>Am besten: %1, %2. </translation>
-    </message>
-    <message>
-        <source>Working out best play...</source>
-        <translation>Das beste Spiel wird berechnet...</translation>
-    </message>
-    <message>
-        <source>Stopping here</source>
-        <translation>Hier aufhören</translation>
-    </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Diese Würfel neu werfen</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>%1 eintragen</translation>
-    </message>
-</context>
-<context>
-    <name>screens::GameOverScreen</name>
-    <message>
-        <source>Your final score was %1</source>
-        <translation>Dein Endergebnis: %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ReviewChart</name>
+    <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
         <translation>Bestes Spiel</translation>
@@ -411,9 +373,64 @@
         <source>Choice</source>
         <translation>Entscheidung</translation>
     </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Sehr glücklicher Wurf</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Sehr unglücklicher Wurf</translation>
+    </message>
 </context>
 <context>
-    <name>screens::ReviewWindow</name>
+    <name>history::ReviewPosition</name>
+    <message>
+        <source>Solid frame: the dice you rolled again (none: you stopped).</source>
+        <translation>Durchgezogener Rahmen: die Würfel, die du neu geworfen hast (keine: du hast aufgehört).</translation>
+    </message>
+    <message>
+        <source>Solid frame: the dice you rolled again (%1).</source>
+        <translation>Durchgezogener Rahmen: die Würfel, die du neu geworfen hast (%1).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (none: it stops).</source>
+        <translation>Gestrichelter Rahmen: die Würfel, die das beste Spiel neu werfen würde (keine: es hört auf).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (%1).</source>
+        <translation>Gestrichelter Rahmen: die Würfel, die das beste Spiel neu werfen würde (%1).</translation>
+    </message>
+    <message>
+        <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
+        <translation>Auf dem Blatt, durchgezogener Rahmen: deine Wahl (%1); gestrichelter Rahmen: die des besten Spiels (%2); doppelter Rahmen: beide.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: what do you choose?</source>
+        <translation>Zug %1, %2 Wurf: was wählst du?</translation>
+    </message>
+    <message>
+        <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
+        <translation>Hake die Würfel an, die du neu werfen willst (keinen, um aufzuhören und zu werten), und drücke dann Wählen.</translation>
+    </message>
+    <message>
+        <source>Pick the category to score, then press Choose.</source>
+        <translation>Wähle die Kategorie, in die du werten willst, und drücke dann Wählen.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: best play.</source>
+        <translation>Diesmal hast du %1 gewählt: bestes Spiel.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: it costs %2 (%3).</source>
+        <translation>Diesmal hast du %1 gewählt: das kostet %2 (%3).</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1, which cost %2; best play is %3.</source>
+        <translation>Im Spiel hast du %1 gewählt, das %2 kostete; bestes Spiel ist %3.</translation>
+    </message>
+</context>
+<context>
+    <name>history::ReviewWindow</name>
     <message>
         <source>Each choice is measured against best play by what it costs in expected final score.
 Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
@@ -437,18 +454,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>3rd</source>
         <translation>3.</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>aufhören</translation>
-    </message>
-    <message>
-        <source>roll %1 again</source>
-        <translation>%1 neu werfen</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -530,63 +535,177 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <source>Best play expects %1 more points from here</source>
         <translation>Noch %1 Punkte bei bestem Spiel</translation>
     </message>
-</context>
-<context>
-    <name>screens::RollScreen</name>
-    <message>
-        <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Würfel %1</translation>
-    </message>
     <message>
         <source>Roll die %1 again</source>
         <translation>Würfel %1 neu werfen</translation>
     </message>
     <message>
-        <source>Either change one or more dice or Score your Roll.</source>
-        <translation>Wähle Würfel zum Neuwerfen oder trage deinen Wurf ein.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ScoreSheetScreen</name>
-    <message>
-        <source>Category number to score</source>
-        <translation>Nummer des Felds zum Eintragen</translation>
+        <source>Category to score</source>
+        <translation>Kategorie zum Werten</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>frei</translation>
+        <source>your choice and best play&apos;s</source>
+        <translation>deine Wahl und die des besten Spiels</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>leer</translation>
+        <source>your choice</source>
+        <translation>deine Wahl</translation>
+    </message>
+    <message>
+        <source>best play&apos;s choice</source>
+        <translation>die Wahl des besten Spiels</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfekt</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Ordentlich</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Lernend</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 verloren pro Entscheidung, %2 wie das beste Spiel</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Erzwungen:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Entscheidungen, bei denen jede offene Wahl gleich viel wert war: in keiner Klasse gezählt und nicht in der Spielstärke</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Spielstärke:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Verlust pro Entscheidung:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Wie das beste Spiel:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Neu zu werfende Würfel:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Kategorie zum Werten:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>&amp;Voriger Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>&amp;Nächster Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Noch&amp;mal versuchen</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>Die Stellung mit verdeckten Entscheidungen: wähle neu und sieh, was es kostet</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>Von &amp;hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Ein Übungsspiel ab dieser Stellung, auf den Bildschirmen des Spiels</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>erzwungen</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Jede offene Wahl war gleich viel wert: nichts zu beurteilen</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Wählen</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>aufhören</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>%1 neu werfen</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>F1 puts best play&apos;s category in the box</source>
-        <translation>F1 trägt das Feld des besten Spiels ins Kästchen ein</translation>
+        <source>Very lucky roll</source>
+        <translation>Sehr glücklicher Wurf</translation>
     </message>
     <message>
-        <source>Please score your roll.</source>
-        <translation>Bitte trage deinen Wurf ein.</translation>
+        <source>Very unlucky roll</source>
+        <translation>Sehr unglücklicher Wurf</translation>
     </message>
     <message>
-        <source>That category already holds a score.</source>
-        <translation>In diesem Feld steht schon ein Ergebnis.</translation>
+        <source>luck %1</source>
+        <translation>Glück %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
+        <translation>Spielstärke: die Punkte erwarteten Endergebnisses, die deine Entscheidungen verloren haben, pro Entscheidung, die wirklich eine war (eine erzwungene, bei der jede offene Wahl gleich viel wert war, zählt nicht); das beste Spiel verliert keine.</translation>
+    </message>
+    <message>
+        <source>%1: every choice at best play.</source>
+        <translation>%1: jede Entscheidung wie das beste Spiel.</translation>
+    </message>
+    <message>
+        <source>%1: %2 a choice or more.</source>
+        <translation>%1: %2 pro Entscheidung oder mehr.</translation>
+    </message>
+    <message>
+        <source>%1: under %2 a choice.</source>
+        <translation>%1: unter %2 pro Entscheidung.</translation>
     </message>
 </context>
 <context>
-    <name>screens::StatisticsWindow</name>
+    <name>history::StatisticsWindow</name>
     <message>
         <source>Games played</source>
         <translation>Gespielte Spiele</translation>
@@ -686,6 +805,183 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>Working out best play...</source>
         <translation>Das beste Spiel wird berechnet...</translation>
+    </message>
+    <message>
+        <source>no choice</source>
+        <translation>keine Entscheidung</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not worked out yet</source>
+        <translation>noch nicht berechnet</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Your skill</source>
+        <translation>Deine Spielstärke</translation>
+    </message>
+    <message>
+        <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
+        <translation>Punkte, die pro Entscheidung gegenüber dem besten Spiel verloren gingen, über die Spiele, deren Spielstärke berechnet ist, und die Stufe dieses Werts</translation>
+    </message>
+    <message>
+        <source>Your skill, game by game</source>
+        <translation>Deine Spielstärke, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Alle deine Spiele</translation>
+    </message>
+    <message>
+        <source>Review This Game</source>
+        <translation>Dieses Spiel analysieren</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A game&apos;s skill</source>
+        <translation>Spielstärke eines Spiels</translation>
+    </message>
+    <message>
+        <source>Moving average</source>
+        <translation>Gleitender Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Points lost per choice</source>
+        <translation>Verlust pro Entscheidung</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Die Spielstärke von %n Spiel wird noch berechnet...</numerusform>
+            <numerusform>Die Spielstärke von %n Spielen wird noch berechnet...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The average of %n games</source>
+        <translation>
+            <numerusform>Der Schnitt von %n Spiel</numerusform>
+            <numerusform>Der Schnitt von %n Spielen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation>
+            <numerusform>Schnitt des letzten Spiels</numerusform>
+            <numerusform>Schnitt der letzten %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Die Spielstärke ist noch für kein Spiel berechnet.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Verlust pro Entscheidung: %1 in deinem letzten Spiel, %2 im Schnitt deiner letzten Spiele, %3 über alle deine Spiele.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Noch %1 Punkte bei bestem Spiel</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 kostete etwa %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Am besten: %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Das beste Spiel wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>Hier aufhören</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Diese Würfel neu werfen</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>%1 eintragen</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Dein Endergebnis: %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Ein Übungsspiel: Es zählt in keinem deiner Ergebnisse.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Würfel %1 neu werfen</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Wähle Würfel zum Neuwerfen oder trage deinen Wurf ein.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ScoreSheetScreen</name>
+    <message>
+        <source>Category number to score</source>
+        <translation>Nummer des Felds zum Eintragen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 trägt das Feld des besten Spiels ins Kästchen ein</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Bitte trage deinen Wurf ein.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>In diesem Feld steht schon ein Ergebnis.</translation>
     </message>
 </context>
 </TS>

@@ -348,45 +348,7 @@
     </message>
 </context>
 <context>
-    <name>screens::Coach</name>
-    <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Con la mejor jugada esperas %1 puntos más</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 costó unos %2 puntos</translation>
-    </message>
-    <message>
-        <source>Best: %1, %2. </source>
-        <translation>Lo mejor: %1, %2. </translation>
-    </message>
-    <message>
-        <source>Working out best play...</source>
-        <translation>Calculando la mejor jugada...</translation>
-    </message>
-    <message>
-        <source>Stopping here</source>
-        <translation>Plantarse aquí</translation>
-    </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Volver a tirar esos dados</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Anotar %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::GameOverScreen</name>
-    <message>
-        <source>Your final score was %1</source>
-        <translation>Tu puntuación final: %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ReviewChart</name>
+    <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
         <translation>Mejor jugada</translation>
@@ -411,9 +373,64 @@
         <source>Choice</source>
         <translation>Decisión</translation>
     </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Tirada muy afortunada</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Tirada muy desafortunada</translation>
+    </message>
 </context>
 <context>
-    <name>screens::ReviewWindow</name>
+    <name>history::ReviewPosition</name>
+    <message>
+        <source>Solid frame: the dice you rolled again (none: you stopped).</source>
+        <translation>Marco continuo: los dados que volviste a tirar (ninguno: te plantaste).</translation>
+    </message>
+    <message>
+        <source>Solid frame: the dice you rolled again (%1).</source>
+        <translation>Marco continuo: los dados que volviste a tirar (%1).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (none: it stops).</source>
+        <translation>Marco discontinuo: los dados que la mejor jugada volvería a tirar (ninguno: se planta).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (%1).</source>
+        <translation>Marco discontinuo: los dados que la mejor jugada volvería a tirar (%1).</translation>
+    </message>
+    <message>
+        <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
+        <translation>En la hoja, marco continuo: tu elección (%1); marco discontinuo: la de la mejor jugada (%2); marco doble: ambas.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: what do you choose?</source>
+        <translation>Turno %1, %2 tirada: ¿qué eliges?</translation>
+    </message>
+    <message>
+        <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
+        <translation>Marca los dados que quieres volver a tirar (ninguno para plantarte y anotar) y pulsa Elegir.</translation>
+    </message>
+    <message>
+        <source>Pick the category to score, then press Choose.</source>
+        <translation>Escoge la categoría en la que anotar y pulsa Elegir.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: best play.</source>
+        <translation>Esta vez elegiste %1: la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: it costs %2 (%3).</source>
+        <translation>Esta vez elegiste %1: cuesta %2 (%3).</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1, which cost %2; best play is %3.</source>
+        <translation>En la partida elegiste %1, que costó %2; la mejor jugada es %3.</translation>
+    </message>
+</context>
+<context>
+    <name>history::ReviewWindow</name>
     <message>
         <source>Each choice is measured against best play by what it costs in expected final score.
 Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
@@ -437,18 +454,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>3rd</source>
         <translation>3.ª</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>plantarse</translation>
-    </message>
-    <message>
-        <source>roll %1 again</source>
-        <translation>volver a tirar %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -530,63 +535,177 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <source>Best play expects %1 more points from here</source>
         <translation>Con la mejor jugada esperas %1 puntos más</translation>
     </message>
-</context>
-<context>
-    <name>screens::RollScreen</name>
-    <message>
-        <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 marca los dados que la mejor jugada vuelve a tirar</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dado %1</translation>
-    </message>
     <message>
         <source>Roll die %1 again</source>
         <translation>Volver a tirar el dado %1</translation>
     </message>
     <message>
-        <source>Either change one or more dice or Score your Roll.</source>
-        <translation>Elige dados para volver a tirar o anota tu tirada.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ScoreSheetScreen</name>
-    <message>
-        <source>Category number to score</source>
-        <translation>Número de la casilla para anotar</translation>
+        <source>Category to score</source>
+        <translation>Categoría en la que anotar</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>libre</translation>
+        <source>your choice and best play&apos;s</source>
+        <translation>tu elección y la de la mejor jugada</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>vacío</translation>
+        <source>your choice</source>
+        <translation>tu elección</translation>
+    </message>
+    <message>
+        <source>best play&apos;s choice</source>
+        <translation>la elección de la mejor jugada</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfecto</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendiendo</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 perdidos por decisión, %2 como la mejor jugada</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Forzadas:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Decisiones en las que todas las opciones abiertas valían lo mismo: no cuentan en ninguna clase ni en el nivel</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Pérdida por decisión:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Como la mejor jugada:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Dados que volver a tirar:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Categoría en la que anotar:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>Error &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>Error &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>La posición con las decisiones ocultas: vuelve a elegir y mira lo que cuesta</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>&amp;Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Una partida de práctica desde esta posición, en las pantallas del juego</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forzada</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Todas las opciones abiertas valían lo mismo: no hay decisión que juzgar</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Elegir</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>plantarse</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>volver a tirar %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>F1 puts best play&apos;s category in the box</source>
-        <translation>F1 pone la casilla de la mejor jugada en el cuadro</translation>
+        <source>Very lucky roll</source>
+        <translation>Tirada muy afortunada</translation>
     </message>
     <message>
-        <source>Please score your roll.</source>
-        <translation>Anota tu tirada, por favor.</translation>
+        <source>Very unlucky roll</source>
+        <translation>Tirada muy desafortunada</translation>
     </message>
     <message>
-        <source>That category already holds a score.</source>
-        <translation>Esa casilla ya tiene puntos.</translation>
+        <source>luck %1</source>
+        <translation>suerte %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
+        <translation>Nivel: los puntos de puntuación final esperada que perdieron tus decisiones, por cada decisión que era tuya (una forzada, en la que todas las opciones abiertas valían lo mismo, no cuenta); la mejor jugada no pierde ninguno.</translation>
+    </message>
+    <message>
+        <source>%1: every choice at best play.</source>
+        <translation>%1: cada decisión como la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 a choice or more.</source>
+        <translation>%1: %2 por decisión o más.</translation>
+    </message>
+    <message>
+        <source>%1: under %2 a choice.</source>
+        <translation>%1: menos de %2 por decisión.</translation>
     </message>
 </context>
 <context>
-    <name>screens::StatisticsWindow</name>
+    <name>history::StatisticsWindow</name>
     <message>
         <source>Games played</source>
         <translation>Partidas jugadas</translation>
@@ -686,6 +805,183 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Working out best play...</source>
         <translation>Calculando la mejor jugada...</translation>
+    </message>
+    <message>
+        <source>no choice</source>
+        <translation>sin decisiones</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not worked out yet</source>
+        <translation>aún sin calcular</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Your skill</source>
+        <translation>Tu nivel</translation>
+    </message>
+    <message>
+        <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
+        <translation>Puntos perdidos frente a la mejor jugada por decisión, en las partidas cuyo nivel está calculado, y la categoría de esa cifra</translation>
+    </message>
+    <message>
+        <source>Your skill, game by game</source>
+        <translation>Tu nivel, partida a partida</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Todas tus partidas</translation>
+    </message>
+    <message>
+        <source>Review This Game</source>
+        <translation>Analizar esta partida</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A game&apos;s skill</source>
+        <translation>Nivel de una partida</translation>
+    </message>
+    <message>
+        <source>Moving average</source>
+        <translation>Media móvil</translation>
+    </message>
+    <message>
+        <source>Points lost per choice</source>
+        <translation>Puntos perdidos por decisión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Aún se calcula el nivel de %n partida...</numerusform>
+            <numerusform>Aún se calcula el nivel de %n partidas...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The average of %n games</source>
+        <translation>
+            <numerusform>La media de %n partida</numerusform>
+            <numerusform>La media de %n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation>
+            <numerusform>Media de la última partida</numerusform>
+            <numerusform>Media de las últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Aún no se ha calculado el nivel de ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Puntos perdidos por decisión: %1 en tu última partida, %2 de media en las últimas, %3 en todas tus partidas.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Con la mejor jugada esperas %1 puntos más</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 costó unos %2 puntos</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Lo mejor: %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calculando la mejor jugada...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>Plantarse aquí</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Volver a tirar esos dados</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Anotar %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Tu puntuación final: %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Una partida de práctica: no cuenta en ninguna de tus puntuaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 marca los dados que la mejor jugada vuelve a tirar</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Volver a tirar el dado %1</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Elige dados para volver a tirar o anota tu tirada.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ScoreSheetScreen</name>
+    <message>
+        <source>Category number to score</source>
+        <translation>Número de la casilla para anotar</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 pone la casilla de la mejor jugada en el cuadro</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Anota tu tirada, por favor.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>Esa casilla ya tiene puntos.</translation>
     </message>
 </context>
 </TS>

@@ -348,45 +348,7 @@
     </message>
 </context>
 <context>
-    <name>screens::Coach</name>
-    <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Le meilleur jeu prévoit encore %1 points</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 a coûté environ %2 points</translation>
-    </message>
-    <message>
-        <source>Best: %1, %2. </source>
-        <translation>Le mieux : %1, %2. </translation>
-    </message>
-    <message>
-        <source>Working out best play...</source>
-        <translation>Calcul du meilleur jeu...</translation>
-    </message>
-    <message>
-        <source>Stopping here</source>
-        <translation>S&apos;arrêter ici</translation>
-    </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Relancer ces dés</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Marquer %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::GameOverScreen</name>
-    <message>
-        <source>Your final score was %1</source>
-        <translation>Votre score final : %1</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ReviewChart</name>
+    <name>history::ReviewChart</name>
     <message>
         <source>Best play</source>
         <translation>Meilleur jeu</translation>
@@ -411,9 +373,64 @@
         <source>Choice</source>
         <translation>Choix</translation>
     </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Lancer très chanceux</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Lancer très malchanceux</translation>
+    </message>
 </context>
 <context>
-    <name>screens::ReviewWindow</name>
+    <name>history::ReviewPosition</name>
+    <message>
+        <source>Solid frame: the dice you rolled again (none: you stopped).</source>
+        <translation>Cadre plein&#x202f;: les dés que vous avez relancés (aucun&#x202f;: vous vous êtes arrêté).</translation>
+    </message>
+    <message>
+        <source>Solid frame: the dice you rolled again (%1).</source>
+        <translation>Cadre plein&#x202f;: les dés que vous avez relancés (%1).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (none: it stops).</source>
+        <translation>Cadre pointillé&#x202f;: les dés que le meilleur jeu relancerait (aucun&#x202f;: il s’arrête).</translation>
+    </message>
+    <message>
+        <source>Dashed frame: the dice best play would roll again (%1).</source>
+        <translation>Cadre pointillé&#x202f;: les dés que le meilleur jeu relancerait (%1).</translation>
+    </message>
+    <message>
+        <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
+        <translation>Sur la feuille, cadre plein&#x202f;: votre choix (%1)&#x202f;; cadre pointillé&#x202f;: celui du meilleur jeu (%2)&#x202f;; cadre double&#x202f;: les deux.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll: what do you choose?</source>
+        <translation>Tour %1, %2 lancer&#x202f;: que choisissez-vous&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
+        <translation>Cochez les dés à relancer (aucun pour vous arrêter et marquer), puis appuyez sur Choisir.</translation>
+    </message>
+    <message>
+        <source>Pick the category to score, then press Choose.</source>
+        <translation>Choisissez la catégorie où marquer, puis appuyez sur Choisir.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: best play.</source>
+        <translation>Cette fois, vous avez choisi %1&#x202f;: le meilleur jeu.</translation>
+    </message>
+    <message>
+        <source>This time you chose %1: it costs %2 (%3).</source>
+        <translation>Cette fois, vous avez choisi %1&#x202f;: cela coûte %2 (%3).</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1, which cost %2; best play is %3.</source>
+        <translation>Dans la partie, vous aviez choisi %1, qui a coûté %2&#x202f;; le meilleur jeu est %3.</translation>
+    </message>
+</context>
+<context>
+    <name>history::ReviewWindow</name>
     <message>
         <source>Each choice is measured against best play by what it costs in expected final score.
 Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
@@ -437,18 +454,6 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>3rd</source>
         <translation>3e</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>s&apos;arrêter</translation>
-    </message>
-    <message>
-        <source>roll %1 again</source>
-        <translation>relancer %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -530,63 +535,177 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <source>Best play expects %1 more points from here</source>
         <translation>Le meilleur jeu prévoit encore %1 points</translation>
     </message>
-</context>
-<context>
-    <name>screens::RollScreen</name>
-    <message>
-        <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 coche les dés que le meilleur jeu relance</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dé %1</translation>
-    </message>
     <message>
         <source>Roll die %1 again</source>
         <translation>Relancer le dé %1</translation>
     </message>
     <message>
-        <source>Either change one or more dice or Score your Roll.</source>
-        <translation>Choisissez des dés à relancer ou marquez votre lancer.</translation>
-    </message>
-</context>
-<context>
-    <name>screens::ScoreSheetScreen</name>
-    <message>
-        <source>Category number to score</source>
-        <translation>Numéro de la case à marquer</translation>
+        <source>Category to score</source>
+        <translation>Catégorie où marquer</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>libre</translation>
+        <source>your choice and best play&apos;s</source>
+        <translation>votre choix et celui du meilleur jeu</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>vide</translation>
+        <source>your choice</source>
+        <translation>votre choix</translation>
+    </message>
+    <message>
+        <source>best play&apos;s choice</source>
+        <translation>le choix du meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Parfait</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>En progrès</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 perdus par choix, %2 au meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Imposés&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Choix où toutes les options ouvertes valaient autant&#x202f;: comptés dans aucune classe et laissés hors du niveau</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Niveau&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Perte par choix&#x202f;:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Au meilleur jeu&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Dés à relancer&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Catégorie où marquer&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>Erreur &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>Erreur &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>La position, les choix cachés&#x202f;: choisissez à nouveau et voyez ce que cela coûte</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>&amp;Jouer à partir d’ici</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Une partie d’entraînement à partir de cette position, sur les écrans du jeu</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>imposé</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Toutes les options ouvertes valaient autant&#x202f;: aucun choix à juger</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>s’arrêter</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>relancer %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
-        <source>F1 puts best play&apos;s category in the box</source>
-        <translation>F1 met la case du meilleur jeu dans la liste</translation>
+        <source>Very lucky roll</source>
+        <translation>Lancer très chanceux</translation>
     </message>
     <message>
-        <source>Please score your roll.</source>
-        <translation>Veuillez marquer votre lancer.</translation>
+        <source>Very unlucky roll</source>
+        <translation>Lancer très malchanceux</translation>
     </message>
     <message>
-        <source>That category already holds a score.</source>
-        <translation>Cette case est déjà remplie.</translation>
+        <source>luck %1</source>
+        <translation>chance %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
+        <translation>Niveau&#x202f;: les points de score final prévu que vos choix ont perdus, par choix qui vous revenait (un choix imposé, où toutes les options ouvertes valaient autant, n’est pas compté)&#x202f;; le meilleur jeu n’en perd aucun.</translation>
+    </message>
+    <message>
+        <source>%1: every choice at best play.</source>
+        <translation>%1&#x202f;: chaque choix au meilleur jeu.</translation>
+    </message>
+    <message>
+        <source>%1: %2 a choice or more.</source>
+        <translation>%1&#x202f;: %2 par choix ou plus.</translation>
+    </message>
+    <message>
+        <source>%1: under %2 a choice.</source>
+        <translation>%1&#x202f;: moins de %2 par choix.</translation>
     </message>
 </context>
 <context>
-    <name>screens::StatisticsWindow</name>
+    <name>history::StatisticsWindow</name>
     <message>
         <source>Games played</source>
         <translation>Parties jouées</translation>
@@ -686,6 +805,183 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>Working out best play...</source>
         <translation>Calcul du meilleur jeu...</translation>
+    </message>
+    <message>
+        <source>no choice</source>
+        <translation>aucun choix</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>not worked out yet</source>
+        <translation>pas encore calculé</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Your skill</source>
+        <translation>Votre niveau</translation>
+    </message>
+    <message>
+        <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
+        <translation>Points perdus par rapport au meilleur jeu par choix, sur les parties dont le niveau est calculé, et la catégorie de ce chiffre</translation>
+    </message>
+    <message>
+        <source>Your skill, game by game</source>
+        <translation>Votre niveau, partie par partie</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Toutes vos parties</translation>
+    </message>
+    <message>
+        <source>Review This Game</source>
+        <translation>Analyser cette partie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A game&apos;s skill</source>
+        <translation>Niveau d’une partie</translation>
+    </message>
+    <message>
+        <source>Moving average</source>
+        <translation>Moyenne mobile</translation>
+    </message>
+    <message>
+        <source>Points lost per choice</source>
+        <translation>Points perdus par choix</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Le niveau de %n partie est encore en calcul...</numerusform>
+            <numerusform>Le niveau de %n parties est encore en calcul...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The average of %n games</source>
+        <translation>
+            <numerusform>La moyenne de %n partie</numerusform>
+            <numerusform>La moyenne de %n parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of the last %n games</source>
+        <translation>
+            <numerusform>Moyenne de la dernière partie</numerusform>
+            <numerusform>Moyenne des %n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game&apos;s skill is worked out yet.</source>
+        <translation>Le niveau d’aucune partie n’est encore calculé.</translation>
+    </message>
+    <message>
+        <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
+        <translation>Points perdus par choix : %1 dans votre dernière partie, %2 en moyenne sur les dernières, %3 sur toutes vos parties.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::Coach</name>
+    <message>
+        <source>Best play expects %1 more points from here</source>
+        <translation>Le meilleur jeu prévoit encore %1 points</translation>
+    </message>
+    <message>
+        <source>%1 cost about %2 points</source>
+        <translation>%1 a coûté environ %2 points</translation>
+    </message>
+    <message>
+        <source>Best: %1, %2. </source>
+        <translation>Le mieux : %1, %2. </translation>
+    </message>
+    <message>
+        <source>Working out best play...</source>
+        <translation>Calcul du meilleur jeu...</translation>
+    </message>
+    <message>
+        <source>Stopping here</source>
+        <translation>S&apos;arrêter ici</translation>
+    </message>
+    <message>
+        <source>Rolling those dice again</source>
+        <translation>Relancer ces dés</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Marquer %1</translation>
+    </message>
+</context>
+<context>
+    <name>screens::GameOverScreen</name>
+    <message>
+        <source>Your final score was %1</source>
+        <translation>Votre score final : %1</translation>
+    </message>
+    <message>
+        <source>A practice game: it counts in none of your scores.</source>
+        <translation>Une partie d’entraînement&#x202f;: elle ne compte dans aucun de vos scores.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::RollScreen</name>
+    <message>
+        <source>F1 ticks the dice that best play rolls again</source>
+        <translation>F1 coche les dés que le meilleur jeu relance</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Relancer le dé %1</translation>
+    </message>
+    <message>
+        <source>Either change one or more dice or Score your Roll.</source>
+        <translation>Choisissez des dés à relancer ou marquez votre lancer.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::ScoreSheetScreen</name>
+    <message>
+        <source>Category number to score</source>
+        <translation>Numéro de la case à marquer</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>F1 puts best play&apos;s category in the box</source>
+        <translation>F1 met la case du meilleur jeu dans la liste</translation>
+    </message>
+    <message>
+        <source>Please score your roll.</source>
+        <translation>Veuillez marquer votre lancer.</translation>
+    </message>
+    <message>
+        <source>That category already holds a score.</source>
+        <translation>Cette case est déjà remplie.</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,12 @@
 // The built program's command line, run as a user runs it: --help and
 // --version work without any display, a bad command line is refused with a
 // message, and a display that cannot be opened ends the program with one
-// line and exit status 1, not with Qt's abort.
+// line and exit status 1, not with Qt's abort; when that is because a window
+// system is not installed, the line names the package that has it.
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,13 +38,14 @@ QProcessEnvironment environment(const QStringList& variables)
 
 // Runs the program to its end in environment(variables), in an empty folder
 // that must stay empty (no core file).
-Run runGame(const QStringList& arguments, const QStringList& variables = {})
+Run runGame(const QStringList& arguments, const QStringList& variables = {},
+            const QString& program = QStringLiteral(PENTARO_BINARY))
 {
     const QTemporaryDir folder;
     QProcess game;
     game.setProcessEnvironment(environment(variables));
     game.setWorkingDirectory(folder.path());
-    game.start(QStringLiteral(PENTARO_BINARY), arguments);
+    game.start(program, arguments);
     Run run;
     if (!game.waitForFinished(20000)) {
         game.kill();
@@ -59,6 +64,35 @@ Run runGame(const QStringList& arguments, const QStringList& variables = {})
     return run;
 }
 
+// The game on a machine that lacks some of Qt's window systems: a copy of
+// the program whose qt.conf gives it a plugins folder with every platform
+// plugin of Qt's but those left out (file name patterns).
+class GameWithout {
+public:
+    explicit GameWithout(const QStringList& leftOut)
+    {
+        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/platforms"));
+        const QDir own(folder_.path());
+        own.mkpath(QStringLiteral("plugins/platforms"));
+        for (const QString& plugin : plugins.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            if (!QDir::match(leftOut, plugin))
+                QFile::link(plugins.filePath(plugin),
+                            own.filePath(QStringLiteral("plugins/platforms/") + plugin));
+        }
+        QFile conf(own.filePath(QStringLiteral("qt.conf")));
+        if (conf.open(QIODevice::WriteOnly))
+            conf.write("[Paths]\nPlugins = " + own.filePath(QStringLiteral("plugins")).toUtf8() +
+                       '\n');
+        QFile::copy(QStringLiteral(PENTARO_BINARY), program());
+        QFile::setPermissions(program(), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    QString program() const { return folder_.filePath(QStringLiteral("pentaro")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
 const QString summary = QStringLiteral("Pentaro, a five-dice game for the desktop.");
 const QString version = QStringLiteral("Pentaro " PENTARO_VERSION "\n");
 const QString desktopNeeded = QStringLiteral("); Pentaro needs a graphical desktop.\n");
@@ -75,6 +109,8 @@ private slots:
     void refusesBadCommandLine();
     void endsWithOneLineWithoutDisplay_data();
     void endsWithOneLineWithoutDisplay();
+    void namesThePackageOfAMissingWindowSystem_data();
+    void namesThePackageOfAMissingWindowSystem();
     void playsWithQtOptions_data();
     void playsWithQtOptions();
 };
@@ -196,48 +232,103 @@ void TestCommandLine::endsWithOneLineWithoutDisplay()
     QCOMPARE(run.err, QStringLiteral("pentaro: cannot open a display (") + why + desktopNeeded);
 }
 
+void TestCommandLine::namesThePackageOfAMissingWindowSystem_data()
+{
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("line");
+
+    const QStringList noWayland{QStringLiteral("libqwayland-*")};
+    const QString waylandMissing = QStringLiteral(
+        "pentaro: cannot open a display (Qt's window system 'wayland' is not installed; the "
+        "package qt6-wayland has it).\n");
+    QTest::newRow("QT_QPA_PLATFORM=wayland without qt6-wayland")
+        << noWayland << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland")}
+        << waylandMissing;
+    QTest::newRow("wayland first of two, without qt6-wayland")
+        << noWayland << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland;xcb")}
+        << waylandMissing;
+    QTest::newRow("-platform wayland-egl without qt6-wayland")
+        << noWayland << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland-egl")}
+        << QStringList{}
+        << QStringLiteral("pentaro: cannot open a display (Qt's window system 'wayland-egl' is "
+                          "not installed; the package qt6-wayland has it).\n");
+    QTest::newRow("X11, the default, without its plugin")
+        << QStringList{QStringLiteral("libqxcb.so")} << QStringList{}
+        << QStringList{QStringLiteral("DISPLAY=:99999")}
+        << QStringLiteral("pentaro: cannot open a display (Qt's window system 'xcb' is not "
+                          "installed; the package libqt6gui6 has it).\n");
+    // What is installed is not called missing.
+    QTest::newRow("X11 installed, wayland not")
+        << noWayland << QStringList{} << QStringList{QStringLiteral("DISPLAY=:99999")}
+        << QStringLiteral("pentaro: cannot open a display (the X server at :99999 does not "
+                          "answer); Pentaro needs a graphical desktop.\n");
+}
+
+void TestCommandLine::namesThePackageOfAMissingWindowSystem()
+{
+    QFETCH(QStringList, leftOut);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, line);
+
+    const GameWithout game(leftOut);
+    const Run run = runGame(arguments, variables, game.program());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, line);
+}
+
 void TestCommandLine::playsWithQtOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("variables");
-    QTest::addColumn<QString>("errContains");
 
     const QString offscreen = QStringLiteral("offscreen");
     QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), offscreen}
-                               << QStringList{} << QString();
+                               << QStringList{};
     QTest::newRow("--platform, -style=, -reverse")
         << QStringList{QStringLiteral("--platform"), offscreen, QStringLiteral("-style=Fusion"),
                        QStringLiteral("-reverse")}
-        << QStringList{} << QString();
-    // Qt's plugin loader reports while the display opens; the guard holds
-    // those messages back and must hand them on once the display is open.
-    QTest::newRow("messages while the display opens")
-        << QStringList{}
-        << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-                       QStringLiteral("QT_DEBUG_PLUGINS=1")}
-        << QStringLiteral("libqoffscreen.so");
+        << QStringList{};
+    QTest::newRow("QT_QPA_PLATFORM")
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
 }
 
 // Qt's own options pass the command line and reach QApplication: the game
-// starts and keeps running until it is stopped.
+// opens the display they name and keeps running until it is stopped. Qt's
+// plugin loader says (QT_DEBUG_PLUGINS) when it loads the platform; the
+// guard holds such messages back while the display opens and must hand
+// them on once it is open, so that line is the sign that the game is up,
+// however long a loaded machine takes to get there.
 void TestCommandLine::playsWithQtOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
-    QFETCH(QString, errContains);
+    const QString platformLoaded = QStringLiteral("libqoffscreen.so");
 
     QProcess game;
-    game.setProcessEnvironment(environment(variables));
+    game.setProcessEnvironment(
+        environment(variables + QStringList{QStringLiteral("QT_DEBUG_PLUGINS=1")}));
+    game.setReadChannel(QProcess::StandardError);
     game.start(QStringLiteral(PENTARO_BINARY), arguments);
-    const bool ended = game.waitForFinished(1500);
-    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
-    if (!ended) {
-        game.kill();
-        game.waitForFinished();
+    QString err;
+    // The limit only stops a game that hangs before its display is open.
+    for (QDeadlineTimer limit(20000); !err.contains(platformLoaded) &&
+                                      game.state() != QProcess::NotRunning &&
+                                      !limit.hasExpired();) {
+        game.waitForReadyRead(100);
+        err += QString::fromLocal8Bit(game.readAllStandardError());
     }
-    QVERIFY2(!ended, qPrintable(QStringLiteral("the game ended at once:\n") + err));
+    // Up, and still running a moment later.
+    const bool running = err.contains(platformLoaded) && !game.waitForFinished(1000);
+    game.kill();
+    game.waitForFinished();
+    err += QString::fromLocal8Bit(game.readAllStandardError());
+    QVERIFY2(running, qPrintable(QStringLiteral("the game did not come up, or ended:\n") + err));
     QVERIFY2(!err.contains(u"pentaro:"), qPrintable(err));
-    QVERIFY2(err.contains(errContains), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The dice and the per-turn record: how a generator value becomes a face,
-// which dice a roll touches and in what order, and what a reset keeps.
+// which dice a roll touches and in what order, what a reset keeps, and
+// which activation of a roll screen is the turn's first.
 #include "core/game_state.h"
 #include "tests/support/core_fixtures.h"
 #include "tests/support/scripted_sources.h"
@@ -26,6 +27,8 @@ private slots:
     void rerollMarkedRollsMarkedDiceInOrder_data();
     void rerollMarkedRollsMarkedDiceInOrder();
     void resetGameStateKeepsDice();
+    void turnStages_data();
+    void turnStages();
     void reseedFromClockPassesReading_data();
     void reseedFromClockPassesReading();
 };
@@ -150,6 +153,59 @@ void TestGameState::resetGameStateKeepsDice()
     state.resetGameState();
     QCOMPARE(fieldsOf(state), QList<int>({5, 2, 2, 6, 6, 0, 0, 0, 0}));
     QCOMPARE(random.draws, 5);
+    QVERIFY(random.seeds.empty());
+}
+
+void TestGameState::turnStages_data()
+{
+    QTest::addColumn<QStringList>("steps"); // first, second, resume N (rolls left), end, reset
+    QTest::addColumn<QString>("fresh");     // per first and second: y the turn's first, else n
+    QTest::addColumn<QList<int>>("counts"); // firstRollCount, secondRollCount afterwards
+
+    QTest::newRow("a turn's first roll") << QStringList{"first"} << "y" << QList<int>{1, 0};
+    QTest::newRow("back on the first roll")
+        << QStringList{"first", "first", "first"} << "ynn" << QList<int>{3, 0};
+    QTest::newRow("the second roll counts apart")
+        << QStringList{"first", "second", "first", "second"} << "yynn" << QList<int>{2, 2};
+    QTest::newRow("a scoring ends the turn")
+        << QStringList{"first", "second", "end", "first", "second"} << "yyyy" << QList<int>{1, 1};
+    QTest::newRow("New Game ends it too")
+        << QStringList{"first", "second", "reset", "first"} << "yyy" << QList<int>{1, 0};
+    QTest::newRow("resumed on the first roll")
+        << QStringList{"resume 2", "first", "second"} << "ny" << QList<int>{2, 1};
+    QTest::newRow("resumed on the second roll")
+        << QStringList{"resume 1", "second", "first"} << "nn" << QList<int>{2, 2};
+    QTest::newRow("resumed to score after the last roll")
+        << QStringList{"resume 0", "second"} << "n" << QList<int>{1, 2};
+    QTest::newRow("resumed, then scored")
+        << QStringList{"resume 1", "end", "first"} << "y" << QList<int>{1, 0};
+}
+
+void TestGameState::turnStages()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, fresh);
+    QFETCH(QList<int>, counts);
+    ScriptedRandom random;
+    ScriptedClock clock;
+    GameState state(random, clock);
+    QString answers;
+    for (const QString& step : steps) {
+        if (step == u"first")
+            answers += state.enterFirstRoll() ? u'y' : u'n';
+        else if (step == u"second")
+            answers += state.enterSecondRoll() ? u'y' : u'n';
+        else if (step.startsWith(u"resume "))
+            state.resumeTurn(step.mid(7).toInt());
+        else if (step == u"end")
+            state.endTurn();
+        else
+            state.resetGameState();
+    }
+    QCOMPARE(answers, fresh);
+    QCOMPARE(fieldsOf(state).mid(5, 2), counts);
+    // The stages touch neither the dice nor the generator.
+    QCOMPARE(random.draws, 0);
     QVERIFY(random.seeds.empty());
 }
 

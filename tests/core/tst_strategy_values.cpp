@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The strategy's values against an enumeration of best play written
-// straight from the rules, on games with one or two categories left. The
+// straight from the rules, on games with one or two categories left, among
+// them every game with one or two upper categories left whose bonus is just
+// in reach, just out of it, or one point away. The
 // enumeration shares nothing with the strategy but the rules engine: it
 // rolls every ordered set of dice, tries every mask of dice to roll again,
 // and scores every category through scoreCategory and recomputeTotals on a
@@ -236,6 +238,51 @@ Setup setupOf(const QList<int>& open, int upper, PentaroBox box)
     return {{setup.sheet, setup.closed12}, Situation::of(setup.sheet, state)};
 }
 
+// The points of the filled upper categories (by face) that add up to
+// `total`, each a whole number of its dice, at most five: the higher faces
+// first. None when no such cells exist.
+std::optional<std::map<int, int>> upperCells(QList<int> faces, int total)
+{
+    if (faces.isEmpty())
+        return total == 0 ? std::optional<std::map<int, int>>(std::map<int, int>{}) : std::nullopt;
+    const int face = faces.takeLast();
+    for (int dice = std::min(5, total / face); dice >= 0; --dice) {
+        if (auto rest = upperCells(faces, total - face * dice)) {
+            (*rest)[face] = face * dice;
+            return rest;
+        }
+    }
+    return std::nullopt;
+}
+
+// Every category filled but the open upper ones, the filled upper cells as
+// dice would score them, adding up to `upper`; the lower ones 0 and 12
+// closed.
+std::optional<Setup> upperSetupOf(const QList<int>& open, int upper)
+{
+    QList<int> filled;
+    for (int face = 1; face <= 6; ++face) {
+        if (!open.contains(face))
+            filled << face;
+    }
+    const auto cells = upperCells(filled, upper);
+    if (!cells)
+        return std::nullopt;
+    Setup setup;
+    for (int n = 1; n <= categoryCount; ++n) {
+        if (!open.contains(n))
+            setup.node.sheet.category(n) = cellText(n <= 6 ? cells->at(n) : 0);
+    }
+    setup.node.sheet.recomputeTotals();
+    setup.node.closed12 = closed12Marker;
+    pentaro::testing::ScriptedRandom random;
+    pentaro::testing::ScriptedClock clock;
+    GameState state(random, clock);
+    state.closed12 = closed12Marker;
+    setup.situation = Situation::of(setup.node.sheet, state);
+    return setup;
+}
+
 Dice diceOf(const QList<int>& faces)
 {
     Dice dice{};
@@ -259,6 +306,8 @@ private slots:
     void turnStartMatchesEnumeration();
     void positionMatchesEnumeration_data();
     void positionMatchesEnumeration();
+    void bonusInReachMatchesEnumeration_data();
+    void bonusInReachMatchesEnumeration();
 };
 
 void TestStrategyValues::turnStartMatchesEnumeration_data()
@@ -354,6 +403,54 @@ void TestStrategyValues::positionMatchesEnumeration()
             QVERIFY2(std::abs(*actual - *expected) < tolerance,
                      qPrintable(QString("category %1").arg(n)));
     }
+}
+
+void TestStrategyValues::bonusInReachMatchesEnumeration_data()
+{
+    QTest::addColumn<QList<int>>("open"); // the open upper categories; all else filled
+    QTest::addColumn<int>("upper");
+    const std::array<const char*, 7> names = {"",      "ones",  "twos", "threes",
+                                              "fours", "fives", "sixes"};
+    std::vector<QList<int>> opens;
+    for (int a = 1; a <= 6; ++a) {
+        opens.push_back({a});
+        for (int b = a + 1; b <= 6; ++b)
+            opens.push_back({a, b});
+    }
+    for (const QList<int>& open : opens) {
+        int most = 0; // what five dice in each open category add
+        for (const int face : open)
+            most += 5 * face;
+        // Just out of reach, just in reach (five dice each), one over, and
+        // one point short of the bonus.
+        const int edge = upperBonusThreshold - most;
+        for (const int upper : {edge - 1, edge, edge + 1, upperBonusThreshold - 1}) {
+            if (upper < 0 || !upperSetupOf(open, upper))
+                continue;
+            const QString what = open.size() == 1
+                                     ? QString::fromLatin1(names[std::size_t(open[0])])
+                                     : QStringLiteral("%1 and %2")
+                                           .arg(QLatin1String(names[std::size_t(open[0])]),
+                                                QLatin1String(names[std::size_t(open[1])]));
+            QTest::addRow("%s open, %d in the upper", qPrintable(what), upper) << open << upper;
+        }
+    }
+}
+
+void TestStrategyValues::bonusInReachMatchesEnumeration()
+{
+    QFETCH(QList<int>, open);
+    QFETCH(int, upper);
+    const std::optional<Setup> setup = upperSetupOf(open, upper);
+    QVERIFY(setup);
+    QCOMPARE(cellValue(setup->node.sheet.Tot), upper);
+    Enumeration enumeration;
+    const double expected = enumeration.value(setup->node);
+    const double actual = strategy().expectedAtTurnStart(setup->situation);
+    QVERIFY2(std::abs(actual - expected) < tolerance,
+             qPrintable(QString("strategy %1, enumeration %2")
+                            .arg(actual, 0, 'f', 6)
+                            .arg(expected, 0, 'f', 6)));
 }
 
 QTEST_GUILESS_MAIN(TestStrategyValues)

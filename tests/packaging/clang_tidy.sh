@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pentaro Team
 # Runs clang-tidy, with the checks in the top-level .clang-tidy, over the
-# game's own sources (core, storage, toolkit, screens, app) as the build compiles them.
+# game's own sources (core, storage, toolkit, screens, history, app) as the build compiles them.
 # Any finding fails.
 # Usage: clang_tidy.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pentaro Team
-# Runs cppcheck over the game's own sources (core, storage, toolkit, screens, app) as
+# Runs cppcheck over the game's own sources (core, storage, toolkit, screens, history, app) as
 # the build compiles them. Any finding not suppressed in
 # cppcheck-suppressions.txt (or inline, with its reason) fails.
 # Usage: cppcheck.sh SOURCE_DIR BUILD_DIR

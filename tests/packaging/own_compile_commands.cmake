@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pentaro Team
 # Writes OUT with the entries of the build's compile_commands.json IN whose
-# file is one of the game's own sources (SOURCE/{core,storage,toolkit,screens,app}/*.cpp),
+# file is one of the game's own sources (SOURCE/{core,storage,toolkit,screens,history,app}/*.cpp),
 # so that the static checks read neither tests nor generated files.
 # Usage: cmake -DIN=... -DOUT=... -DSOURCE=... -P own_compile_commands.cmake
 file(READ "${IN}" all)
@@ -13,7 +13,7 @@ math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
     string(JSON entry GET "${all}" ${i})
     string(JSON path GET "${entry}" file)
-    if(path MATCHES "^${root}/(core|storage|toolkit|screens|app)/[^/]+\\.cpp$")
+    if(path MATCHES "^${root}/(core|storage|toolkit|screens|history|app)/[^/]+\\.cpp$")
         if(n GREATER 0)
             string(APPEND kept ",\n")
         endif()

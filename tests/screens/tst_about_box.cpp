@@ -32,7 +32,7 @@ private:
     void openAbout()
     {
         STEP(f->startGame("35126"));
-        STEP(f->clickBarItem(f->dice(), "abt"));
+        STEP(f->clickBarItem(f->firstRoll(), "abt"));
         QVERIFY(f->forms.about.isLoaded());
         QCOMPARE(f->active(), &f->forms.about());
     }
@@ -45,7 +45,7 @@ void TestAboutBox::opensInFrontOfTheFirstRoll()
     STEP(f->startGame("35126"));
     QVERIFY(!f->forms.about.isLoaded());
     const int draws = f->random.draws;
-    STEP(f->clickBarItem(f->dice(), "abt"));
+    STEP(f->clickBarItem(f->firstRoll(), "abt"));
 
     screens::AboutBox& about = f->forms.about();
     QCOMPARE(f->active(), &about);
@@ -116,10 +116,10 @@ void TestAboutBox::closingReturnsToTheRoll()
 {
     QFETCH(bool, closeBox);
     STEP(f->startGame("35126"));
-    f->click(control<QCheckBox>(f->dice(), "Check5"));
-    f->click(control<QCheckBox>(f->dice(), "Check3"));
-    QVERIFY(control<QCheckBox>(f->dice(), "Check3")->isChecked());
-    STEP(f->clickBarItem(f->dice(), "abt"));
+    f->click(control<QCheckBox>(f->firstRoll(), "Check5"));
+    f->click(control<QCheckBox>(f->firstRoll(), "Check3"));
+    QVERIFY(control<QCheckBox>(f->firstRoll(), "Check3")->isChecked());
+    STEP(f->clickBarItem(f->firstRoll(), "abt"));
     QCOMPARE(f->active(), &f->forms.about());
     const int draws = f->random.draws;
     const std::size_t seeds = f->random.seeds.size();
@@ -133,16 +133,17 @@ void TestAboutBox::closingReturnsToTheRoll()
     QVERIFY(f->forms.about().isHidden());
     // The first-roll screen activates again: it reseeds, but rolls nothing
     // and clears the marks.
-    QCOMPARE(f->active(), &f->dice());
+    QCOMPARE(f->active(), &f->firstRoll());
     QCOMPARE(f->state.firstRollCount, 2);
     QCOMPARE(f->random.seeds.size(), seeds + 1);
     QCOMPARE(f->random.draws, draws);
     QCOMPARE(diceDigits(f->state), QString("35126"));
-    QCOMPARE(shownDigits(f->dice().dieFaces()), QString("35126"));
-    for (QCheckBox* mark :
-         {control<QCheckBox>(f->dice(), "Check1"), control<QCheckBox>(f->dice(), "Check2"),
-          control<QCheckBox>(f->dice(), "Check3"), control<QCheckBox>(f->dice(), "Check4"),
-          control<QCheckBox>(f->dice(), "Check5")})
+    QCOMPARE(shownDigits(f->firstRoll().dieFaces()), QString("35126"));
+    for (QCheckBox* mark : {control<QCheckBox>(f->firstRoll(), "Check1"),
+                            control<QCheckBox>(f->firstRoll(), "Check2"),
+                            control<QCheckBox>(f->firstRoll(), "Check3"),
+                            control<QCheckBox>(f->firstRoll(), "Check4"),
+                            control<QCheckBox>(f->firstRoll(), "Check5")})
         QVERIFY2(!mark->isChecked(), qPrintable(mark->objectName()));
     QCOMPARE(formsOnScreen(), QStringList({"back", "dice"}));
 }
@@ -151,12 +152,12 @@ void TestAboutBox::aboutAgainBringsItToTheFront()
 {
     STEP(openAbout());
     const QPointer<screens::AboutBox> box = &f->forms.about();
-    f->click(f->control(f->dice(), "Label6"));
-    QCOMPARE(f->active(), &f->dice());
+    f->click(f->control(f->firstRoll(), "Label6"));
+    QCOMPARE(f->active(), &f->firstRoll());
     QVERIFY(box->isVisible());
     const int draws = f->random.draws;
 
-    STEP(f->clickBarItem(f->dice(), "abt"));
+    STEP(f->clickBarItem(f->firstRoll(), "abt"));
     QVERIFY(box);
     QCOMPARE(&f->forms.about(), box.data());
     QCOMPARE(f->active(), box.data());
@@ -166,7 +167,7 @@ void TestAboutBox::aboutAgainBringsItToTheFront()
 
     // Hidden by Ok, the same box comes back by the next About...
     STEP(f->press(*box, "Command1"));
-    STEP(f->clickBarItem(f->dice(), "abt"));
+    STEP(f->clickBarItem(f->firstRoll(), "abt"));
     QCOMPARE(&f->forms.about(), box.data());
     QCOMPARE(f->active(), box.data());
 }
@@ -174,15 +175,15 @@ void TestAboutBox::aboutAgainBringsItToTheFront()
 void TestAboutBox::newGameLeavesItOpen()
 {
     STEP(openAbout());
-    f->click(f->control(f->dice(), "Label6"));
-    QCOMPARE(f->active(), &f->dice());
-    STEP(f->chooseMenuItem(f->dice(), "fl", "ng"));
+    f->click(f->control(f->firstRoll(), "Label6"));
+    QCOMPARE(f->active(), &f->firstRoll());
+    STEP(f->chooseMenuItem(f->firstRoll(), "fl", "ng"));
 
-    QCOMPARE(f->active(), &f->forms.Form1());
+    QCOMPARE(f->active(), &f->forms.title());
     QCOMPARE(formsOnScreen(), QStringList({"Form1", "about", "back"}));
     // Its Ok still only hides it, and hands back to the title screen.
     STEP(f->press(f->forms.about(), "Command1"));
-    QCOMPARE(f->active(), &f->forms.Form1());
+    QCOMPARE(f->active(), &f->forms.title());
     QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
 }
 

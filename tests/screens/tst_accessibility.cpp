@@ -185,12 +185,12 @@ void TestAccessibility::formNames()
     ProgramFixture f;
     f.forms.start();
     const std::map<QString, std::function<QWidget&()>> load = {
-        {"Form1", [&]() -> QWidget& { return f.forms.Form1(); }},
-        {"back", [&]() -> QWidget& { return f.forms.back(); }},
-        {"dice", [&]() -> QWidget& { return f.forms.dice(); }},
-        {"dice1", [&]() -> QWidget& { return f.forms.dice1(); }},
-        {"dice2", [&]() -> QWidget& { return f.forms.dice2(); }},
-        {"ending", [&]() -> QWidget& { return f.forms.ending(); }},
+        {"Form1", [&]() -> QWidget& { return f.forms.title(); }},
+        {"back", [&]() -> QWidget& { return f.forms.backdrop(); }},
+        {"dice", [&]() -> QWidget& { return f.forms.firstRoll(); }},
+        {"dice1", [&]() -> QWidget& { return f.forms.secondRoll(); }},
+        {"dice2", [&]() -> QWidget& { return f.forms.sheet(); }},
+        {"ending", [&]() -> QWidget& { return f.forms.gameOver(); }},
         {"about", [&]() -> QWidget& { return f.forms.about(); }}};
     QWidget& shown = load.at(form)();
     QCOMPARE(shown.objectName(), form);
@@ -234,11 +234,11 @@ void TestAccessibility::gameOverDiceStayOutOfTheTree()
 {
     ProgramFixture f;
     STEP(f.reachGameOver("31452", "11111", "66666"));
-    for (QAccessibleInterface* face : accessibleTree(f.ending())) {
+    for (QAccessibleInterface* face : accessibleTree(f.gameOver())) {
         QVERIFY2(!qobject_cast<const tk::Shape*>(face->object()),
                  qPrintable(face->object()->objectName()));
     }
-    QVERIFY(pictureNames(f.ending()).isEmpty());
+    QVERIFY(pictureNames(f.gameOver()).isEmpty());
 }
 
 void TestAccessibility::markBoxes_data()
@@ -257,14 +257,14 @@ void TestAccessibility::markBoxes()
     QFETCH(int, die);
     ProgramFixture f;
     f.goToTheGame("62114");
-    auto* check = control<QCheckBox>(f.dice(), box);
+    auto* check = control<QCheckBox>(f.firstRoll(), box);
     QVERIFY(check);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(check);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::CheckBox);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Roll die %1 again").arg(die));
     QCOMPARE(check->text(), QStringLiteral("Die %1").arg(die));
-    QVERIFY(accessibleTree(f.dice()).contains(face));
+    QVERIFY(accessibleTree(f.firstRoll()).contains(face));
 }
 
 void TestAccessibility::sheetCells_data()
@@ -293,8 +293,8 @@ void TestAccessibility::sheetCells()
     if (category.isEmpty())
         STEP(f.step("dice/Command3"));
     else
-        STEP(f.scoreAs(f.dice(), qPrintable(category)));
-    const QStringList names = namesInTree(f.dice2());
+        STEP(f.scoreAs(f.firstRoll(), qPrintable(category)));
+    const QStringList names = namesInTree(f.sheet());
     for (const QString& name : spoken)
         QVERIFY2(names.contains(name), qPrintable(name + " not in " + names.join(", ")));
 }
@@ -325,14 +325,14 @@ void TestAccessibility::messageBox()
 void TestAccessibility::coachLineAnnouncesItsChange()
 {
     ProgramFixture f;
-    f.forms.coach().useStrategy(strategy_);
+    f.forms.bestPlay().useStrategy(strategy_);
     f.goToTheGame("62114");
-    auto* line = control<QLabel>(f.dice(), "coachLine");
+    auto* line = control<QLabel>(f.firstRoll(), "coachLine");
     QVERIFY(line);
     const NameChangeRecorder recorder;
     NameChangeRecorder::clear();
     const QString before = line->text();
-    QTest::keyClick(&f.dice(), Qt::Key_F1);
+    QTest::keyClick(&f.firstRoll(), Qt::Key_F1);
     QVERIFY(line->text() != before);
     QCOMPARE(spokenName(line), line->text());
     VERIFY_NAME_CHANGE_RAISED(line);
@@ -344,12 +344,12 @@ void TestAccessibility::finalScoreAnnouncesItself()
     const NameChangeRecorder recorder;
     NameChangeRecorder::clear();
     STEP(f.reachGameOver("31452", "11111", "66666"));
-    auto* score = control<QLabel>(f.ending(), "gt");
+    auto* score = control<QLabel>(f.gameOver(), "gt");
     QVERIFY(score);
-    const QString total = QString::fromStdString(f.sheet.gt);
+    const QString total = QString::fromStdString(f.scoreSheet.gt);
     QVERIFY(!total.isEmpty());
     QCOMPARE(spokenName(score), QStringLiteral("Your final score was %1").arg(total));
-    QVERIFY(accessibleTree(f.ending()).contains(QAccessible::queryAccessibleInterface(score)));
+    QVERIFY(accessibleTree(f.gameOver()).contains(QAccessible::queryAccessibleInterface(score)));
     VERIFY_NAME_CHANGE_RAISED(score);
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/core_fixtures.h"
 #include "tests/support/program_fixture.h"
 
+#include "core/game_review.h"
 #include "core/strategy.h"
 #include "screens/coach.h"
 #include "screens/roll_screens.h"
@@ -39,7 +40,7 @@ struct CoachGame : ProgramFixture {
     explicit CoachGame(std::shared_ptr<const Strategy> strategy)
     {
         if (strategy)
-            forms.coach().useStrategy(std::move(strategy));
+            forms.bestPlay().useStrategy(std::move(strategy));
     }
 
     // The title screen, then the first roll of the given faces.
@@ -47,8 +48,8 @@ struct CoachGame : ProgramFixture {
     {
         forms.start();
         random.queueFaces(faces);
-        click(control<QPushButton>(forms.Form1(), "Command1"));
-        return forms.dice();
+        click(control<QPushButton>(forms.title(), "Command1"));
+        return forms.firstRoll();
     }
 
     void tick(screens::RollScreen& screen, const DiceMarks& marks) { screen.setMarks(marks); }
@@ -98,12 +99,21 @@ struct CheapChoice {
     double cost = 0.0;
 };
 
+// What the review calls a small slip, by the cost as it writes it.
 bool isCheap(const std::optional<double>& cost)
 {
-    return cost && *cost > 0.0 && *cost < 1.0;
+    return cost && classOfCost(*cost) == ChoiceClass::SmallSlip;
 }
 
-std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scoring)
+// Under a point, but written "1.0": the review calls it a mistake.
+bool isWrittenAsAPoint(const std::optional<double>& cost)
+{
+    return cost && *cost < smallSlipLimit && classOfCost(*cost) == ChoiceClass::Mistake;
+}
+
+// The first choice on a first roll whose cost the predicate takes.
+template <class Predicate>
+std::optional<CheapChoice> findChoice(const Strategy& strategy, bool scoring, Predicate wanted)
 {
     ScriptedRandom random;
     ScriptedClock clock;
@@ -120,7 +130,7 @@ std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scorin
         if (scoring) {
             const CategoryHint hint = strategy.adviseCategory(sheet, state);
             for (int n = 1; n <= categoryCount; ++n) {
-                if (isCheap(hint.cost(n)))
+                if (wanted(hint.cost(n)))
                     return CheapChoice{roll, {}, n, *hint.cost(n)};
             }
             continue;
@@ -130,11 +140,45 @@ std::optional<CheapChoice> findCheapChoice(const Strategy& strategy, bool scorin
             DiceMarks marks{};
             for (std::size_t k = 0; k < 5; ++k)
                 marks[k] = (mask >> k & 1u) != 0;
-            if (isCheap(hint.cost(marks)))
+            if (wanted(hint.cost(marks)))
                 return CheapChoice{roll, marks, 0, *hint.cost(marks)};
         }
     }
     return std::nullopt;
+}
+
+// Asks for best play on the choice's first roll, then makes the choice and
+// gives the coach's line on the screen that follows it: the second roll
+// after the dice are rolled again, the next turn's first roll after the
+// category is scored (and the sheet closed).
+void playAfterF1(CoachGame& game, const CheapChoice& choice, bool scoring, QLabel*& line)
+{
+    const auto& r = choice.roll;
+    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
+    QTest::keyClick(&dice, Qt::Key_F1);
+    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
+    if (!scoring) {
+        markAs(dice, choice.marks);
+        QCOMPARE(shownMarks(dice), choice.marks);
+        game.random.queueFaces({1, 1, 1, 1, 1});
+        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
+        QCOMPARE(game.program.activeForm(), &game.forms.secondRoll());
+        line = control<QLabel>(game.forms.secondRoll(), "coachLine");
+        return;
+    }
+    markAs(dice, {});
+    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
+    auto* combo = control<QComboBox>(sheet, "Combo1");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QString::number(choice.category));
+    game.random.queueFaces({2, 3, 4, 5, 6});
+    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
+    QCOMPARE(game.scoreSheet.category(choice.category).empty(), false);
+    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
+    QCOMPARE(game.program.activeForm(), &dice);
+    QCOMPARE(game.state.firstRollCount, 2);
+    line = control<QLabel>(dice, "coachLine");
 }
 
 } // namespace
@@ -159,6 +203,8 @@ private slots:
     void remarkEndsWithTheGameItIsAbout();
     void costlyChoicePointedOutOnce();
     void noRemarkUnlessAsked();
+    void choiceWrittenAsAPointRemarkedOn_data();
+    void choiceWrittenAsAPointRemarkedOn();
     void cheapChoiceNotRemarkedOn_data();
     void cheapChoiceNotRemarkedOn();
 
@@ -173,18 +219,19 @@ void TestCoach::silentWithoutF1()
     game.tick(dice, {true, true, false, false, false});
     game.random.queueFaces({5, 1});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    ProgramFixture::click(control<QPushButton>(game.forms.dice1(), "Command3"));
-    for (QWidget* form : {static_cast<QWidget*>(&dice), static_cast<QWidget*>(&game.forms.dice1()),
-                          static_cast<QWidget*>(&game.forms.dice2())}) {
+    ProgramFixture::click(control<QPushButton>(game.forms.secondRoll(), "Command3"));
+    for (QWidget* form :
+         {static_cast<QWidget*>(&dice), static_cast<QWidget*>(&game.forms.secondRoll()),
+          static_cast<QWidget*>(&game.forms.sheet())}) {
         auto* line = form->findChild<QLabel*>(QStringLiteral("coachLine"));
         QVERIFY(line);
         QVERIFY2(line->isHidden(), qPrintable(form->objectName()));
     }
     QVERIFY(control<QPushButton>(dice, "Command1")->toolTip().contains(QLatin1String("F1")));
-    QVERIFY(control<QPushButton>(game.forms.dice1(), "Command1")
+    QVERIFY(control<QPushButton>(game.forms.secondRoll(), "Command1")
                 ->toolTip()
                 .contains(QLatin1String("F1")));
-    QVERIFY(control<QPushButton>(game.forms.dice2(), "Command1")
+    QVERIFY(control<QPushButton>(game.forms.sheet(), "Command1")
                 ->toolTip()
                 .contains(QLatin1String("F1")));
 }
@@ -204,14 +251,14 @@ void TestCoach::firstRollHint()
     game.forms.start();
     for (const int face : roll)
         game.random.queueFaces({face});
-    ProgramFixture::click(control<QPushButton>(game.forms.Form1(), "Command1"));
-    screens::FirstRollScreen& dice = game.forms.dice();
+    ProgramFixture::click(control<QPushButton>(game.forms.title(), "Command1"));
+    screens::FirstRollScreen& dice = game.forms.firstRoll();
     const auto before = game.state.dice();
     const int draws = game.random.draws;
 
     QTest::keyClick(&dice, Qt::Key_F1);
 
-    const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 2);
+    const RerollHint hint = strategy_->adviseReroll(game.scoreSheet, game.state, 2);
     QCOMPARE(shownMarks(dice), hint.best);
     QCOMPARE(control<QLabel>(dice, "coachLine")->text(), expectation(hint.bestValue));
     QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
@@ -238,9 +285,9 @@ void TestCoach::secondRollHint()
     game.tick(dice, {true, true, true, false, false});
     game.random.queueFaces({6, 2, 6});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    screens::SecondRollScreen& dice1 = game.forms.dice1();
+    screens::SecondRollScreen& dice1 = game.forms.secondRoll();
     QTest::keyClick(&dice1, Qt::Key_F1);
-    const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 1);
+    const RerollHint hint = strategy_->adviseReroll(game.scoreSheet, game.state, 1);
     QCOMPARE(shownMarks(dice1), hint.best);
     QCOMPARE(control<QLabel>(dice1, "coachLine")->text(), expectation(hint.bestValue));
 }
@@ -248,20 +295,20 @@ void TestCoach::secondRollHint()
 void TestCoach::sheetHint()
 {
     CoachGame game(strategy_);
-    game.sheet.chance = "20";
-    game.sheet.recomputeTotals();
+    game.scoreSheet.chance = "20";
+    game.scoreSheet.recomputeTotals();
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
     ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
     QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
-    const CategoryHint hint = strategy_->adviseCategory(game.sheet, game.state);
+    const CategoryHint hint = strategy_->adviseCategory(game.scoreSheet, game.state);
     QVERIFY(hint.best != 0);
     QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QString::number(hint.best));
     QCOMPARE(control<QLabel>(sheet, "coachLine")->text(),
              QStringLiteral("Best: %1, %2. ").arg(hint.best).arg(screens::categoryName(hint.best)) +
                  expectation(hint.bestValue));
     // The player still presses OK: nothing is scored yet.
-    QCOMPARE(game.sheet.category(hint.best), std::string());
+    QCOMPARE(game.scoreSheet.category(hint.best), std::string());
     QCOMPARE(game.state.firstRollCount, 1);
 }
 
@@ -270,7 +317,7 @@ void TestCoach::noSheetHintWhileViewing()
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
     ProgramFixture::click(control<QPushButton>(dice, "Command2"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
     QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
     QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QString());
     QVERIFY(control<QLabel>(sheet, "coachLine")->isHidden());
@@ -284,9 +331,9 @@ void TestCoach::hintAskedBeforeReady()
     QCOMPARE(control<QLabel>(dice, "coachLine")->text(),
              QStringLiteral("Working out best play..."));
     QCOMPARE(shownMarks(dice), DiceMarks{});
-    QSignalSpy ready(&game.forms.coach(), &screens::Coach::ready);
+    QSignalSpy ready(&game.forms.bestPlay(), &screens::BestPlay::ready);
     QVERIFY(ready.wait(60000));
-    const RerollHint hint = strategy_->adviseReroll(game.sheet, game.state, 2);
+    const RerollHint hint = strategy_->adviseReroll(game.scoreSheet, game.state, 2);
     QCOMPARE(shownMarks(dice), hint.best);
     QCOMPARE(control<QLabel>(dice, "coachLine")->text(), expectation(hint.bestValue));
 }
@@ -298,12 +345,12 @@ void TestCoach::costlyChoicePointedOutOnce()
     QTest::keyClick(&dice, Qt::Key_F1);
     // Throwing five of a kind away costs far more than a point.
     const DiceMarks all{true, true, true, true, true};
-    const double cost = *strategy_->adviseReroll(game.sheet, game.state, 2).cost(all);
+    const double cost = *strategy_->adviseReroll(game.scoreSheet, game.state, 2).cost(all);
     QVERIFY(cost > 1.0);
     game.tick(dice, all);
     game.random.queueFaces({1, 2, 3, 5, 6});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    screens::SecondRollScreen& dice1 = game.forms.dice1();
+    screens::SecondRollScreen& dice1 = game.forms.secondRoll();
     QCOMPARE(control<QLabel>(dice1, "coachLine")->text(),
              QStringLiteral("Rolling those dice again cost about %1 points").arg(cost, 0, 'f', 1));
     QVERIFY(!control<QLabel>(dice1, "coachLine")->isHidden());
@@ -311,14 +358,14 @@ void TestCoach::costlyChoicePointedOutOnce()
     // Score it. The next turn opens on five sixes; following best play
     // there (stop and score) draws no remark anywhere.
     ProgramFixture::click(control<QPushButton>(dice1, "Command3"));
-    control<QComboBox>(game.forms.dice2(), "Combo1")->setEditText(QStringLiteral("13"));
+    control<QComboBox>(game.forms.sheet(), "Combo1")->setEditText(QStringLiteral("13"));
     game.random.queueFaces({6, 6, 6, 6, 6});
-    ProgramFixture::click(control<QPushButton>(game.forms.dice2(), "Command1"));
-    ProgramFixture::click(control<QPushButton>(game.forms.dice2(), "Command2"));
+    ProgramFixture::click(control<QPushButton>(game.forms.sheet(), "Command1"));
+    ProgramFixture::click(control<QPushButton>(game.forms.sheet(), "Command2"));
     QTest::keyClick(&dice, Qt::Key_F1);
     QCOMPARE(shownMarks(dice), DiceMarks{});
     ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    QVERIFY(control<QLabel>(game.forms.dice2(), "coachLine")->isHidden());
+    QVERIFY(control<QLabel>(game.forms.sheet(), "coachLine")->isHidden());
 }
 
 void TestCoach::noRemarkUnlessAsked()
@@ -328,7 +375,31 @@ void TestCoach::noRemarkUnlessAsked()
     game.tick(dice, {true, true, true, true, true});
     game.random.queueFaces({1, 2, 3, 5, 6});
     ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-    QVERIFY(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden());
+    QVERIFY(control<QLabel>(game.forms.secondRoll(), "coachLine")->isHidden());
+}
+
+void TestCoach::choiceWrittenAsAPointRemarkedOn_data()
+{
+    QTest::addColumn<bool>("scoring");
+    QTest::newRow("dice rolled again") << false;
+    QTest::newRow("category scored") << true;
+}
+
+// A choice that costs a little under a point is written "1.0" and called a
+// mistake by the review: the coach, once asked, points it out as such.
+void TestCoach::choiceWrittenAsAPointRemarkedOn()
+{
+    QFETCH(bool, scoring);
+    const std::optional<CheapChoice> choice = findChoice(*strategy_, scoring, isWrittenAsAPoint);
+    QVERIFY2(choice, "no choice on a first roll costs between 0.95 and 1 point");
+    CoachGame game(strategy_);
+    QLabel* line = nullptr;
+    STEP(playAfterF1(game, *choice, scoring, line));
+    QCOMPARE(line->text(), scoring
+                               ? QStringLiteral("Scoring %1 cost about 1.0 points")
+                                     .arg(screens::categoryName(choice->category))
+                               : QStringLiteral("Rolling those dice again cost about 1.0 points"));
+    QVERIFY(!line->isHidden());
 }
 
 void TestCoach::cheapChoiceNotRemarkedOn_data()
@@ -343,40 +414,14 @@ void TestCoach::cheapChoiceNotRemarkedOn_data()
 void TestCoach::cheapChoiceNotRemarkedOn()
 {
     QFETCH(bool, scoring);
-    const std::optional<CheapChoice> choice = findCheapChoice(*strategy_, scoring);
+    const std::optional<CheapChoice> choice = findChoice(*strategy_, scoring, isCheap);
     QVERIFY2(choice, "no choice on a first roll costs between 0 and 1 point");
     qInfo("first roll %d%d%d%d%d, choice costs %.3f points", choice->roll[0], choice->roll[1],
           choice->roll[2], choice->roll[3], choice->roll[4], choice->cost);
     CoachGame game(strategy_);
-    const auto& r = choice->roll;
-    screens::FirstRollScreen& dice = game.firstRoll({r[0], r[1], r[2], r[3], r[4]});
-    QTest::keyClick(&dice, Qt::Key_F1);
-    QVERIFY(!control<QLabel>(dice, "coachLine")->isHidden());
-
-    if (!scoring) {
-        markAs(dice, choice->marks);
-        QCOMPARE(shownMarks(dice), choice->marks);
-        game.random.queueFaces({1, 1, 1, 1, 1});
-        ProgramFixture::click(control<QPushButton>(dice, "Command1"));
-        QCOMPARE(game.program.activeForm(), &game.forms.dice1());
-        QVERIFY2(control<QLabel>(game.forms.dice1(), "coachLine")->isHidden(),
-                 qPrintable(control<QLabel>(game.forms.dice1(), "coachLine")->text()));
-        return;
-    }
-    markAs(dice, {});
-    ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
-    auto* combo = control<QComboBox>(sheet, "Combo1");
-    combo->lineEdit()->clear();
-    QTest::keyClicks(combo->lineEdit(), QString::number(choice->category));
-    game.random.queueFaces({2, 3, 4, 5, 6});
-    ProgramFixture::click(control<QPushButton>(sheet, "Command1"));
-    QCOMPARE(game.sheet.category(choice->category).empty(), false);
-    ProgramFixture::click(control<QPushButton>(sheet, "Command2"));
-    QCOMPARE(game.program.activeForm(), &dice);
-    QCOMPARE(game.state.firstRollCount, 2);
-    QVERIFY2(control<QLabel>(dice, "coachLine")->isHidden(),
-             qPrintable(control<QLabel>(dice, "coachLine")->text()));
+    QLabel* line = nullptr;
+    STEP(playAfterF1(game, *choice, scoring, line));
+    QVERIFY2(line->isHidden(), qPrintable(line->text()));
 }
 
 void TestCoach::lateHintAnswersOnlyItsQuestion_data()
@@ -401,13 +446,13 @@ void TestCoach::lateHintAnswersOnlyItsQuestion()
     screens::FirstRollScreen& dice = game.firstRoll({1, 2, 3, 4, 5});
     if (onSheet) {
         ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-        QTest::keyClick(control<QComboBox>(game.forms.dice2(), "Combo1"), Qt::Key_F1);
+        QTest::keyClick(control<QComboBox>(game.forms.sheet(), "Combo1"), Qt::Key_F1);
     } else {
         QTest::keyClick(&dice, Qt::Key_F1);
     }
     game.random.queueFaces({6, 6, 6, 6, 6});
     game.play(meanwhile);
-    QSignalSpy ready(&game.forms.coach(), &screens::Coach::ready);
+    QSignalSpy ready(&game.forms.bestPlay(), &screens::BestPlay::ready);
     QVERIFY(ready.wait(60000));
     QCoreApplication::processEvents();
     const auto* line = control<QLabel>(*game.form(form), "coachLine");
@@ -415,7 +460,7 @@ void TestCoach::lateHintAnswersOnlyItsQuestion()
              qPrintable(line->text()));
     QVERIFY2(!line->text().contains(QStringLiteral("expects")), qPrintable(line->text()));
     if (onSheet)
-        QCOMPARE(control<QComboBox>(game.forms.dice2(), "Combo1")->currentText(), QString());
+        QCOMPARE(control<QComboBox>(game.forms.sheet(), "Combo1")->currentText(), QString());
     else
         QCOMPARE(shownMarks(dice), DiceMarks{});
 }
@@ -435,7 +480,7 @@ void TestCoach::sheetLineEndsWithItsRoll()
     CoachGame game(strategy_);
     screens::FirstRollScreen& dice = game.firstRoll({2, 2, 3, 3, 3});
     ProgramFixture::click(control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game.forms.dice2();
+    screens::ScoreSheetScreen& sheet = game.forms.sheet();
     QTest::keyClick(control<QComboBox>(sheet, "Combo1"), Qt::Key_F1);
     QVERIFY(!control<QLabel>(sheet, "coachLine")->isHidden());
     game.random.queueFaces({1, 1, 4, 5, 6});
@@ -450,13 +495,14 @@ void TestCoach::remarkEndsWithTheGameItIsAbout()
 {
     CoachGame game(strategy_);
     for (int n = 1; n <= 11; ++n)
-        game.sheet.category(n) = cellText(n == 11 ? 40 : 3 * n);
-    game.sheet.pentaro = "50";
-    game.sheet.recomputeTotals();
+        game.scoreSheet.category(n) = cellText(n == 11 ? 40 : 3 * n);
+    game.scoreSheet.pentaro = "50";
+    game.scoreSheet.recomputeTotals();
     screens::FirstRollScreen& dice = game.firstRoll({4, 4, 4, 4, 4});
     QTest::keyClick(&dice, Qt::Key_F1);
     // Chance instead of a hundred more on 12: costly.
-    const double cost = *strategy_->adviseCategory(game.sheet, game.state).cost(chanceCategory);
+    const double cost =
+        *strategy_->adviseCategory(game.scoreSheet, game.state).cost(chanceCategory);
     QVERIFY(cost > 1.0);
     game.random.queueFaces({1, 2, 3, 4, 6});
     game.steps({"dice/Command3", "dice2/Combo1=13", "dice2/Command1", "dice2/Command3",

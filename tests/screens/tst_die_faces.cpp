@@ -63,15 +63,15 @@ std::pair<tk::Form*, const screens::DieFaceSet*> screenOf(ProgramFixture& game, 
     screens::Forms& f = game.forms;
     switch (screen) {
     case Screen::Dice:
-        return {&f.dice(), &f.dice().dieFaces()};
+        return {&f.firstRoll(), &f.firstRoll().dieFaces()};
     case Screen::Dice1:
-        return {&f.dice1(), &f.dice1().dieFaces()};
+        return {&f.secondRoll(), &f.secondRoll().dieFaces()};
     case Screen::Dice2:
-        return {&f.dice2(), &f.dice2().dieFaces()};
+        return {&f.sheet(), &f.sheet().dieFaces()};
     case Screen::Ending0:
-        return {&f.ending(), &f.ending().dieFaces(0)};
+        return {&f.gameOver(), &f.gameOver().dieFaces(0)};
     case Screen::Ending1:
-        return {&f.ending(), &f.ending().dieFaces(1)};
+        return {&f.gameOver(), &f.gameOver().dieFaces(1)};
     }
     return {};
 }
@@ -304,7 +304,7 @@ void TestDieFaces::facesAreOutlinesAndPipsAreBlack()
     ProgramFixture game;
     // The first roll as the player gets it: five ones.
     game.random.queueFaces({1, 1, 1, 1, 1});
-    screens::FirstRollScreen& dice = game.forms.dice();
+    screens::FirstRollScreen& dice = game.forms.firstRoll();
     // At its design size, which holds all five dice on any screen.
     dice.setState(tk::WindowState::Normal);
     dice.show();

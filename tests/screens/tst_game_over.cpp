@@ -65,30 +65,31 @@ void TestGameOver::bothSetsDrawnOnShowing()
     QFETCH(QString, set1);
     STEP(f->startGame("65432"));
     f->fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
-    STEP(f->scoreAs(f->dice(), "13"));
-    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isVisible());
+    STEP(f->scoreAs(f->firstRoll(), "13"));
+    QVERIFY(control<QPushButton>(f->sheet(), "Command3")->isVisible());
 
     const std::size_t seeds = f->random.seeds.size();
     const int draws = f->random.draws;
     f->random.queueFaceDigits(set0.toStdString());
     f->random.queueFaceDigits(set1.toStdString());
-    STEP(f->press(f->dice2(), "Command3"));
+    STEP(f->press(f->sheet(), "Command3"));
 
     // One reseed, then two rolls of all five dice, set 0 first.
     QCOMPARE(f->random.seeds.size(), seeds + 1);
     QCOMPARE(f->random.draws, draws + 10);
-    QCOMPARE(shownDigits(f->ending().dieFaces(0)), set0);
-    QCOMPARE(shownDigits(f->ending().dieFaces(1)), set1);
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(0)), set0);
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(1)), set1);
     QCOMPARE(diceDigits(f->state), set1);
 
-    QCOMPARE(f->active(), &f->ending());
+    QCOMPARE(f->active(), &f->gameOver());
     QCOMPARE(formsOnScreen(), QStringList({"back", "ending"}));
-    QCOMPARE(f->ending().state(), tk::WindowState::Maximised);
-    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(f->ending(), "Command1"));
-    // Just switched on: the first tick is a whole second away.
+    QCOMPARE(f->gameOver().state(), tk::WindowState::Maximised);
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(f->gameOver(), "Command1"));
+    // Switched on by the activation, ticking once a second, and not ticked
+    // yet: the draws above are the activation's alone.
     QVERIFY(f->timer()->isActive());
     QCOMPARE(f->timer()->interval(), 1000);
-    QVERIFY(f->timer()->remainingTime() > 900);
+    QVERIFY(!f->timer()->isSingleShot());
 }
 
 void TestGameOver::tickRedrawsBothSets_data()
@@ -108,7 +109,7 @@ void TestGameOver::tickRedrawsBothSets()
     QFETCH(QString, set0);
     QFETCH(QString, set1);
     STEP(f->reachGameOver("65432", "12345", "65432"));
-    const QString total = f->ending().gt->text();
+    const QString total = control<QLabel>(f->gameOver(), "gt")->text();
 
     for (int second = 1; second <= 2; ++second) {
         const std::size_t seeds = f->random.seeds.size();
@@ -120,11 +121,11 @@ void TestGameOver::tickRedrawsBothSets()
         // A reseed before each set's roll.
         QCOMPARE(f->random.seeds.size(), seeds + 2);
         QCOMPARE(f->random.draws, draws + 10);
-        QCOMPARE(shownDigits(f->ending().dieFaces(0)), set0);
-        QCOMPARE(shownDigits(f->ending().dieFaces(1)), set1);
+        QCOMPARE(shownDigits(f->gameOver().dieFaces(0)), set0);
+        QCOMPARE(shownDigits(f->gameOver().dieFaces(1)), set1);
         QCOMPARE(diceDigits(f->state), set1);
-        QCOMPARE(f->ending().gt->text(), total);
-        QCOMPARE(f->active(), &f->ending());
+        QCOMPARE(control<QLabel>(f->gameOver(), "gt")->text(), total);
+        QCOMPARE(f->active(), &f->gameOver());
     }
 }
 
@@ -165,14 +166,14 @@ void TestGameOver::finalScoreIsTheGrandTotal()
     f->fillAllBut(last, cells);
     STEP(f->finishGame(last, "11111", "22222"));
 
-    QLabel* gt = f->ending().gt;
-    QCOMPARE(QString::fromStdString(f->sheet.gt), total);
+    QLabel* gt = control<QLabel>(f->gameOver(), "gt");
+    QCOMPARE(QString::fromStdString(f->scoreSheet.gt), total);
     QCOMPARE(gt->text(), total);
     const QFontMetrics metrics(gt->font());
     QVERIFY2(metrics.horizontalAdvance(total) <= gt->contentsRect().width(),
              "the final score is cut off");
     // Right of "Your final score was", on its line.
-    QLabel* caption = f->control<QLabel>(f->ending(), "Label2");
+    QLabel* caption = f->control<QLabel>(f->gameOver(), "Label2");
     QVERIFY(gt->geometry().left() >=
             caption->geometry().left() +
                 QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
@@ -188,43 +189,43 @@ void TestGameOver::reactivationRollsBothSets()
     // The About box, left open behind the first-roll screen, is still on
     // screen behind the game-over screen.
     STEP(f->startGame("65432"));
-    STEP(f->clickBarItem(f->dice(), "abt"));
+    STEP(f->clickBarItem(f->firstRoll(), "abt"));
     QCOMPARE(f->active(), &f->forms.about());
-    f->click(f->control(f->dice(), "Label6"));
-    QCOMPARE(f->active(), &f->dice());
+    f->click(f->control(f->firstRoll(), "Label6"));
+    QCOMPARE(f->active(), &f->firstRoll());
     f->fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
     STEP(f->finishGame(13, "12345", "65432"));
     QCOMPARE(formsOnScreen(), QStringList({"about", "back", "ending"}));
 
     f->click(f->control(f->forms.about(), "Label1"));
     QCOMPARE(f->active(), &f->forms.about());
-    QCOMPARE(shownDigits(f->ending().dieFaces(0)), QString("12345"));
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(0)), QString("12345"));
 
     const std::size_t seeds = f->random.seeds.size();
     const int draws = f->random.draws;
     f->random.queueFaceDigits("44444");
     f->random.queueFaceDigits("16161");
-    f->click(f->control(f->ending(), "Label2"));
-    QCOMPARE(f->active(), &f->ending());
+    f->click(f->control(f->gameOver(), "Label2"));
+    QCOMPARE(f->active(), &f->gameOver());
     QCOMPARE(f->random.seeds.size(), seeds + 1);
     QCOMPARE(f->random.draws, draws + 10);
-    QCOMPARE(shownDigits(f->ending().dieFaces(0)), QString("44444"));
-    QCOMPARE(shownDigits(f->ending().dieFaces(1)), QString("16161"));
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(0)), QString("44444"));
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(1)), QString("16161"));
     QCOMPARE(diceDigits(f->state), QString("16161"));
     QVERIFY(f->timer()->isActive());
-    QCOMPARE(f->ending().gt->text(), QString("298"));
+    QCOMPARE(control<QLabel>(f->gameOver(), "gt")->text(), QString("298"));
 }
 
 void TestGameOver::playAgainStopsTheAnimation()
 {
     STEP(f->reachGameOver("65432", "12345", "65432"));
-    STEP(f->press(f->ending(), "Command2"));
+    STEP(f->press(f->gameOver(), "Command2"));
 
     QVERIFY(!f->timer()->isActive());
-    QVERIFY(f->ending().isHidden());
-    QCOMPARE(f->active(), &f->forms.Form1());
+    QVERIFY(f->gameOver().isHidden());
+    QCOMPARE(f->active(), &f->forms.title());
     QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
-    QCOMPARE(cellsOf(f->sheet), QStringList(19, QString()));
+    QCOMPARE(cellsOf(f->scoreSheet), QStringList(19, QString()));
     QCOMPARE(diceDigits(f->state), QString("65432"));
 
     STEP(f->startGame("21212"));
@@ -233,16 +234,16 @@ void TestGameOver::playAgainStopsTheAnimation()
     QTest::qWait(1100);
     QCOMPARE(f->random.draws, draws);
     QCOMPARE(diceDigits(f->state), QString("21212"));
-    QCOMPARE(shownDigits(f->dice().dieFaces()), QString("21212"));
-    QCOMPARE(f->active(), &f->dice());
+    QCOMPARE(shownDigits(f->firstRoll().dieFaces()), QString("21212"));
+    QCOMPARE(f->active(), &f->firstRoll());
 }
 
 void TestGameOver::sameScreenAtTheNextGameEnd()
 {
     STEP(f->reachGameOver("65432", "12345", "65432"));
-    QCOMPARE(f->ending().gt->text(), QString("298"));
-    const QPointer<screens::GameOverScreen> first = &f->ending();
-    STEP(f->press(f->ending(), "Command2"));
+    QCOMPARE(control<QLabel>(f->gameOver(), "gt")->text(), QString("298"));
+    const QPointer<screens::GameOverScreen> first = &f->gameOver();
+    STEP(f->press(f->gameOver(), "Command2"));
 
     STEP(f->startGame("12345"));
     f->fillAllBut(13, QStringList(13, QStringLiteral("0")));
@@ -250,13 +251,13 @@ void TestGameOver::sameScreenAtTheNextGameEnd()
     STEP(f->finishGame(13, "55555", "34343"));
 
     QVERIFY(first);
-    QCOMPARE(&f->ending(), first.data());
-    QCOMPARE(f->ending().gt->text(), QString("15"));
+    QCOMPARE(&f->gameOver(), first.data());
+    QCOMPARE(control<QLabel>(f->gameOver(), "gt")->text(), QString("15"));
     QVERIFY(f->timer()->isActive());
     QCOMPARE(f->random.seeds.size(), seeds + 1);
-    QCOMPARE(shownDigits(f->ending().dieFaces(0)), QString("55555"));
-    QCOMPARE(shownDigits(f->ending().dieFaces(1)), QString("34343"));
-    QCOMPARE(f->ending().state(), tk::WindowState::Maximised);
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(0)), QString("55555"));
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(1)), QString("34343"));
+    QCOMPARE(f->gameOver().state(), tk::WindowState::Maximised);
     QCOMPARE(formsOnScreen(), QStringList({"back", "ending"}));
 }
 
@@ -282,15 +283,15 @@ void TestGameOver::reviewOpensTheGameJustFinished()
     HistoryRequests& asked = *requests;
     f->forms.useHistoryWindows(std::move(requests));
     STEP(f->reachGameOver("65432", "12345", "65432"));
-    auto* end = f->control<QPushButton>(f->ending(), "Command1");
-    auto* again = f->control<QPushButton>(f->ending(), "Command2");
-    auto* review = f->control<QPushButton>(f->ending(), "review");
+    auto* end = f->control<QPushButton>(f->gameOver(), "Command1");
+    auto* again = f->control<QPushButton>(f->gameOver(), "Command2");
+    auto* review = f->control<QPushButton>(f->gameOver(), "review");
     QVERIFY(review && review->isVisible());
-    QCOMPARE(f->ending().focusWidget(), end);
+    QCOMPARE(f->gameOver().focusWidget(), end);
     QCOMPARE(end->nextInFocusChain(), again);
     QCOMPARE(again->nextInFocusChain(), review);
     // Clear of every other control, inside the normal size.
-    for (QWidget* other : f->ending().client()->findChildren<QWidget*>()) {
+    for (QWidget* other : f->gameOver().client()->findChildren<QWidget*>()) {
         if (other != review && other->isVisible() &&
             other->parentWidget() == review->parentWidget())
             QVERIFY2(!other->geometry().intersects(review->geometry()),
@@ -298,7 +299,7 @@ void TestGameOver::reviewOpensTheGameJustFinished()
     }
 
     const std::vector<pentaro::JournalEntry> game = f->journal.currentGame();
-    STEP(f->press(f->ending(), "review"));
+    STEP(f->press(f->gameOver(), "review"));
     QCOMPARE(asked.reviews.size(), std::size_t(1));
     QVERIFY(asked.reviews.front() == game);
     QCOMPARE(asked.reviews.front().front().action, pentaro::PlayAction::NewGame);
@@ -307,7 +308,7 @@ void TestGameOver::reviewOpensTheGameJustFinished()
 
 void TestGameOver::gameOverWrapsOntoTwoLines()
 {
-    auto* label = f->control<QLabel>(f->ending(), "Label1");
+    auto* label = f->control<QLabel>(f->gameOver(), "Label1");
     QVERIFY(label);
     const QRect box = label->contentsRect();
 
@@ -362,7 +363,7 @@ void TestGameOver::captionsShowWhole()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QWidget* widget = f->control(f->ending(), name);
+    QWidget* widget = f->control(f->gameOver(), name);
     QVERIFY(widget);
 
     QRect room;

@@ -60,7 +60,7 @@ Dice diceOf(std::string_view digits)
 struct JournalGame : ProgramFixture {
     explicit JournalGame(std::shared_ptr<const Strategy> strategy)
     {
-        forms.coach().useStrategy(std::move(strategy));
+        forms.bestPlay().useStrategy(std::move(strategy));
     }
 
     // As ProgramFixture::step; also "form/F1" asks the coach there, "form/New
@@ -104,12 +104,12 @@ struct JournalGame : ProgramFixture {
     void checkReplayAgrees(TurnStage stage)
     {
         const ReplayedGame replayed = replay(journal.currentGame());
-        QCOMPARE(cellsOf(replayed.sheet), cellsOf(sheet));
+        QCOMPARE(cellsOf(replayed.sheet), cellsOf(scoreSheet));
         QCOMPARE(cellsOf(replayed.sheet), shownCells());
         QCOMPARE(replayed.dice, state.dice());
         QCOMPARE(replayed.closed12, state.closed12);
         QCOMPARE(replayed.stage, stage);
-        QCOMPARE(replayed.finished, sheet.isComplete());
+        QCOMPARE(replayed.finished, scoreSheet.isComplete());
     }
 };
 
@@ -252,21 +252,23 @@ void TestJournalRecording::replayOfAWholeGameMatchesTheForms()
         f.step("dice2/Command1");
         if (QTest::currentTestFailed())
             return;
-        f.checkReplayAgrees(f.sheet.isComplete() ? TurnStage::NotStarted : TurnStage::FirstRoll);
+        f.checkReplayAgrees(f.scoreSheet.isComplete() ? TurnStage::NotStarted
+                                                      : TurnStage::FirstRoll);
     }
-    QVERIFY(f.sheet.isComplete());
-    QCOMPARE(f.sheet.pentaro, std::string("150"));
-    QCOMPARE(f.sheet.bonus, std::string("35"));
+    QVERIFY(f.scoreSheet.isComplete());
+    QCOMPARE(f.scoreSheet.pentaro, std::string("150"));
+    QCOMPARE(f.scoreSheet.bonus, std::string("35"));
     const ReplayedGame replayed = replay(f.journal.currentGame());
     QVERIFY(replayed.finished);
-    QCOMPARE(replayed.sheet.gt, f.sheet.gt);
+    QCOMPARE(replayed.sheet.gt, f.scoreSheet.gt);
     // The points of the scorings add up to the grand total.
     std::int64_t points = 0;
     for (const JournalEntry& e : f.journal.currentGame())
         points += e.points;
-    QCOMPARE(points, cellValue(f.sheet.gt));
+    QCOMPARE(points, cellValue(f.scoreSheet.gt));
     f.step("dice2/Command3");
-    QCOMPARE(f.forms.ending().gt->text(), QString::fromStdString(replayed.sheet.gt));
+    QCOMPARE(control<QLabel>(f.forms.gameOver(), "gt")->text(),
+             QString::fromStdString(replayed.sheet.gt));
 }
 
 void TestJournalRecording::replayAfterNewGameMidTurnMatchesTheForms()
@@ -281,7 +283,7 @@ void TestJournalRecording::replayAfterNewGameMidTurnMatchesTheForms()
     f.checkReplayAgrees(TurnStage::SecondRoll);
     f.acts({"dice1/Command3", "dice2/Combo1=4", "+66666", "dice2/Command1"});
     f.checkReplayAgrees(TurnStage::FirstRoll);
-    QCOMPARE(f.sheet.four, std::string("16"));
+    QCOMPARE(f.scoreSheet.four, std::string("16"));
 }
 
 QTEST_MAIN(TestJournalRecording)

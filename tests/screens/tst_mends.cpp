@@ -38,7 +38,7 @@ struct MendsGame : ProgramFixture {
     explicit MendsGame(std::shared_ptr<const Strategy> strategy = nullptr)
     {
         if (strategy)
-            forms.coach().useStrategy(std::move(strategy));
+            forms.bestPlay().useStrategy(std::move(strategy));
     }
 
     // Start-up and "Go to the Game"; the first roll takes these faces.
@@ -46,12 +46,12 @@ struct MendsGame : ProgramFixture {
     {
         random.queueFaceDigits(faces);
         forms.start();
-        click(forms.Form1().Command1);
-        return dice();
+        click(control<QPushButton>(forms.title(), "Command1"));
+        return firstRoll();
     }
     void type(const QString& text)
     {
-        QLineEdit* line = dice2().Combo1->lineEdit();
+        QLineEdit* line = control<QComboBox>(sheet(), "Combo1")->lineEdit();
         QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(line, Qt::Key_Backspace);
         QTest::keyClicks(line, text);
@@ -60,11 +60,11 @@ struct MendsGame : ProgramFixture {
     void finishGame()
     {
         for (int n = 1; n < chanceCategory; ++n)
-            sheet.category(n) = cellText(1);
-        press(dice(), "Command3");
+            scoreSheet.category(n) = cellText(1);
+        press(firstRoll(), "Command3");
         type(QStringLiteral("13"));
-        press(dice2(), "Command1");
-        press(dice2(), "Command3");
+        press(sheet(), "Command1");
+        press(sheet(), "Command3");
     }
     void askCoach(QWidget& form) { QTest::keyClick(&form, Qt::Key_F1); }
 };
@@ -112,14 +112,14 @@ void TestMends::endHasTheFocusOnEveryOpening()
     MendsGame game;
     game.go("12345");
     STEP(game.finishGame());
-    QCOMPARE(game.ending().focusWidget(), game.ending().Command1);
+    QCOMPARE(game.gameOver().focusWidget(), control<QPushButton>(game.gameOver(), "Command1"));
     // Play Again takes the focus when clicked; the next opening gives it back to END.
     game.random.queueFaceDigits("12345");
-    STEP(game.press(game.ending(), "Command2"));
-    game.click(game.forms.Form1().Command1);
+    STEP(game.press(game.gameOver(), "Command2"));
+    game.click(control<QPushButton>(game.forms.title(), "Command1"));
     STEP(game.finishGame());
-    QCOMPARE(game.ending().focusWidget(), game.ending().Command1);
-    QTest::keyClick(game.ending().focusWidget(), Qt::Key_Space);
+    QCOMPARE(game.gameOver().focusWidget(), control<QPushButton>(game.gameOver(), "Command1"));
+    QTest::keyClick(game.gameOver().focusWidget(), Qt::Key_Space);
     QVERIFY(game.program.ended());
 }
 
@@ -128,19 +128,20 @@ void TestMends::noFormOffersMinimise()
     MendsGame game;
     game.go("12345");
     game.forms.about();
-    game.forms.ending();
-    game.forms.dice1();
-    game.forms.dice2();
-    for (tk::Form* form :
-         {static_cast<tk::Form*>(&game.forms.back()), static_cast<tk::Form*>(&game.forms.dice()),
-          static_cast<tk::Form*>(&game.forms.dice1()), static_cast<tk::Form*>(&game.forms.dice2()),
-          static_cast<tk::Form*>(&game.forms.ending()),
-          static_cast<tk::Form*>(&game.forms.about())}) {
+    game.forms.gameOver();
+    game.forms.secondRoll();
+    game.forms.sheet();
+    for (tk::Form* form : {static_cast<tk::Form*>(&game.forms.backdrop()),
+                           static_cast<tk::Form*>(&game.forms.firstRoll()),
+                           static_cast<tk::Form*>(&game.forms.secondRoll()),
+                           static_cast<tk::Form*>(&game.forms.sheet()),
+                           static_cast<tk::Form*>(&game.forms.gameOver()),
+                           static_cast<tk::Form*>(&game.forms.about())}) {
         QVERIFY2(!(form->windowFlags() & Qt::WindowMinimizeButtonHint),
                  qPrintable(form->objectName()));
     }
     // The sizable forms can still be maximised by the player.
-    QVERIFY(game.forms.ending().windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(game.forms.gameOver().windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 void TestMends::activeFormComesBack_data()
@@ -162,19 +163,19 @@ void TestMends::activeFormComesBack()
     MendsGame game;
     game.go("12345");
     if (viewSheet)
-        STEP(game.press(game.dice(), "Command2"));
+        STEP(game.press(game.firstRoll(), "Command2"));
     tk::Form* form = game.active();
     QVERIFY(form);
     QCOMPARE(form->objectName(), active);
     if (minimise) {
         form->setWindowState(form->windowState() | Qt::WindowMinimized);
     } else {
-        QTest::mouseClick(game.forms.back().client(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(game.forms.backdrop().client(), Qt::LeftButton, {}, QPoint(2, 2));
     }
     QTRY_VERIFY(!(form->windowState() & Qt::WindowMinimized));
     QVERIFY(form->isVisible());
     QCOMPARE(game.active(), form);
-    QVERIFY(game.forms.back().isVisible());
+    QVERIFY(game.forms.backdrop().isVisible());
 }
 
 void TestMends::enterInTheChoiceBoxIsOk_data()
@@ -202,15 +203,15 @@ void TestMends::enterInTheChoiceBoxIsOk()
     QFETCH(QStringList, boxes);
     MendsGame game;
     game.go("12345");
-    STEP(game.press(game.dice(), "Command3"));
+    STEP(game.press(game.firstRoll(), "Command3"));
     game.type(text);
     const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    QTest::keyClick(game.dice2().Combo1->lineEdit(), Qt::Key(key), keypad);
-    QCOMPARE(QString::fromStdString(game.sheet.chance), chance);
+    QTest::keyClick(control<QComboBox>(game.sheet(), "Combo1")->lineEdit(), Qt::Key(key), keypad);
+    QCOMPARE(QString::fromStdString(game.scoreSheet.chance), chance);
     const SeenBoxes seen(game.boxes);
     QCOMPARE(seen.texts, boxes);
     // A scoring goes on to the next turn as OK does.
-    QCOMPARE(game.forms.dice().isVisible(), !chance.isEmpty());
+    QCOMPARE(game.forms.firstRoll().isVisible(), !chance.isEmpty());
 }
 
 void TestMends::filledCategorySaysWhy_data()
@@ -247,13 +248,13 @@ void TestMends::filledCategorySaysWhy()
     QFETCH(QString, after);
     QFETCH(bool, refused);
     MendsGame game;
-    game.sheet.category(category) = cell.toStdString();
+    game.scoreSheet.category(category) = cell.toStdString();
     game.state.closed12 = closed12;
     game.go(dice.toStdString());
-    STEP(game.press(game.dice(), "Command3"));
+    STEP(game.press(game.firstRoll(), "Command3"));
     game.type(typed);
-    STEP(game.press(game.dice2(), "Command1"));
-    QCOMPARE(QString::fromStdString(game.sheet.category(category)), after);
+    STEP(game.press(game.sheet(), "Command1"));
+    QCOMPARE(QString::fromStdString(game.scoreSheet.category(category)), after);
     const QStringList expected =
         refused ? QStringList{"That category already holds a score."} : QStringList{};
     const SeenBoxes seen(game.boxes);
@@ -262,8 +263,8 @@ void TestMends::filledCategorySaysWhy()
     QVERIFY(seen.clean);
     // A refusal leaves the sheet up to score, the text as typed.
     if (refused) {
-        QVERIFY(game.dice2().isActiveForm());
-        QCOMPARE(game.dice2().Combo1->currentText(), typed);
+        QVERIFY(game.sheet().isActiveForm());
+        QCOMPARE(control<QComboBox>(game.sheet(), "Combo1")->currentText(), typed);
     }
 }
 
@@ -281,14 +282,14 @@ void TestMends::sheetHintNamesTheCategory()
     QFETCH(QString, dice);
     MendsGame game(strategy_);
     game.go(dice.toStdString());
-    STEP(game.press(game.dice(), "Command3"));
-    game.askCoach(game.dice2());
-    const CategoryHint hint = strategy_->adviseCategory(game.sheet, game.state);
+    STEP(game.press(game.firstRoll(), "Command3"));
+    game.askCoach(game.sheet());
+    const CategoryHint hint = strategy_->adviseCategory(game.scoreSheet, game.state);
     // "12. PENTARO" on the sheet: "Best: 12, PENTARO. Best play expects ..."
-    const QString caption = sheetCaption(game.dice2(), hint.best);
+    const QString caption = sheetCaption(game.sheet(), hint.best);
     QVERIFY(!caption.isEmpty());
     const QString words = caption.section(QStringLiteral(". "), 1);
-    QCOMPARE(game.dice2().coachLine->text(),
+    QCOMPARE(control<QLabel>(game.sheet(), "coachLine")->text(),
              QStringLiteral("Best: %1, %2. Best play expects %3 more points from here")
                  .arg(hint.best)
                  .arg(words)
@@ -323,25 +324,26 @@ void TestMends::remarkSaysWhatItIsAbout()
     screens::FirstRollScreen& first = game.go(dice.toStdString());
     game.askCoach(first);
     double cost = 0;
-    tk::Label* line = nullptr;
+    QLabel* line = nullptr;
     if (choice.startsWith(u'=')) {
         STEP(game.press(first, "Command3"));
         const int n = choice.mid(1).toInt();
-        cost = *strategy_->adviseCategory(game.sheet, game.state).cost(n);
+        cost = *strategy_->adviseCategory(game.scoreSheet, game.state).cost(n);
         game.type(QString::number(n));
         game.random.queueFaceDigits("12345");
-        STEP(game.press(game.dice2(), "Command1"));
-        line = first.coachLine;
+        STEP(game.press(game.sheet(), "Command1"));
+        line = control<QLabel>(first, "coachLine");
     } else {
         DiceMarks marks{};
         for (std::size_t die = 0; die < 5; ++die)
             marks[die] = choice.at(qsizetype(die)) == u'1';
-        cost = *strategy_->adviseReroll(game.sheet, game.state, 2).cost(marks);
+        cost = *strategy_->adviseReroll(game.scoreSheet, game.state, 2).cost(marks);
         first.setMarks(marks);
         game.random.queueFaceDigits("12345");
         const bool stop = rerollMask(marks) == 0;
         STEP(game.press(first, stop ? "Command3" : "Command1"));
-        line = stop ? game.dice2().coachLine : game.dice1().coachLine;
+        line = control<QLabel>(stop ? static_cast<QWidget&>(game.sheet()) : game.secondRoll(),
+                               "coachLine");
     }
     QVERIFY2(cost > 1.0, qPrintable(QString::number(cost)));
     QCOMPARE(line->text(), remark.arg(cost, 0, 'f', 1));
@@ -355,14 +357,14 @@ void TestMends::remarksEndWithTheGame()
     game.askCoach(first);
     STEP(game.chooseMenuItem(first, "fl", "ng"));
     game.random.queueFaceDigits("44444");
-    game.click(game.forms.Form1().Command1);
+    game.click(control<QPushButton>(game.forms.title(), "Command1"));
     // Throwing five of a kind away is costly; this game never asked.
     const DiceMarks all{true, true, true, true, true};
-    QVERIFY(*strategy_->adviseReroll(game.sheet, game.state, 2).cost(all) > 1.0);
-    game.dice().setMarks(all);
+    QVERIFY(*strategy_->adviseReroll(game.scoreSheet, game.state, 2).cost(all) > 1.0);
+    game.firstRoll().setMarks(all);
     game.random.queueFaceDigits("12356");
-    STEP(game.press(game.dice(), "Command1"));
-    QVERIFY(game.dice1().coachLine->isHidden());
+    STEP(game.press(game.firstRoll(), "Command1"));
+    QVERIFY(control<QLabel>(game.secondRoll(), "coachLine")->isHidden());
 }
 
 QTEST_MAIN(TestMends)

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The menu bars: which screens have one, their captions and item names
-// exactly, no shortcut keys, and the access keys the captions give.
+// exactly, no shortcut keys, and the access keys the captions give; and
+// every item in each of the game's other languages, read from the menus as
+// the forms make them with the game's translations installed.
+#include "tests/support/desktop_language.h"
 #include "tests/support/program_fixture.h"
 
 #include "screens/history_windows.h"
+
+#include <QKeySequence>
 
 #include <memory>
 
@@ -24,6 +29,8 @@ private slots:
     void statisticsFromEveryPlayScreen();
     void noBarElsewhere_data();
     void noBarElsewhere();
+    void everyItemTranslated_data();
+    void everyItemTranslated();
 
 private:
     tk::Form& form(const QString& name);
@@ -35,17 +42,17 @@ tk::Form& TestMenuBars::form(const QString& name)
 {
     screens::Forms& forms = f->forms;
     if (name == "Form1")
-        return forms.Form1();
+        return forms.title();
     if (name == "back")
-        return forms.back();
+        return forms.backdrop();
     if (name == "dice")
-        return forms.dice();
+        return forms.firstRoll();
     if (name == "dice1")
-        return forms.dice1();
+        return forms.secondRoll();
     if (name == "dice2")
-        return forms.dice2();
+        return forms.sheet();
     if (name == "ending")
-        return forms.ending();
+        return forms.gameOver();
     return forms.about();
 }
 
@@ -120,10 +127,10 @@ void TestMenuBars::altKeyOpensFile()
     QFETCH(bool, opens);
     STEP(f->startGame("12345"));
     if (screen == "dice1") {
-        f->click(control<QCheckBox>(f->dice(), "Check5"));
-        STEP(f->press(f->dice(), "Command1"));
+        f->click(control<QCheckBox>(f->firstRoll(), "Check5"));
+        STEP(f->press(f->firstRoll(), "Command1"));
     } else if (screen == "dice2") {
-        STEP(f->press(f->dice(), "Command3"));
+        STEP(f->press(f->firstRoll(), "Command3"));
     }
     tk::Form& shown = form(screen);
     QCOMPARE(f->active(), &shown);
@@ -171,10 +178,10 @@ void TestMenuBars::statisticsFromEveryPlayScreen()
     f->forms.useHistoryWindows(std::make_unique<StatisticsRequests>(opened));
     STEP(f->startGame("12345"));
     if (screen == "dice1") {
-        f->click(control<QCheckBox>(f->dice(), "Check5"));
-        STEP(f->press(f->dice(), "Command1"));
+        f->click(control<QCheckBox>(f->firstRoll(), "Check5"));
+        STEP(f->press(f->firstRoll(), "Command1"));
     } else if (screen == "dice2") {
-        STEP(f->press(f->dice(), "Command3"));
+        STEP(f->press(f->firstRoll(), "Command3"));
     }
     QCOMPARE(f->active(), &form(screen));
     STEP(ProgramFixture::chooseMenuItem(form(screen), "scores", "statistics"));
@@ -197,6 +204,128 @@ void TestMenuBars::noBarElsewhere()
     QFETCH(QString, screen);
     QCOMPARE(form(screen).menuWidget(), nullptr);
     QVERIFY(form(screen).findChildren<QMenuBar*>().isEmpty());
+}
+
+namespace {
+
+// The captions of the items on a menu or a bar, in order.
+QStringList captionsOf(const QList<QAction*>& items)
+{
+    QStringList captions;
+    for (const QAction* item : items)
+        captions << item->text();
+    return captions;
+}
+
+// The access keys the captions give ("D" for "&Datei"), in order; a caption
+// without one gives "-".
+QString accessKeys(const QList<QAction*>& items)
+{
+    QString keys;
+    for (const QAction* item : items) {
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        keys += key.isEmpty() ? QStringLiteral("-")
+                              : QKeySequence(key[0].key()).toString(QKeySequence::PortableText);
+    }
+    return keys;
+}
+
+} // namespace
+
+void TestMenuBars::everyItemTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("bar");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("scores");
+    // The access keys of the bar's items, then the File menu's, then the
+    // Scores menu's.
+    QTest::addColumn<QStringList>("keys");
+
+    struct Language {
+        const char* name;
+        QString file, plainFile, newGame, exit, about, scoresMenu, statistics;
+        QStringList firstRollKeys, secondRollKeys, sheetKeys;
+    };
+    const Language languages[] = {
+        {"de",
+         "&Datei",
+         "Datei",
+         "&Neues Spiel",
+         "&Beenden",
+         "\u00dc&ber...",
+         "&Ergebnisse",
+         "&Statistik...",
+         {"DBE", "NB", "S"},
+         {"-E", "NB", "S"},
+         {"DE", "NB", "S"}},
+        {"fr",
+         "&Fichier",
+         "Fichier",
+         "&Nouvelle partie",
+         "&Quitter",
+         "\u00c0 &propos...",
+         "&Scores",
+         "&Statistiques...",
+         {"FPS", "NQ", "S"},
+         {"-S", "NQ", "S"},
+         {"FS", "NQ", "S"}},
+        {"es",
+         "&Archivo",
+         "Archivo",
+         "&Nueva partida",
+         "&Salir",
+         "Acerca &de...",
+         "&Puntuaciones",
+         "&Estad\u00edsticas...",
+         {"ADP", "NS", "E"},
+         {"-P", "NS", "E"},
+         {"AP", "NS", "E"}},
+    };
+    for (const Language& l : languages) {
+        const QStringList file{l.newGame, l.exit};
+        const QStringList scores{l.statistics};
+        QTest::addRow("%s/first roll", l.name)
+            << l.name << "dice" << QStringList{l.file, l.about, l.scoresMenu} << file << scores
+            << l.firstRollKeys;
+        QTest::addRow("%s/second roll", l.name)
+            << l.name << "dice1" << QStringList{l.plainFile, l.scoresMenu} << file << scores
+            << l.secondRollKeys;
+        QTest::addRow("%s/score sheet", l.name)
+            << l.name << "dice2" << QStringList{l.file, l.scoresMenu} << file << scores
+            << l.sheetKeys;
+    }
+}
+
+void TestMenuBars::everyItemTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, screen);
+    QFETCH(QStringList, bar);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, scores);
+    QFETCH(QStringList, keys);
+    // The forms of this test were made in English: a fresh program in the
+    // language.
+    f.reset();
+    const DesktopLanguage shown(language);
+    QVERIFY(shown.isTranslated());
+    f = std::make_unique<ProgramFixture>();
+
+    auto* menuBar = qobject_cast<QMenuBar*>(form(screen).menuWidget());
+    QVERIFY(menuBar);
+    QCOMPARE(captionsOf(menuBar->actions()), bar);
+    auto* fileMenu = menuBar->findChild<QMenu*>(QStringLiteral("fl"));
+    auto* scoresMenu = menuBar->findChild<QMenu*>(QStringLiteral("scores"));
+    QVERIFY(fileMenu && scoresMenu);
+    QCOMPARE(captionsOf(fileMenu->actions()), file);
+    QCOMPARE(captionsOf(scoresMenu->actions()), scores);
+    // Each access key once on its bar and once in its menu.
+    QCOMPARE((QStringList{accessKeys(menuBar->actions()), accessKeys(fileMenu->actions()),
+                          accessKeys(scoresMenu->actions())}),
+             keys);
+    f.reset(); // before the translations go
 }
 
 QTEST_MAIN(TestMenuBars)

@@ -44,59 +44,59 @@ void TestNewGame::playFirstTurn()
 {
     STEP(f->startGame("12346"));
     f->random.queueFaceDigits("33451");
-    STEP(f->scoreAs(f->dice(), "12"));
+    STEP(f->scoreAs(f->firstRoll(), "12"));
     QCOMPARE(f->state.closed12, 10);
-    QCOMPARE(f->active(), &f->dice2());
-    STEP(f->press(f->dice2(), "Command2"));
-    QCOMPARE(f->active(), &f->dice());
+    QCOMPARE(f->active(), &f->sheet());
+    STEP(f->press(f->sheet(), "Command2"));
+    QCOMPARE(f->active(), &f->firstRoll());
     QCOMPARE(diceDigits(f->state), QString("33451"));
 }
 
 void TestNewGame::goTo(const QString& where)
 {
     if (where == "dice") {
-        f->click(control<QCheckBox>(f->dice(), "Check5"));
-        f->click(control<QCheckBox>(f->dice(), "Check2"));
-        QVERIFY(control<QCheckBox>(f->dice(), "Check2")->isChecked());
+        f->click(control<QCheckBox>(f->firstRoll(), "Check5"));
+        f->click(control<QCheckBox>(f->firstRoll(), "Check2"));
+        QVERIFY(control<QCheckBox>(f->firstRoll(), "Check2")->isChecked());
         return;
     }
     if (where == "dice2 viewing") {
-        STEP(f->press(f->dice(), "Command2"));
-        QCOMPARE(f->dice2().state(), tk::WindowState::Normal);
+        STEP(f->press(f->firstRoll(), "Command2"));
+        QCOMPARE(f->sheet().state(), tk::WindowState::Normal);
         return;
     }
     if (where == "dice2 scoring") {
-        STEP(f->press(f->dice(), "Command3"));
-        QCOMPARE(f->dice2().state(), tk::WindowState::Maximised);
+        STEP(f->press(f->firstRoll(), "Command3"));
+        QCOMPARE(f->sheet().state(), tk::WindowState::Maximised);
         return;
     }
-    f->click(control<QCheckBox>(f->dice(), "Check4"));
+    f->click(control<QCheckBox>(f->firstRoll(), "Check4"));
     f->random.queueFaceDigits("6");
-    STEP(f->press(f->dice(), "Command1"));
-    QCOMPARE(f->active(), &f->dice1());
+    STEP(f->press(f->firstRoll(), "Command1"));
+    QCOMPARE(f->active(), &f->secondRoll());
     if (where == "dice1") {
-        f->click(control<QCheckBox>(f->dice1(), "Check1"));
+        f->click(control<QCheckBox>(f->secondRoll(), "Check1"));
         return;
     }
-    f->click(control<QCheckBox>(f->dice1(), "Check5"));
+    f->click(control<QCheckBox>(f->secondRoll(), "Check5"));
     f->random.queueFaceDigits("2");
-    STEP(f->press(f->dice1(), "Command1")); // the third roll
-    QCOMPARE(f->dice2().state(), tk::WindowState::Maximised);
+    STEP(f->press(f->secondRoll(), "Command1")); // the third roll
+    QCOMPARE(f->sheet().state(), tk::WindowState::Maximised);
 }
 
 void TestNewGame::checkBackAtTitle(const QString& dice)
 {
-    QVERIFY(f->forms.Form1.isLoaded());
-    QCOMPARE(f->active(), &f->forms.Form1());
+    QVERIFY(f->forms.title.isLoaded());
+    QCOMPARE(f->active(), &f->forms.title());
     QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
     // The counters, mode and PENTARO marker start again; the dice keep
     // their values until the next first roll.
     QCOMPARE(fieldsOf(f->state),
              QList<int>({dice[0].digitValue(), dice[1].digitValue(), dice[2].digitValue(),
                          dice[3].digitValue(), dice[4].digitValue(), 0, 0, 0, 0}));
-    QCOMPARE(cellsOf(f->sheet), QStringList(19, QString()));
+    QCOMPARE(cellsOf(f->scoreSheet), QStringList(19, QString()));
     QCOMPARE(f->shownCells(), QStringList(19, QString()));
-    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isHidden());
+    QVERIFY(control<QPushButton>(f->sheet(), "Command3")->isHidden());
     QVERIFY(!f->timer()->isActive());
 }
 
@@ -132,64 +132,65 @@ void TestNewGame::fromThePlayScreens()
 
     STEP(f->startGame("52525"));
     QCOMPARE(f->state.firstRollCount, 1);
-    QCOMPARE(shownDigits(f->dice().dieFaces()), QString("52525"));
-    for (QCheckBox* mark :
-         {control<QCheckBox>(f->dice(), "Check1"), control<QCheckBox>(f->dice(), "Check2"),
-          control<QCheckBox>(f->dice(), "Check3"), control<QCheckBox>(f->dice(), "Check4"),
-          control<QCheckBox>(f->dice(), "Check5")})
+    QCOMPARE(shownDigits(f->firstRoll().dieFaces()), QString("52525"));
+    for (QCheckBox* mark : {control<QCheckBox>(f->firstRoll(), "Check1"),
+                            control<QCheckBox>(f->firstRoll(), "Check2"),
+                            control<QCheckBox>(f->firstRoll(), "Check3"),
+                            control<QCheckBox>(f->firstRoll(), "Check4"),
+                            control<QCheckBox>(f->firstRoll(), "Check5")})
         QVERIFY(!mark->isChecked());
-    STEP(f->press(f->dice(), "Command3"));
+    STEP(f->press(f->firstRoll(), "Command3"));
     QCOMPARE(f->offered(), allCategories);
     QCOMPARE(f->shownCells(), QStringList(19, QString()));
-    QCOMPARE(shownDigits(f->dice2().dieFaces()), QString("52525"));
+    QCOMPARE(shownDigits(f->sheet().dieFaces()), QString("52525"));
 }
 
 void TestNewGame::fromTheFinishedSheet()
 {
     STEP(f->startGame("65432"));
     f->fillAllBut(13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
-    STEP(f->scoreAs(f->dice(), "13"));
-    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isVisible());
+    STEP(f->scoreAs(f->firstRoll(), "13"));
+    QVERIFY(control<QPushButton>(f->sheet(), "Command3")->isVisible());
 
-    STEP(f->chooseMenuItem(f->dice2(), "fl", "ng"));
+    STEP(f->chooseMenuItem(f->sheet(), "fl", "ng"));
     STEP(checkBackAtTitle("65432"));
 
     // The next game's sheet shows no game-end Close, after a scoring and
     // when viewed, until that game is finished too.
     STEP(f->startGame("44444"));
     f->random.queueFaceDigits("12345");
-    STEP(f->scoreAs(f->dice(), "12"));
-    QCOMPARE(f->active(), &f->dice2());
-    QVERIFY(control<QPushButton>(f->dice2(), "Command2")->isVisible());
-    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isHidden());
-    STEP(f->press(f->dice2(), "Command2"));
-    STEP(f->press(f->dice(), "Command2"));
-    QVERIFY(control<QPushButton>(f->dice2(), "Command3")->isHidden());
-    STEP(f->press(f->dice2(), "Command2"));
+    STEP(f->scoreAs(f->firstRoll(), "12"));
+    QCOMPARE(f->active(), &f->sheet());
+    QVERIFY(control<QPushButton>(f->sheet(), "Command2")->isVisible());
+    QVERIFY(control<QPushButton>(f->sheet(), "Command3")->isHidden());
+    STEP(f->press(f->sheet(), "Command2"));
+    STEP(f->press(f->firstRoll(), "Command2"));
+    QVERIFY(control<QPushButton>(f->sheet(), "Command3")->isHidden());
+    STEP(f->press(f->sheet(), "Command2"));
 
     f->fillAllBut(13, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "50", ""});
     STEP(f->finishGame(13, "11111", "22222"));
-    QCOMPARE(f->ending().gt->text(), QString("65"));
+    QCOMPARE(control<QLabel>(f->gameOver(), "gt")->text(), QString("65"));
 }
 
 void TestNewGame::beforeTheLaterScreensExist()
 {
     STEP(f->startGame("31313"));
-    QVERIFY(!f->forms.dice1.isLoaded());
-    QVERIFY(!f->forms.ending.isLoaded());
+    QVERIFY(!f->forms.secondRoll.isLoaded());
+    QVERIFY(!f->forms.gameOver.isLoaded());
 
-    STEP(f->chooseMenuItem(f->dice(), "fl", "ng"));
+    STEP(f->chooseMenuItem(f->firstRoll(), "fl", "ng"));
 
-    QVERIFY(f->forms.dice1.isLoaded());
-    QVERIFY(f->forms.ending.isLoaded());
-    QVERIFY(f->dice1().isHidden());
-    QVERIFY(f->ending().isHidden());
+    QVERIFY(f->forms.secondRoll.isLoaded());
+    QVERIFY(f->forms.gameOver.isLoaded());
+    QVERIFY(f->secondRoll().isHidden());
+    QVERIFY(f->gameOver().isHidden());
     QCOMPARE(formsOnScreen(), QStringList({"Form1", "back"}));
-    QCOMPARE(f->active(), &f->forms.Form1());
+    QCOMPARE(f->active(), &f->forms.title());
     // Created hidden, never shown: no roll drawn, no animation.
     QVERIFY(!f->timer()->isActive());
-    QCOMPARE(shownDigits(f->ending().dieFaces(0)), QString("00000"));
-    QCOMPARE(shownDigits(f->ending().dieFaces(1)), QString("00000"));
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(0)), QString("00000"));
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(1)), QString("00000"));
     QVERIFY(!f->forms.about.isLoaded());
 }
 

@@ -35,38 +35,38 @@ void TestProgramEnd::goTo(const QString& where)
         return;
     }
     STEP(f->startGame("12345"));
-    f->click(control<QCheckBox>(f->dice(), "Check5"));
+    f->click(control<QCheckBox>(f->firstRoll(), "Check5"));
     if (where == "dice")
         return;
     if (where == "dice2 viewing") {
-        STEP(f->press(f->dice(), "Command2"));
+        STEP(f->press(f->firstRoll(), "Command2"));
         return;
     }
     if (where == "dice2 scoring") {
-        STEP(f->press(f->dice(), "Command3"));
+        STEP(f->press(f->firstRoll(), "Command3"));
         return;
     }
     f->random.queueFaceDigits("6");
-    STEP(f->press(f->dice(), "Command1"));
-    f->click(control<QCheckBox>(f->dice1(), "Check4"));
+    STEP(f->press(f->firstRoll(), "Command1"));
+    f->click(control<QCheckBox>(f->secondRoll(), "Check4"));
 }
 
 void TestProgramEnd::tryEverything()
 {
     QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout"));
     QVERIFY(QMetaObject::invokeMethod(f->timer(), "timeout", Qt::QueuedConnection));
-    control<QCheckBox>(f->dice(), "Check1")->setChecked(true);
-    f->click(control<QPushButton>(f->dice(), "Command1"));
-    f->click(control<QPushButton>(f->dice(), "Command3"));
-    f->click(control<QPushButton>(f->dice(), "Command2"));
-    control<QComboBox>(f->dice2(), "Combo1")->setEditText(QStringLiteral("6"));
-    f->click(control<QPushButton>(f->dice2(), "Command1"));
-    f->click(control<QPushButton>(f->dice2(), "Command3"));
-    f->click(control<QPushButton>(f->ending(), "Command2"));
-    for (auto* action : f->dice().findChildren<QAction*>())
+    control<QCheckBox>(f->firstRoll(), "Check1")->setChecked(true);
+    f->click(control<QPushButton>(f->firstRoll(), "Command1"));
+    f->click(control<QPushButton>(f->firstRoll(), "Command3"));
+    f->click(control<QPushButton>(f->firstRoll(), "Command2"));
+    control<QComboBox>(f->sheet(), "Combo1")->setEditText(QStringLiteral("6"));
+    f->click(control<QPushButton>(f->sheet(), "Command1"));
+    f->click(control<QPushButton>(f->sheet(), "Command3"));
+    f->click(control<QPushButton>(f->gameOver(), "Command2"));
+    for (auto* action : f->firstRoll().findChildren<QAction*>())
         action->trigger();
-    f->ending().show();
-    f->dice().show();
+    f->gameOver().show();
+    f->firstRoll().show();
     QTest::qWait(20);
 }
 
@@ -95,7 +95,7 @@ void TestProgramEnd::endsAtOnce()
     // loop that did not return would end on the guard with another code.
     QTimer::singleShot(0, screen, [&] {
         if (where == "ending")
-            f->press(f->ending(), "Command1");
+            f->press(f->gameOver(), "Command1");
         else
             f->chooseMenuItem(*screen, "fl", "exit");
     });
@@ -111,16 +111,16 @@ void TestProgramEnd::endsAtOnce()
     QCOMPARE(f->active(), nullptr);
 
     const QList<int> fields = fieldsOf(f->state);
-    const QStringList cells = cellsOf(f->sheet);
+    const QStringList cells = cellsOf(f->scoreSheet);
     const int draws = f->random.draws;
     const std::size_t seeds = f->random.seeds.size();
     STEP(tryEverything());
     QCOMPARE(fieldsOf(f->state), fields);
-    QCOMPARE(cellsOf(f->sheet), cells);
+    QCOMPARE(cellsOf(f->scoreSheet), cells);
     QCOMPARE(f->random.draws, draws);
     QCOMPARE(f->random.seeds.size(), seeds);
     QCOMPARE(formsOnScreen(), QStringList());
-    QVERIFY(!f->forms.Form1.isLoaded());
+    QVERIFY(!f->forms.title.isLoaded());
     QCOMPARE(f->active(), nullptr);
 }
 

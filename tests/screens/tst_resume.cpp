@@ -76,9 +76,9 @@ void playWholeGame(ProgramFixture& game)
     for (int n = 1; n <= pentaro::categoryCount; ++n) {
         if (n < pentaro::categoryCount)
             game.random.queueFaceDigits("12345");
-        STEP(game.scoreAs(game.dice(), qPrintable(QString::number(n))));
+        STEP(game.scoreAs(game.firstRoll(), qPrintable(QString::number(n))));
     }
-    QVERIFY(game.sheet.isComplete());
+    QVERIFY(game.scoreSheet.isComplete());
 }
 
 using Position = std::function<void(ProgramFixture&)>;
@@ -121,45 +121,45 @@ void TestResume::resumesWhereTheProgramStopped_data()
 
     QTest::newRow("first roll, dice 1 and 3 ticked") << Position([](ProgramFixture& g) {
         STEP(g.startGame("12345"));
-        ProgramFixture::tick(g.dice(), {1, 3});
+        ProgramFixture::tick(g.firstRoll(), {1, 3});
     }) << 2;
     QTest::newRow("second roll, die 2 ticked") << Position([](ProgramFixture& g) {
         STEP(g.startGame("12345"));
-        ProgramFixture::tick(g.dice(), {1});
+        ProgramFixture::tick(g.firstRoll(), {1});
         g.random.queueFaceDigits("6");
-        STEP(g.press(g.dice(), "Command1"));
-        QCOMPARE(g.active(), &g.dice1());
-        ProgramFixture::tick(g.dice1(), {2});
+        STEP(g.press(g.firstRoll(), "Command1"));
+        QCOMPARE(g.active(), &g.secondRoll());
+        ProgramFixture::tick(g.secondRoll(), {2});
     }) << 1;
     QTest::newRow("on the sheet to score") << Position([](ProgramFixture& g) {
         STEP(g.startGame("12345"));
-        STEP(g.press(g.dice(), "Command3"));
+        STEP(g.press(g.firstRoll(), "Command3"));
         QVERIFY(g.sheetMaximised());
     }) << 0;
     QTest::newRow("after the last roll again") << Position([](ProgramFixture& g) {
         STEP(g.startGame("12345"));
-        ProgramFixture::tick(g.dice(), {1});
+        ProgramFixture::tick(g.firstRoll(), {1});
         g.random.queueFaceDigits("6");
-        STEP(g.press(g.dice(), "Command1"));
-        ProgramFixture::tick(g.dice1(), {5});
+        STEP(g.press(g.firstRoll(), "Command1"));
+        ProgramFixture::tick(g.secondRoll(), {5});
         g.random.queueFaceDigits("6");
-        STEP(g.press(g.dice1(), "Command1"));
-        QCOMPARE(g.active(), &g.dice2());
+        STEP(g.press(g.secondRoll(), "Command1"));
+        QCOMPARE(g.active(), &g.sheet());
     }) << 0;
     QTest::newRow("after a scoring") << Position([](ProgramFixture& g) {
         STEP(g.startGame("11135"));
         g.random.queueFaceDigits("23456");
-        STEP(g.scoreAs(g.dice(), "1"));
-        QCOMPARE(g.active(), &g.dice2()); // the sheet looked at, over the new roll
+        STEP(g.scoreAs(g.firstRoll(), "1"));
+        QCOMPARE(g.active(), &g.sheet()); // the sheet looked at, over the new roll
     }) << 2;
     QTest::newRow("after a five-of-a-kind bonus") << Position([](ProgramFixture& g) {
         STEP(g.startGame("66666"));
         g.random.queueFaceDigits("66666");
-        STEP(g.scoreAs(g.dice(), "12"));
+        STEP(g.scoreAs(g.firstRoll(), "12"));
         g.random.queueFaceDigits("24466");
-        STEP(g.scoreAs(g.dice(), "12"));
-        QCOMPARE(QString::fromStdString(g.sheet.gt), QString("150"));
-        ProgramFixture::tick(g.dice(), {4});
+        STEP(g.scoreAs(g.firstRoll(), "12"));
+        QCOMPARE(QString::fromStdString(g.scoreSheet.gt), QString("150"));
+        ProgramFixture::tick(g.firstRoll(), {4});
     }) << 2;
 }
 
@@ -176,15 +176,15 @@ void TestResume::resumesWhereTheProgramStopped()
 
     Run second(path());
     second.game.forms.start();
-    STEP(second.game.press(second.game.forms.Form1(), "Command1"));
+    STEP(second.game.press(second.game.forms.title(), "Command1"));
     STEP(compareSeen(seen(second.game), before));
     QCOMPARE(second.game.boxes.count(), 0);
 
     // Roll Again works as often as the turn has rolls again left, then the
     // sheet is up to score.
     ProgramFixture& g = second.game;
-    if (g.active() == &g.dice2() && !g.sheetMaximised())
-        STEP(g.press(g.dice2(), "Command2")); // the sheet looked at is closed
+    if (g.active() == &g.sheet() && !g.sheetMaximised())
+        STEP(g.press(g.sheet(), "Command2")); // the sheet looked at is closed
     for (int roll = 0; roll < rollsLeft; ++roll) {
         auto* screen = qobject_cast<screens::RollScreen*>(g.active());
         QVERIFY(screen);
@@ -195,7 +195,7 @@ void TestResume::resumesWhereTheProgramStopped()
             std::string(size_t(std::count(ticks.begin(), ticks.end(), true)), '3'));
         STEP(g.press(*screen, "Command1"));
     }
-    QCOMPARE(g.active(), &g.dice2());
+    QCOMPARE(g.active(), &g.sheet());
     QVERIFY(g.sheetMaximised());
     QCOMPARE(g.state.sheetMode, pentaro::sheetScoring);
 }
@@ -215,10 +215,10 @@ void TestResume::exitMidGameLeavesItToResume()
     {
         Run first(path());
         STEP(first.game.startGame("12345"));
-        ProgramFixture::tick(first.game.dice(), {2});
+        ProgramFixture::tick(first.game.firstRoll(), {2});
         before = seen(first.game);
         if (ending == "dice/exit")
-            STEP(ProgramFixture::chooseMenuItem(first.game.dice(), "fl", "exit"));
+            STEP(ProgramFixture::chooseMenuItem(first.game.firstRoll(), "fl", "exit"));
         else
             STEP(first.game.step(ending));
         QVERIFY(first.game.program.ended());
@@ -227,7 +227,7 @@ void TestResume::exitMidGameLeavesItToResume()
     }
     Run second(path());
     second.game.forms.start();
-    STEP(second.game.press(second.game.forms.Form1(), "Command1"));
+    STEP(second.game.press(second.game.forms.title(), "Command1"));
     STEP(compareSeen(seen(second.game), before));
 }
 
@@ -252,7 +252,7 @@ void TestResume::finishedGameIsNotResumed()
     Run second(path());
     STEP(second.game.startGame("33333"));
     QCOMPARE(second.game.journal.currentGame().size(), size_t(2));
-    QCOMPARE(second.game.sheet.gt, std::string());
+    QCOMPARE(second.game.scoreSheet.gt, std::string());
     QCOMPARE(second.store.finishedGames().size(), size_t(1));
     QCOMPARE(second.store.finishedGames().front().finalScore,
              qint64(1 + 2 + 3 + 4 + 5 + 30 + 40 + 15));
@@ -266,10 +266,10 @@ void TestResume::newGameAfterResumeAbandonsTheOldGame()
     }
     Run second(path());
     second.game.forms.start();
-    STEP(second.game.press(second.game.forms.Form1(), "Command1"));
+    STEP(second.game.press(second.game.forms.title(), "Command1"));
     QCOMPARE(second.game.pips("dice"), QString("12345"));
-    STEP(ProgramFixture::chooseMenuItem(second.game.dice(), "fl", "ng"));
-    QCOMPARE(second.game.active(), &second.game.forms.Form1());
+    STEP(ProgramFixture::chooseMenuItem(second.game.firstRoll(), "fl", "ng"));
+    QCOMPARE(second.game.active(), &second.game.forms.title());
     STEP(second.game.startGame("65432"));
 
     FileLook look(path());
@@ -299,9 +299,9 @@ void TestResume::damagedFileIsSaidOnceAndTheGamePlays()
     QCOMPARE(QDir(folder->path()).entryList({"pentaro.sqlite.damaged-*"}).size(), 1);
 
     // The game goes on, and is kept in the new file.
-    ProgramFixture::tick(run.game.dice(), {2});
+    ProgramFixture::tick(run.game.firstRoll(), {2});
     run.game.random.queueFaceDigits("6");
-    STEP(run.game.press(run.game.dice(), "Command1"));
+    STEP(run.game.press(run.game.firstRoll(), "Command1"));
     QCOMPARE(run.game.pips("dice1"), QString("16345"));
     QTest::qWait(50);
     QCOMPARE(run.game.boxes.count(), 1);
@@ -314,11 +314,11 @@ void TestResume::twoProgramsResumeOnlyTheirOwnGames()
     {
         Run a(path());
         STEP(a.game.startGame("11111"));
-        ProgramFixture::tick(a.game.dice(), {5});
+        ProgramFixture::tick(a.game.firstRoll(), {5});
         Run b(path()); // while a plays: its game is not b's to take
         STEP(b.game.startGame("22222"));
-        ProgramFixture::tick(b.game.dice(), {1});
-        ProgramFixture::tick(a.game.dice(), {4});
+        ProgramFixture::tick(b.game.firstRoll(), {1});
+        ProgramFixture::tick(a.game.firstRoll(), {4});
         seenA = seen(a.game);
         seenB = seen(b.game);
         QCOMPARE(seenA.ticked, QStringList({"Check3", "Check4"}));
@@ -327,10 +327,10 @@ void TestResume::twoProgramsResumeOnlyTheirOwnGames()
     // Two new programs at once: each takes one of the two games, whole.
     Run c(path());
     c.game.forms.start();
-    STEP(c.game.press(c.game.forms.Form1(), "Command1"));
+    STEP(c.game.press(c.game.forms.title(), "Command1"));
     Run d(path());
     d.game.forms.start();
-    STEP(d.game.press(d.game.forms.Form1(), "Command1"));
+    STEP(d.game.press(d.game.forms.title(), "Command1"));
     const Seen seenC = seen(c.game);
     const Seen seenD = seen(d.game);
     const bool cTookB = seenC.pips == "22222";

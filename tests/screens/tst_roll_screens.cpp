@@ -132,8 +132,8 @@ void TestRollScreens::turnRoads()
     QCOMPARE(shown, pips);
     if (sheet != "hidden") {
         QCOMPARE(f.sheetMaximised(), sheet == "scoring");
-        QCOMPARE(f.shows(control<QPushButton>(f.dice2(), "Command2")), sheet == "viewing");
-        QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command3")));
+        QCOMPARE(f.shows(control<QPushButton>(f.sheet(), "Command2")), sheet == "viewing");
+        QVERIFY(!f.shows(control<QPushButton>(f.sheet(), "Command3")));
     }
 }
 
@@ -292,14 +292,14 @@ void TestRollScreens::clickBackAfterViewScorecard()
         f.step("dice2/Label10");
         QCOMPARE(f.activeForm(), "dice2");
         QVERIFY(!f.sheetMaximised());
-        QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command2")));
+        QVERIFY(f.shows(control<QPushButton>(f.sheet(), "Command2")));
     }
     // The turn goes on as if the sheet had never been looked at.
     f.step(screen + "/Command3");
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(f.sheetMaximised());
-    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
+    QVERIFY(!f.shows(control<QPushButton>(f.sheet(), "Command2")));
     QCOMPARE(f.state.sheetMode, 1);
     QCOMPARE(diceDigits(f.state), dice);
     QCOMPARE(f.pips("dice2"), dice);
@@ -358,7 +358,7 @@ void TestRollScreens::rollAgainWithNothingTickedIsRefused()
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.state.sheetMode, 0);
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command2")));
+    QVERIFY(f.shows(control<QPushButton>(f.sheet(), "Command2")));
 }
 
 void TestRollScreens::enterPressesButtonsNotBoxes_data()
@@ -387,9 +387,9 @@ void TestRollScreens::enterPressesButtonsNotBoxes()
     f.goToTheGame("12345");
     f.step("dice/Check5");
     f.random.queueFaceDigits("6");
-    QWidget* widget = control(f.dice(), focus);
-    f.dice().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.dice()));
+    QWidget* widget = control(f.firstRoll(), focus);
+    f.firstRoll().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.firstRoll()));
     widget->setFocus();
     const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(widget, Qt::Key(key), keypad);

@@ -43,7 +43,7 @@ QStringList cells(const char* texts)
 // generator, and the sheet maximised alone in front.
 struct Before {
     explicit Before(ProgramFixture& f)
-        : cells(cellsOf(f.sheet))
+        : cells(cellsOf(f.scoreSheet))
         , fields(fieldsOf(f.state))
         , draws(f.random.draws)
     {
@@ -56,14 +56,14 @@ struct Before {
 
 void expectScoringSheetAsBefore(ProgramFixture& f, const Before& before)
 {
-    QCOMPARE(cellsOf(f.sheet), before.cells);
+    QCOMPARE(cellsOf(f.scoreSheet), before.cells);
     QCOMPARE(fieldsOf(f.state), before.fields);
     QCOMPARE(f.random.draws, before.draws);
     QCOMPARE(f.activations, QStringList());
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(f.sheetMaximised());
-    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
+    QVERIFY(!f.shows(control<QPushButton>(f.sheet(), "Command2")));
 }
 
 } // namespace
@@ -121,7 +121,7 @@ void TestScoreSheetScreen::okWithEmptyTextAsksForAScore()
     QFETCH(QStringList, path);
 
     ProgramFixture f;
-    f.sheet.kind3 = "20";
+    f.scoreSheet.kind3 = "20";
     f.goToTheGame(faces.toStdString());
     f.steps(path);
     const QStringList items = f.offered();
@@ -215,7 +215,7 @@ void TestScoreSheetScreen::okOnFilledCategoryChangesNothing()
     QFETCH(QString, text);
 
     ProgramFixture f;
-    fillCategories(f.sheet, sheet);
+    fillCategories(f.scoreSheet, sheet);
     f.state.closed12 = closed12;
     f.scoreFirstRoll(dice.toStdString());
     f.step("dice2/Combo1=" + text);
@@ -262,7 +262,7 @@ void TestScoreSheetScreen::fiveOfAKindBonus()
     QFETCH(QString, after);
 
     ProgramFixture f;
-    f.sheet.pentaro = pentaro.toStdString();
+    f.scoreSheet.pentaro = pentaro.toStdString();
     f.scoreFirstRoll(dice.toStdString());
     QVERIFY(f.offered().contains("12"));
     f.random.queueFaceDigits("12345");
@@ -270,11 +270,11 @@ void TestScoreSheetScreen::fiveOfAKindBonus()
     QCOMPARE(f.combo()->currentText(), "12");
     f.step("dice2/Command1");
 
-    QCOMPARE(f.sheet.pentaro, after.toStdString());
+    QCOMPARE(f.scoreSheet.pentaro, after.toStdString());
     QCOMPARE(f.state.closed12, 0);
-    QCOMPARE(f.shownCells(), cellsOf(f.sheet));
-    QCOMPARE(f.sheet.lt, after.toStdString());
-    QCOMPARE(f.sheet.gt, after.toStdString());
+    QCOMPARE(f.shownCells(), cellsOf(f.scoreSheet));
+    QCOMPARE(f.scoreSheet.lt, after.toStdString());
+    QCOMPARE(f.scoreSheet.gt, after.toStdString());
     // The turn ends as for any scoring.
     QCOMPARE(f.visibleForms(), (QStringList{"dice", "dice2"}));
     QCOMPARE(diceDigits(f.state), "12345");
@@ -334,7 +334,7 @@ void TestScoreSheetScreen::captionsChooseCategories()
     QFETCH(QString, text);
 
     ProgramFixture f;
-    fillCategories(f.sheet, sheet);
+    fillCategories(f.scoreSheet, sheet);
     f.goToTheGame("31452");
     f.step(viewing ? "dice/Command2" : "dice/Command3");
     f.step("dice2/Combo1=x");
@@ -386,10 +386,10 @@ void TestScoreSheetScreen::choiceBoxListsOpenChoices()
     QFETCH(QStringList, items);
 
     ProgramFixture f;
-    fillCategories(f.sheet, sheet);
+    fillCategories(f.scoreSheet, sheet);
     f.state.closed12 = closed12;
     f.goToTheGame("31452");
-    QCOMPARE(toQStrings(f.sheet.openChoices(f.state)), items);
+    QCOMPARE(toQStrings(f.scoreSheet.openChoices(f.state)), items);
     // Each activation lists them afresh, whatever the layout, and empties
     // the text: viewing, viewing again after a typed text, then scoring.
     for (const QString& open : QStringList{"dice/Command2", "dice/Command2", "dice/Command3"}) {
@@ -427,7 +427,7 @@ void TestScoreSheetScreen::typingNeverAddsItems()
     QFETCH(QString, text);
 
     ProgramFixture f;
-    f.sheet.two = "4";
+    f.scoreSheet.two = "4";
     f.goToTheGame("31452");
     for (const QString& open : QStringList{"dice/Command2", "dice/Command3"}) {
         f.step(open);
@@ -435,7 +435,7 @@ void TestScoreSheetScreen::typingNeverAddsItems()
         f.step("dice2/Combo1=" + keys);
         if (open == "dice/Command3" && keys.contains(u'\r') && items.contains(text)) {
             // Enter while scoring is OK: the listed category took the roll.
-            QVERIFY(!f.sheet.category(text.toInt()).empty());
+            QVERIFY(!f.scoreSheet.category(text.toInt()).empty());
             return;
         }
         QCOMPARE(f.combo()->currentText(), text);
@@ -491,11 +491,11 @@ void TestScoreSheetScreen::valueLabelsShowTheCells()
     QFETCH(QStringList, cells);
 
     ProgramFixture f;
-    fillCategories(f.sheet, sheet);
+    fillCategories(f.scoreSheet, sheet);
     f.scoreFirstRoll(dice.toStdString());
     f.steps({"dice2/Combo1=" + text, "dice2/Command1"});
 
-    QCOMPARE(cellsOf(f.sheet), cells);
+    QCOMPARE(cellsOf(f.scoreSheet), cells);
     QCOMPARE(f.shownCells(), cells);
 }
 
@@ -542,8 +542,8 @@ void TestScoreSheetScreen::scoringHandsBackToFirstRoll()
     f.activations.clear();
     f.step("dice2/Command1");
 
-    QCOMPARE(f.sheet.chance, chance.toStdString());
-    QCOMPARE(f.shownCells(), cellsOf(f.sheet));
+    QCOMPARE(f.scoreSheet.chance, chance.toStdString());
+    QCOMPARE(f.shownCells(), cellsOf(f.scoreSheet));
     // The next turn's first roll is made, and the restored sheet stands in
     // front of it.
     QCOMPARE(f.activations, (QStringList{"dice", "dice2"}));
@@ -555,8 +555,8 @@ void TestScoreSheetScreen::scoringHandsBackToFirstRoll()
     QCOMPARE(f.state.secondRollCount, 0);
     QCOMPARE(f.state.sheetMode, 0);
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command2")));
-    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command3")));
+    QVERIFY(f.shows(control<QPushButton>(f.sheet(), "Command2")));
+    QVERIFY(!f.shows(control<QPushButton>(f.sheet(), "Command3")));
 
     const int draws = f.random.draws;
     f.steps(back);
@@ -608,24 +608,24 @@ void TestScoreSheetScreen::lastScoringFinishesTheSheet()
     QFETCH(QStringList, cells);
 
     ProgramFixture f;
-    fillCategories(f.sheet, sheet);
+    fillCategories(f.scoreSheet, sheet);
     f.goToTheGame(faces.toStdString());
     f.steps(path.mid(0, path.size() - 1));
     const QList<int> before = fieldsOf(f.state);
     f.activations.clear();
     f.step(path.last());
 
-    QCOMPARE(cellsOf(f.sheet), cells);
+    QCOMPARE(cellsOf(f.scoreSheet), cells);
     QCOMPARE(f.shownCells(), cells);
     QCOMPARE(f.activations, QStringList());
     QCOMPARE(f.activeForm(), "dice2");
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
-    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command3")));
-    QCOMPARE(control<QPushButton>(f.dice2(), "Command3")->geometry(),
+    QVERIFY(!f.shows(control<QPushButton>(f.sheet(), "Command2")));
+    QVERIFY(f.shows(control<QPushButton>(f.sheet(), "Command3")));
+    QCOMPARE(control<QPushButton>(f.sheet(), "Command3")->geometry(),
              (tk::TwipsRect{120, 1560, 852, 492}.toPixels()));
-    QCOMPARE(control<QPushButton>(f.dice2(), "Command3")->text(), "Close");
+    QCOMPARE(control<QPushButton>(f.sheet(), "Command3")->text(), "Close");
     // No roll: the counters are back at 0 and the mode stays as it was.
     QCOMPARE(f.random.draws, int(faces.size()));
     QCOMPARE(f.state.firstRollCount, 0);
@@ -650,12 +650,12 @@ void TestScoreSheetScreen::finishedSheetTakesNoMoreScores()
     QFETCH(bool, pick);
 
     ProgramFixture f;
-    fillCategories(f.sheet, fullSheetBut(13));
+    fillCategories(f.scoreSheet, fullSheetBut(13));
     f.scoreFirstRoll("44444");
     f.steps({"dice2/Combo1=13", "dice2/Command1"});
-    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command3")));
+    QVERIFY(f.shows(control<QPushButton>(f.sheet(), "Command3")));
     QCOMPARE(f.offered(), (QStringList{"12", "13"})); // as listed on the last activation
-    const QStringList cellsBefore = cellsOf(f.sheet);
+    const QStringList cellsBefore = cellsOf(f.scoreSheet);
     const QList<int> fields = fieldsOf(f.state);
     const int draws = f.random.draws;
 
@@ -669,14 +669,14 @@ void TestScoreSheetScreen::finishedSheetTakesNoMoreScores()
     f.step("dice2/Command1");
 
     QCOMPARE(answerer.count(), 0);
-    QCOMPARE(cellsOf(f.sheet), cellsBefore);
-    QCOMPARE(f.sheet.pentaro, "50");
+    QCOMPARE(cellsOf(f.scoreSheet), cellsBefore);
+    QCOMPARE(f.scoreSheet.pentaro, "50");
     QCOMPARE(fieldsOf(f.state), fields);
     QCOMPARE(f.random.draws, draws);
     QCOMPARE(f.visibleForms(), QStringList{"dice2"});
     QVERIFY(!f.sheetMaximised());
-    QVERIFY(f.shows(control<QPushButton>(f.dice2(), "Command3")));
-    QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command2")));
+    QVERIFY(f.shows(control<QPushButton>(f.sheet(), "Command3")));
+    QVERIFY(!f.shows(control<QPushButton>(f.sheet(), "Command2")));
 }
 
 void TestScoreSheetScreen::closeBox_data()
@@ -714,10 +714,10 @@ void TestScoreSheetScreen::closeBox()
     QFETCH(QStringList, visible);
 
     ProgramFixture f;
-    fillCategories(f.sheet, sheet);
+    fillCategories(f.scoreSheet, sheet);
     f.goToTheGame("44444"); // and every later roll
     f.steps(path);
-    const QString gt = QString::fromStdString(f.sheet.gt);
+    const QString gt = QString::fromStdString(f.scoreSheet.gt);
     const bool maximised = f.sheetMaximised();
     f.step("dice2/close box");
 
@@ -726,9 +726,9 @@ void TestScoreSheetScreen::closeBox()
     if (active == "dice2")
         QCOMPARE(f.sheetMaximised(), maximised);
     if (active == "ending") {
-        QCOMPARE(f.forms.ending().gt->text(), gt);
+        QCOMPARE(control<QLabel>(f.forms.gameOver(), "gt")->text(), gt);
         QCOMPARE(gt, "304"); // 98 + 20 + 21 + 25 + 30 + 40 + 50 + 20 (five fours)
-        QVERIFY(!f.shows(control<QPushButton>(f.dice2(), "Command3")));
+        QVERIFY(!f.shows(control<QPushButton>(f.sheet(), "Command3")));
     }
 }
 
@@ -756,13 +756,13 @@ void TestScoreSheetScreen::okWhileOnlyViewingScoresNothing()
     f.goToTheGame("44444"); // and every later roll
     f.steps(path);
     f.step("dice2/Combo1=5");
-    const QStringList cells = cellsOf(f.sheet);
+    const QStringList cells = cellsOf(f.scoreSheet);
     const QList<int> fields = fieldsOf(f.state);
     const std::size_t entries = f.journal.currentGame().size();
     const QString active = f.activeForm();
     const QStringList visible = f.visibleForms();
 
-    QPushButton* ok = control<QPushButton>(f.dice2(), "Command1");
+    QPushButton* ok = control<QPushButton>(f.sheet(), "Command1");
     if (space) {
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Space);
@@ -770,7 +770,7 @@ void TestScoreSheetScreen::okWhileOnlyViewingScoresNothing()
         ok->click();
     }
 
-    QCOMPARE(cellsOf(f.sheet), cells);
+    QCOMPARE(cellsOf(f.scoreSheet), cells);
     QCOMPARE(fieldsOf(f.state), fields);
     QCOMPARE(f.journal.currentGame().size(), entries);
     QCOMPARE(f.activeForm(), active);

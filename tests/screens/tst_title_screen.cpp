@@ -56,14 +56,14 @@ private:
 // holding it.
 void checkTitleIsUp(ProgramFixture& game)
 {
-    QVERIFY(game.forms.Form1.isLoaded());
-    screens::TitleScreen& title = game.forms.Form1();
+    QVERIFY(game.forms.title.isLoaded());
+    screens::TitleScreen& title = game.forms.title();
     QVERIFY(title.isVisible());
     QVERIFY(title.isActiveForm());
     QCOMPARE(title.state(), tk::WindowState::Maximised);
     QTRY_COMPARE(title.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
-    QVERIFY(game.forms.back.isLoaded());
-    QVERIFY(game.forms.back().isVisible());
+    QVERIFY(game.forms.backdrop.isLoaded());
+    QVERIFY(game.forms.backdrop().isVisible());
     QCOMPARE(title.focusWidget(), control<QPushButton>(title, "Command1"));
     QVERIFY(QTest::qWaitForWindowActive(&title));
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(title, "Command1"));
@@ -75,11 +75,11 @@ void checkTitleIsUp(ProgramFixture& game)
 // dice rolled, the backdrop behind it, and the title screen unloaded.
 void checkFirstRollIsUp(ProgramFixture& game, const QPointer<screens::TitleScreen>& oldTitle)
 {
-    QVERIFY(!game.forms.Form1.isLoaded());
-    QVERIFY(game.forms.dice.isLoaded());
-    QVERIFY(game.forms.dice().isVisible());
-    QVERIFY(game.forms.dice().isActiveForm());
-    QVERIFY(game.forms.back().isVisible());
+    QVERIFY(!game.forms.title.isLoaded());
+    QVERIFY(game.forms.firstRoll.isLoaded());
+    QVERIFY(game.forms.firstRoll().isVisible());
+    QVERIFY(game.forms.firstRoll().isActiveForm());
+    QVERIFY(game.forms.backdrop().isVisible());
     QCOMPARE(game.state.dice(), (std::array<std::int16_t, 5>{3, 1, 4, 1, 5}));
     QCOMPARE(game.state.firstRollCount, 1);
     // The old title is destroyed once its handler has returned.
@@ -119,10 +119,10 @@ void TestTitleScreen::startShowsTheBackdropThenTheTitle()
     QCOMPARE(recorder.shown, QStringList({"back after 0 reseeds", "Form1 after 1 reseeds"}));
     QCOMPARE(game.random.seeds, std::vector<double>({double(game.clock.now)}));
     QCOMPARE(game.random.draws, 0);
-    QVERIFY(!game.forms.back().isActiveForm());
-    QCOMPARE(game.forms.back().state(), tk::WindowState::Maximised);
+    QVERIFY(!game.forms.backdrop().isActiveForm());
+    QCOMPARE(game.forms.backdrop().state(), tk::WindowState::Maximised);
     checkTitleIsUp(game);
-    QVERIFY(!game.forms.dice.isLoaded());
+    QVERIFY(!game.forms.firstRoll.isLoaded());
 }
 
 void TestTitleScreen::clickOrCharacterKeyGoesToTheGame_data()
@@ -148,7 +148,7 @@ void TestTitleScreen::clickOrCharacterKeyGoesToTheGame()
     QFETCH(QChar, typed);
     ProgramFixture game;
     game.forms.start();
-    QPointer<screens::TitleScreen> title = &game.forms.Form1();
+    QPointer<screens::TitleScreen> title = &game.forms.title();
     QVERIFY(QTest::qWaitForWindowActive(title));
     game.random.queueFaces({3, 1, 4, 1, 5});
     if (key == 0)
@@ -180,11 +180,11 @@ void TestTitleScreen::keysThatTypeNothingDoNothing()
     QFETCH(int, key);
     ProgramFixture game;
     game.forms.start();
-    screens::TitleScreen& title = game.forms.Form1();
+    screens::TitleScreen& title = game.forms.title();
     QVERIFY(QTest::qWaitForWindowActive(&title));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCoreApplication::processEvents();
-    QVERIFY(!game.forms.dice.isLoaded());
+    QVERIFY(!game.forms.firstRoll.isLoaded());
     QCOMPARE(game.random.draws, 0);
     checkTitleIsUp(game);
 }
@@ -193,8 +193,8 @@ void TestTitleScreen::newGameBringsAFreshTitle()
 {
     ProgramFixture game;
     game.forms.start();
-    QPointer<screens::TitleScreen> first = &game.forms.Form1();
-    const QPointer<screens::Backdrop> backdrop = &game.forms.back();
+    QPointer<screens::TitleScreen> first = &game.forms.title();
+    const QPointer<screens::Backdrop> backdrop = &game.forms.backdrop();
     game.random.queueFaces({3, 1, 4, 1, 5});
     ProgramFixture::click(control<QPushButton>(*first, "Command1"));
     checkFirstRollIsUp(game, first);
@@ -204,13 +204,13 @@ void TestTitleScreen::newGameBringsAFreshTitle()
     screens::newGame(game.forms);
     // A new title object, whose Load reseeded once more; the backdrop is
     // the one from the start, never hidden.
-    QPointer<screens::TitleScreen> second = &game.forms.Form1();
+    QPointer<screens::TitleScreen> second = &game.forms.title();
     QVERIFY(first.isNull());
     QCOMPARE(game.random.seeds.size(), seeds + 1);
     QCOMPARE(recorder.shown,
              QStringList({QStringLiteral("Form1 after %1 reseeds").arg(seeds + 1)}));
-    QCOMPARE(&game.forms.back(), backdrop.data());
-    QVERIFY(!game.forms.dice().isVisible());
+    QCOMPARE(&game.forms.backdrop(), backdrop.data());
+    QVERIFY(!game.forms.firstRoll().isVisible());
     checkTitleIsUp(game);
 
     // And it leaves for the game as the first one did.
@@ -260,7 +260,7 @@ void TestTitleScreen::controlsAsDesigned()
     QFETCH(QColor, colour);
     ProgramFixture game;
     game.forms.start();
-    screens::TitleScreen& title = game.forms.Form1();
+    screens::TitleScreen& title = game.forms.title();
     QCOMPARE(title.palette().color(QPalette::Window), QColor(255, 255, 0));
     QWidget* control = game.control(title, name);
     QVERIFY(control);
@@ -303,15 +303,15 @@ void TestTitleScreen::captionsKeepTheirBoxes()
         }
         return boxes;
     };
-    const std::map<QString, QRect> first = boxesOf(game.forms.Form1());
+    const std::map<QString, QRect> first = boxesOf(game.forms.title());
     QCOMPARE(first.size(), std::size_t(7));
     for (const auto& [name, box] : first) {
-        const QWidget* control = game.control(game.forms.Form1(), name);
+        const QWidget* control = game.control(game.forms.title(), name);
         const auto* label = qobject_cast<const QLabel*>(control);
         const int room =
             label ? label->contentsRect().width()
                   : control->width() - 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin);
-        const QString caption = pentaro::testing::captionOf(game.forms.Form1(), name);
+        const QString caption = pentaro::testing::captionOf(game.forms.title(), name);
         const int needed = control->fontMetrics().horizontalAdvance(caption);
         QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 (%2) needs %3 pixels, has %4")
                                                 .arg(name, caption)
@@ -320,10 +320,10 @@ void TestTitleScreen::captionsKeepTheirBoxes()
     }
 
     game.random.queueFaces({3, 1, 4, 1, 5});
-    ProgramFixture::click(control<QPushButton>(game.forms.Form1(), "Command1"));
+    ProgramFixture::click(control<QPushButton>(game.forms.title(), "Command1"));
     screens::newGame(game.forms);
-    QVERIFY(game.forms.Form1.isLoaded());
-    const std::map<QString, QRect> fresh = boxesOf(game.forms.Form1());
+    QVERIFY(game.forms.title.isLoaded());
+    const std::map<QString, QRect> fresh = boxesOf(game.forms.title());
     for (const auto& [name, box] : first)
         QCOMPARE(fresh.at(name), box);
 }

@@ -7,16 +7,16 @@
 // it clips or overlaps itself is the design's own, and the translations are
 // held to it. Also that the translations really load, and that English
 // shows the design's own captions.
+#include "tests/support/desktop_language.h"
 #include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
 #include "tests/support/scripted_game.h"
 
 #include "core/strategy.h"
-#include "screens/coach.h"
+#include "history/review_window.h"
+#include "history/statistics_window.h"
+#include "screens/best_play.h"
 #include "screens/history_windows.h"
-#include "screens/review_window.h"
-#include "screens/statistics_window.h"
-#include "toolkit/translations.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -34,25 +34,6 @@ using namespace pentaro::testing;
 
 namespace {
 
-// The desktop's language for one test: the game's translations and the
-// locale's number formats, both put back at the end.
-class Language {
-public:
-    explicit Language(const QString& name)
-        : before_(QLocale())
-    {
-        QLocale::setDefault(QLocale(name));
-        translations_ = std::make_unique<tk::Translations>(QStringLiteral("pentaro"), QLocale());
-    }
-    ~Language() { QLocale::setDefault(before_); }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-
-private:
-    QLocale before_;
-    std::unique_ptr<tk::Translations> translations_;
-};
-
 // The statistics window's requests to review, which these tests leave alone.
 class NoReviews final : public screens::HistoryWindows {
 public:
@@ -65,11 +46,11 @@ public:
 struct ScreensFixture : StoreFixture {
     explicit ScreensFixture(std::shared_ptr<const Strategy> strategy)
     {
-        forms.coach().useStrategy(std::move(strategy));
+        forms.bestPlay().useStrategy(std::move(strategy));
     }
     NoReviews reviews;
-    screens::StatisticsWindow statistics{forms, store, reviews};
-    screens::ReviewWindow review{forms};
+    history::StatisticsWindow statistics{forms.program, forms.bestPlay(), store, reviews};
+    history::ReviewWindow review{forms.program, forms.bestPlay()};
 };
 
 using Bring = std::function<QWidget*(ScreensFixture&)>;
@@ -81,72 +62,72 @@ const std::vector<std::pair<const char*, Bring>>& screensToCheck()
         {"title",
          [](ScreensFixture& f) {
              f.forms.start();
-             return &f.forms.Form1();
+             return &f.forms.title();
          }},
         {"first roll",
          [](ScreensFixture& f) {
              f.goToTheGame("12345");
-             return &f.dice();
+             return &f.firstRoll();
          }},
         {"second roll",
          [](ScreensFixture& f) {
              f.goToTheGame("12345");
              f.random.queueFaceDigits("6");
              f.steps({"dice/Check5", "dice/Command1"});
-             return &f.dice1();
+             return &f.secondRoll();
          }},
         {"sheet scoring",
          [](ScreensFixture& f) {
              f.scoreFirstRoll("12345");
-             return &f.dice2();
+             return &f.sheet();
          }},
         {"sheet viewing",
          [](ScreensFixture& f) {
              f.goToTheGame("12345");
              f.step("dice/Command2");
-             return &f.dice2();
+             return &f.sheet();
          }},
         {"finished sheet",
          [](ScreensFixture& f) {
              f.startGame("12345");
              f.fillAllBut(
                  13, {"3", "6", "9", "12", "15", "18", "18", "17", "25", "30", "40", "50", ""});
-             f.scoreAs(f.dice(), "13");
-             return &f.dice2();
+             f.scoreAs(f.firstRoll(), "13");
+             return &f.sheet();
          }},
         {"first roll, coach",
          [](ScreensFixture& f) {
              f.goToTheGame("12345");
-             QTest::keyClick(&f.dice(), Qt::Key_F1);
-             return &f.dice();
+             QTest::keyClick(&f.firstRoll(), Qt::Key_F1);
+             return &f.firstRoll();
          }},
         {"second roll, coach's remark",
          [](ScreensFixture& f) {
              f.goToTheGame("66666");
-             QTest::keyClick(&f.dice(), Qt::Key_F1);
+             QTest::keyClick(&f.firstRoll(), Qt::Key_F1);
              f.random.queueFaceDigits("12345");
              f.steps({"dice/Check5", "dice/Check1", "dice/Check2", "dice/Check3", "dice/Check4",
                       "dice/Command1"});
-             return &f.dice1();
+             return &f.secondRoll();
          }},
         {"sheet scoring, coach",
          [](ScreensFixture& f) {
              f.scoreFirstRoll("12345");
              QTest::keyClick(f.combo(), Qt::Key_F1);
-             return &f.dice2();
+             return &f.sheet();
          }},
         {"first roll, coach's remark on scoring",
          [](ScreensFixture& f) {
              f.goToTheGame("66666");
-             QTest::keyClick(&f.dice(), Qt::Key_F1);
+             QTest::keyClick(&f.firstRoll(), Qt::Key_F1);
              f.random.queueFaceDigits("12345");
-             f.scoreAs(f.dice(), "13");
-             return &f.dice();
+             f.scoreAs(f.firstRoll(), "13");
+             return &f.firstRoll();
          }},
         {"game over",
          [](ScreensFixture& f) {
              f.reachGameOver("12345", "11111", "22222");
-             return &f.ending();
+             return &f.gameOver();
          }},
         {"About",
          [](ScreensFixture& f) {
@@ -274,7 +255,7 @@ private slots:
         quietPlatformNotices();
         strategy_ = std::make_shared<const Strategy>();
         for (const auto& [screen, bring] : screensToCheck()) {
-            const Language english(QStringLiteral("en"));
+            const DesktopLanguage english(QStringLiteral("en"));
             ScreensFixture f(strategy_);
             english_[screen] = findings(*bring(f));
         }
@@ -309,7 +290,7 @@ void TestTranslatedLayout::translationFits()
     QFETCH(QString, language);
     QFETCH(int, screen);
     const auto& [screenName, bring] = screensToCheck()[std::size_t(screen)];
-    const Language shown(language);
+    const DesktopLanguage shown(language);
     ScreensFixture f(strategy_);
     QWidget* window = bring(f);
     QVERIFY(window && window->isVisible());
@@ -356,19 +337,19 @@ void TestTranslatedLayout::theLanguageIsLoaded()
     QFETCH(QString, welcome);
     QFETCH(QString, goToTheGame);
     QFETCH(QString, rollAgain);
-    const Language shown(language);
+    const DesktopLanguage shown(language);
     ScreensFixture f(strategy_);
     f.forms.start();
     QStringList captions;
-    for (const QLabel* label : f.forms.Form1().findChildren<QLabel*>())
+    for (const QLabel* label : f.forms.title().findChildren<QLabel*>())
         captions << label->text();
     QVERIFY2(captions.contains(welcome), qPrintable(captions.join(u'|')));
-    QCOMPARE(f.control<QPushButton>(f.forms.Form1(), "Command1")->text(), goToTheGame);
+    QCOMPARE(f.control<QPushButton>(f.forms.title(), "Command1")->text(), goToTheGame);
     f.goToTheGame("12345");
-    QCOMPARE(f.control<QPushButton>(f.dice(), "Command1")->text(), rollAgain);
+    QCOMPARE(f.control<QPushButton>(f.firstRoll(), "Command1")->text(), rollAgain);
     // The coach writes its decimals as the language does: "231,4" in German.
-    QTest::keyClick(&f.dice(), Qt::Key_F1);
-    const QString line = f.control<QLabel>(f.dice(), "coachLine")->text();
+    QTest::keyClick(&f.firstRoll(), Qt::Key_F1);
+    const QString line = f.control<QLabel>(f.firstRoll(), "coachLine")->text();
     const QString decimal = language == QLatin1String("en") ? "." : ",";
     QVERIFY2(
         line.contains(QRegularExpression("\\d+" + QRegularExpression::escape(decimal) + "\\d\\b")),
@@ -388,10 +369,10 @@ void TestTranslatedLayout::reviewIsCalledOneWay_data()
 void TestTranslatedLayout::reviewIsCalledOneWay()
 {
     QFETCH(QString, language);
-    const Language shown(language);
+    const DesktopLanguage shown(language);
     ScreensFixture f(strategy_);
-    const QString button = f.statistics.review->text().remove(u'&');
-    QCOMPARE(f.forms.ending().review->text().remove(u'&'), button);
+    const QString button = control<QPushButton>(f.statistics, "review")->text().remove(u'&');
+    QCOMPARE(control<QPushButton>(f.forms.gameOver(), "review")->text().remove(u'&'), button);
     const auto* hint = f.statistics.findChild<QLabel*>(QStringLiteral("reviewHint"));
     QVERIFY(hint);
     QVERIFY2(hint->text().contains(button), qPrintable(button + " | " + hint->text()));

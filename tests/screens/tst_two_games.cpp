@@ -103,25 +103,25 @@ void TestTwoGames::tick(QWidget& screen, const char* ticks)
 
 void TestTwoGames::rollUpToTheSheet(const Turn& turn)
 {
-    QCOMPARE(f->active(), &f->dice());
-    QCOMPARE(shownDigits(f->dice().dieFaces()), QString::fromLatin1(turn.roll));
+    QCOMPARE(f->active(), &f->firstRoll());
+    QCOMPARE(shownDigits(f->firstRoll().dieFaces()), QString::fromLatin1(turn.roll));
     if (!*turn.ticks) {
-        STEP(f->press(f->dice(), "Command3"));
+        STEP(f->press(f->firstRoll(), "Command3"));
         return;
     }
-    tick(f->dice(), turn.ticks);
+    tick(f->firstRoll(), turn.ticks);
     f->random.queueFaceDigits(turn.reroll);
-    STEP(f->press(f->dice(), "Command1"));
-    QCOMPARE(f->active(), &f->dice1());
+    STEP(f->press(f->firstRoll(), "Command1"));
+    QCOMPARE(f->active(), &f->secondRoll());
     const QString second = rerolled(turn.roll, turn.ticks, turn.reroll);
-    QCOMPARE(shownDigits(f->dice1().dieFaces()), second);
+    QCOMPARE(shownDigits(f->secondRoll().dieFaces()), second);
     if (!*turn.ticks2) {
-        STEP(f->press(f->dice1(), "Command3"));
+        STEP(f->press(f->secondRoll(), "Command3"));
         return;
     }
-    tick(f->dice1(), turn.ticks2);
+    tick(f->secondRoll(), turn.ticks2);
     f->random.queueFaceDigits(turn.reroll2);
-    STEP(f->press(f->dice1(), "Command1"));
+    STEP(f->press(f->secondRoll(), "Command1"));
 }
 
 template <std::size_t n>
@@ -144,24 +144,24 @@ QStringList TestTwoGames::stillOpen(const Turn (&turns)[n], std::size_t done)
 template <std::size_t n> void TestTwoGames::playGame(const Turn (&turns)[n], const QString& total)
 {
     STEP(f->startGame(turns[0].roll));
-    QCOMPARE(cellsOf(f->sheet), QStringList(19, QString()));
+    QCOMPARE(cellsOf(f->scoreSheet), QStringList(19, QString()));
     for (std::size_t t = 0; t < n; ++t) {
         const Turn& turn = turns[t];
         const QByteArray where = "turn " + QByteArray::number(int(t) + 1);
         STEP(rollUpToTheSheet(turn));
-        QVERIFY2(f->active() == &f->dice2(), where);
-        QCOMPARE(f->dice2().state(), tk::WindowState::Maximised);
-        QCOMPARE(shownDigits(f->dice2().dieFaces()), diceDigits(f->state));
+        QVERIFY2(f->active() == &f->sheet(), where);
+        QCOMPARE(f->sheet().state(), tk::WindowState::Maximised);
+        QCOMPARE(shownDigits(f->sheet().dieFaces()), diceDigits(f->state));
         QCOMPARE(f->offered(), stillOpen(turns, t));
 
         if (turn.byCaption) {
-            f->click(f->control(f->dice2(), categoryCaptionNames().at(turn.category - 1)));
+            f->click(f->control(f->sheet(), categoryCaptionNames().at(turn.category - 1)));
         } else {
-            control<QComboBox>(f->dice2(), "Combo1")->lineEdit()->clear();
-            QTest::keyClicks(control<QComboBox>(f->dice2(), "Combo1")->lineEdit(),
+            control<QComboBox>(f->sheet(), "Combo1")->lineEdit()->clear();
+            QTest::keyClicks(control<QComboBox>(f->sheet(), "Combo1")->lineEdit(),
                              QString::number(turn.category));
         }
-        QCOMPARE(control<QComboBox>(f->dice2(), "Combo1")->currentText(),
+        QCOMPARE(control<QComboBox>(f->sheet(), "Combo1")->currentText(),
                  QString::number(turn.category));
         // The next turn's first roll comes as soon as the score is in; after
         // the last, the game-over screen's two sets.
@@ -169,32 +169,32 @@ template <std::size_t n> void TestTwoGames::playGame(const Turn (&turns)[n], con
             f->random.queueFaceDigits(turns[t + 1].roll);
         else
             f->random.queueFaceDigits("1234565432");
-        STEP(f->press(f->dice2(), "Command1"));
-        QCOMPARE(QString::fromStdString(f->sheet.category(turn.category)),
+        STEP(f->press(f->sheet(), "Command1"));
+        QCOMPARE(QString::fromStdString(f->scoreSheet.category(turn.category)),
                  QString::fromLatin1(turn.score));
         if (t + 1 == n)
             break;
-        QVERIFY2(control<QPushButton>(f->dice2(), "Command2")->isVisible(), where);
-        STEP(f->press(f->dice2(), "Command2"));
+        QVERIFY2(control<QPushButton>(f->sheet(), "Command2")->isVisible(), where);
+        STEP(f->press(f->sheet(), "Command2"));
     }
 
-    QVERIFY(f->sheet.isComplete());
+    QVERIFY(f->scoreSheet.isComplete());
     QCOMPARE(f->shownCells().last(), total);
-    STEP(f->press(f->dice2(), "Command3"));
-    QCOMPARE(f->active(), &f->ending());
-    QCOMPARE(f->ending().gt->text(), total);
-    QCOMPARE(shownDigits(f->ending().dieFaces(0)), QString("12345"));
-    QCOMPARE(shownDigits(f->ending().dieFaces(1)), QString("65432"));
+    STEP(f->press(f->sheet(), "Command3"));
+    QCOMPARE(f->active(), &f->gameOver());
+    QCOMPARE(control<QLabel>(f->gameOver(), "gt")->text(), total);
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(0)), QString("12345"));
+    QCOMPARE(shownDigits(f->gameOver().dieFaces(1)), QString("65432"));
 }
 
 void TestTwoGames::twoGamesBackToBack()
 {
     STEP(playGame(gameOne, "298"));
-    QCOMPARE(f->sheet.bonus, std::string("35"));
-    STEP(f->press(f->ending(), "Command2"));
-    QCOMPARE(f->active(), &f->forms.Form1());
+    QCOMPARE(f->scoreSheet.bonus, std::string("35"));
+    STEP(f->press(f->gameOver(), "Command2"));
+    QCOMPARE(f->active(), &f->forms.title());
     STEP(playGame(gameTwo, "45"));
-    QCOMPARE(f->sheet.bonus, std::string());
+    QCOMPARE(f->scoreSheet.bonus, std::string());
     QCOMPARE(f->state.closed12, 10);
 }
 

@@ -91,15 +91,15 @@ void TestWholeGame::thirteenTurnsToTheGameOverScreen()
         QCOMPARE(f.activeForm(), "dice2");
         QVERIFY(f.sheetMaximised());
         QCOMPARE(f.pips("dice2"), diceDigits(f.state));
-        QCOMPARE(f.offered(), toQStrings(f.sheet.openChoices(f.state)));
+        QCOMPARE(f.offered(), toQStrings(f.scoreSheet.openChoices(f.state)));
         f.step("dice2/Command1");
 
-        QCOMPARE(f.sheet.category(turn.category), turn.score);
-        QCOMPARE(f.shownCells(), cellsOf(f.sheet));
+        QCOMPARE(f.scoreSheet.category(turn.category), turn.score);
+        QCOMPARE(f.shownCells(), cellsOf(f.scoreSheet));
         QCOMPARE(f.activeForm(), "dice2");
         QVERIFY(!f.sheetMaximised());
-        QCOMPARE(f.shows(control<QPushButton>(f.dice2(), "Command3")), last);
-        QCOMPARE(f.shows(control<QPushButton>(f.dice2(), "Command2")), !last);
+        QCOMPARE(f.shows(control<QPushButton>(f.sheet(), "Command3")), last);
+        QCOMPARE(f.shows(control<QPushButton>(f.sheet(), "Command2")), !last);
         QCOMPARE(f.form("dice")->isVisible(), !last);
         if (!last)
             f.step("dice2/Command2");
@@ -112,7 +112,7 @@ void TestWholeGame::thirteenTurnsToTheGameOverScreen()
     f.step("dice2/Command3");
     QCOMPARE(f.activeForm(), "ending");
     QCOMPARE(f.visibleForms(), QStringList{"ending"});
-    QCOMPARE(f.forms.ending().gt->text(), "315");
+    QCOMPARE(control<QLabel>(f.forms.gameOver(), "gt")->text(), "315");
 }
 
 QTEST_MAIN(TestWholeGame)

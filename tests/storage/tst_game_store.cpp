@@ -30,6 +30,8 @@ private slots:
     void endsGames();
     void claimsTheGameLeftUnfinished();
     void neverClaimsARunningProgramsGame();
+    void claimsTheNewestOfTwoLeftGames_data();
+    void claimsTheNewestOfTwoLeftGames();
     void statistics_data();
     void statistics();
     void goesOnWithoutItsBackEnd_data();
@@ -201,6 +203,67 @@ void TestGameStore::neverClaimsARunningProgramsGame()
     QCOMPARE(second.currentGameId(), runningGame);
 }
 
+void TestGameStore::claimsTheNewestOfTwoLeftGames_data()
+{
+    QTest::addColumn<bool>("olderLeftByPlayer"); // File > Exit; else the program was gone
+    QTest::addColumn<bool>("newerLeftByPlayer");
+    QTest::newRow("both left by the player") << true << true;
+    QTest::newRow("both programs gone") << false << false;
+    QTest::newRow("the older left, the newer's program gone") << true << false;
+    QTest::newRow("the older's program gone, the newer left") << false << true;
+}
+
+void TestGameStore::claimsTheNewestOfTwoLeftGames()
+{
+    QFETCH(bool, olderLeftByPlayer);
+    QFETCH(bool, newerLeftByPlayer);
+    // Two programs run at once, each with a game of its own, the second
+    // begun after the first (both journals read one clock); then both end.
+    TickingClock clock;
+    std::vector<pentaro::JournalEntry> older, newer;
+    qint64 olderGame = 0, newerGame = 0;
+    {
+        GameStore first;
+        first.open(path());
+        pentaro::GameJournal firstJournal(clock);
+        firstJournal.setListener(&first);
+        JournalPlayer firstPlayer(firstJournal, 5);
+        firstPlayer.startGame();
+        play(firstPlayer, 12);
+        GameStore second;
+        second.open(path());
+        QVERIFY2(!second.claimGameInProgress(), "the first program still holds its game");
+        pentaro::GameJournal secondJournal(clock);
+        secondJournal.setListener(&second);
+        JournalPlayer secondPlayer(secondJournal, 6);
+        secondPlayer.startGame();
+        play(secondPlayer, 20);
+        older = firstJournal.currentGame();
+        newer = secondJournal.currentGame();
+        olderGame = first.currentGameId();
+        newerGame = second.currentGameId();
+        if (olderLeftByPlayer)
+            first.programEnding();
+        if (newerLeftByPlayer)
+            second.programEnding();
+    }
+    QVERIFY(older.front().atMs < newer.front().atMs);
+    // The next program goes on with the game played last; one after it
+    // with the other.
+    GameStore next;
+    next.open(path());
+    const auto claimed = next.claimGameInProgress();
+    QVERIFY(claimed);
+    QCOMPARE(next.currentGameId(), newerGame);
+    QCOMPARE(*claimed, newer);
+    GameStore after;
+    after.open(path());
+    const auto claimedAfter = after.claimGameInProgress();
+    QVERIFY(claimedAfter);
+    QCOMPARE(after.currentGameId(), olderGame);
+    QCOMPARE(*claimedAfter, older);
+}
+
 using Finished = QList<QPair<qint64, qint64>>; // (ended ms, score), in the order they are stored
 
 void TestGameStore::statistics_data()
@@ -272,9 +335,7 @@ void TestGameStore::statistics()
         ends.append(game.endedMs);
     QCOMPARE(ends, topTenEnds);
     QCOMPARE(QList<int>(stats.histogram.begin(), stats.histogram.end()), histogram);
-    QCOMPARE(stats.finishedScoresOverTime.size(), size_t(games.size()));
-    QVERIFY(
-        std::is_sorted(stats.finishedScoresOverTime.begin(), stats.finishedScoresOverTime.end()));
+    QCOMPARE(stats.trend.size(), size_t(games.size()));
     const auto newestFirst = store.finishedGames();
     QVERIFY(std::is_sorted(
         newestFirst.begin(), newestFirst.end(),

@@ -451,10 +451,10 @@ void TestStoreFaults::failedReadSaysSo()
         }
         if (read == u"finished") {
             const auto games = store.finishedGames();
-            return games.readFailed && games.empty();
+            return games.readFailed() && games.empty();
         }
         const auto journal = store.journalOf(game);
-        return journal.readFailed && journal.empty();
+        return journal.readFailed() && journal.empty();
     };
     QVERIFY(failed());
     QCOMPARE(problems.count(), 1);

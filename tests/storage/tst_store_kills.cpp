@@ -28,11 +28,16 @@ namespace {
 
 constexpr int killsWanted = 500;
 constexpr int lanes = 4;
-// Bounded by the kills; the time limit only stops a run that hangs.
-constexpr qint64 timeLimitMs = 150'000;
-// A driver lives this long at most: long enough to open the file and play,
-// short enough that some die while opening it.
-constexpr int longestLifeMs = 120;
+// Bounded by the kills; a driver that has not come to its kill this long
+// after its start hangs.
+constexpr int hangMs = 30'000;
+// A driver is killed once it has printed a number of commits chosen at
+// random up to this (counted in what it printed, not in time, so that a
+// slow machine kills as far into a driver's play as a fast one), or, for a
+// number of none, at a random moment within the first milliseconds, while
+// it opens the file.
+constexpr int mostCommitsBeforeKill = 12;
+constexpr int openingMs = 60;
 
 // What one driver said before it was killed.
 struct Committed {
@@ -139,7 +144,7 @@ void TestStoreKills::killedDriversLoseNothing()
     std::vector<std::unique_ptr<QProcess>> drivers(lanes);
     auto* random = QRandomGenerator::global();
     std::function<void(size_t)> startDriver = [&](size_t lane) {
-        if (kills >= killsWanted || !failure_.isEmpty() || clock.elapsed() > timeLimitMs) {
+        if (kills >= killsWanted || !failure_.isEmpty()) {
             drivers[lane].reset();
             if (std::all_of(drivers.begin(), drivers.end(), [](const auto& d) { return !d; }))
                 loop.quit();
@@ -158,7 +163,22 @@ void TestStoreKills::killedDriversLoseNothing()
         });
         driver->start(QStringLiteral(KILL_DRIVER),
                       {path, QString::number(random->generate64() >> 1)});
-        QTimer::singleShot(int(random->bounded(longestLifeMs)), driver, &QProcess::kill);
+        const int commitsBeforeKill = int(random->bounded(mostCommitsBeforeKill + 1));
+        if (commitsBeforeKill == 0) {
+            QTimer::singleShot(int(random->bounded(openingMs)), driver, &QProcess::kill);
+            return;
+        }
+        // The kill lands wherever the driver is in the commits that follow.
+        connect(driver, &QProcess::readyReadStandardOutput, driver, [driver, commitsBeforeKill] {
+            if (driver->peek(driver->bytesAvailable()).count("committed ") >= commitsBeforeKill)
+                driver->kill();
+        });
+        QTimer::singleShot(hangMs, driver, [this, driver, commitsBeforeKill] {
+            failure_ = QStringLiteral("a driver made fewer than %1 commits in %2 s: a hang?")
+                           .arg(commitsBeforeKill)
+                           .arg(hangMs / 1000);
+            driver->kill();
+        });
     };
     for (size_t lane = 0; lane < drivers.size(); ++lane)
         startDriver(lane);

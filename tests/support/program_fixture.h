@@ -8,6 +8,7 @@
 // names through the forms' slots, never through a form's members.
 #pragma once
 
+#include "tests/support/control_lookup.h"
 #include "tests/support/core_fixtures.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/quiet_platform.h"
@@ -16,6 +17,7 @@
 
 #include "screens/about.h"
 #include "screens/backdrop.h"
+#include "screens/best_play.h"
 #include "screens/coach.h"
 #include "screens/die_faces.h"
 #include "screens/forms.h"
@@ -38,6 +40,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Runs a step made of checks of its own; the test stops where it failed.
 #define STEP(call)                                                                                 \
@@ -48,16 +51,6 @@
     } while (false)
 
 namespace pentaro::testing {
-
-// The control of that object name on the form; warns and gives null if the
-// form has none.
-template <class W = QWidget> W* control(const QWidget& form, const QString& name)
-{
-    W* widget = form.findChild<W*>(name);
-    if (!widget)
-        qWarning("no control %s on %s", qPrintable(name), qPrintable(form.objectName()));
-    return widget;
-}
 
 // A left click in the middle of the widget, as the player makes it.
 inline void click(QWidget* widget)
@@ -85,28 +78,40 @@ template <class Random, class TimeOfDay> struct ProgramOver {
     Random random;
     TimeOfDay clock;
     GameState state{random, clock};
-    ScoreSheet sheet;
+    ScoreSheet scoreSheet;
     ScriptedWallClock wallClock;
     GameJournal journal{wallClock};
     tk::Program program;
-    screens::Forms forms{program, state, sheet, journal};
+    screens::Forms forms{program, state, scoreSheet, journal};
 
-    screens::FirstRollScreen& dice() { return forms.dice(); }
-    screens::SecondRollScreen& dice1() { return forms.dice1(); }
-    screens::ScoreSheetScreen& dice2() { return forms.dice2(); }
-    screens::GameOverScreen& ending() { return forms.ending(); }
+    screens::FirstRollScreen& firstRoll() { return forms.firstRoll(); }
+    screens::SecondRollScreen& secondRoll() { return forms.secondRoll(); }
+    screens::ScoreSheetScreen& sheet() { return forms.sheet(); }
+    screens::GameOverScreen& gameOver() { return forms.gameOver(); }
     tk::Form* active() const { return program.activeForm(); }
 
-    // The loaded form of that name, or null.
+    // Every form now loaded: the title, the backdrop, the two roll screens,
+    // the sheet, the game-over screen and the About box, in that order.
+    std::vector<tk::Form*> loadedForms() const
+    {
+        std::vector<tk::Form*> loaded;
+        for (tk::Form* f : {static_cast<tk::Form*>(forms.title.ifLoaded()),
+                            static_cast<tk::Form*>(forms.backdrop.ifLoaded()),
+                            static_cast<tk::Form*>(forms.firstRoll.ifLoaded()),
+                            static_cast<tk::Form*>(forms.secondRoll.ifLoaded()),
+                            static_cast<tk::Form*>(forms.sheet.ifLoaded()),
+                            static_cast<tk::Form*>(forms.gameOver.ifLoaded()),
+                            static_cast<tk::Form*>(forms.about.ifLoaded())}) {
+            if (f)
+                loaded.push_back(f);
+        }
+        return loaded;
+    }
+    // The loaded form of that object name ("dice2"), or null.
     tk::Form* form(const QString& name) const
     {
-        const std::pair<const char*, tk::Form*> loaded[] = {
-            {"Form1", forms.Form1.ifLoaded()}, {"back", forms.back.ifLoaded()},
-            {"dice", forms.dice.ifLoaded()},   {"dice1", forms.dice1.ifLoaded()},
-            {"dice2", forms.dice2.ifLoaded()}, {"ending", forms.ending.ifLoaded()},
-            {"about", forms.about.ifLoaded()}};
-        for (const auto& [formName, f] : loaded) {
-            if (name == QLatin1String(formName))
+        for (tk::Form* f : loadedForms()) {
+            if (f->objectName() == name)
                 return f;
         }
         return nullptr;
@@ -132,8 +137,8 @@ struct ProgramFixture : ProgramOver<ScriptedRandom, ScriptedClock> {
     // Every message box the game shows is answered with OK and recorded.
     MessageBoxAnswerer boxes{5};
 
-    QTimer* timer() { return control<QTimer>(ending(), QStringLiteral("Timer1")); }
-    QComboBox* combo() { return control<QComboBox>(dice2(), QStringLiteral("Combo1")); }
+    QTimer* timer() { return control<QTimer>(gameOver(), QStringLiteral("Timer1")); }
+    QComboBox* combo() { return control<QComboBox>(sheet(), QStringLiteral("Combo1")); }
     QString activeForm() const { return active() ? active()->objectName() : QString(); }
 
     // Start-up, then "Go to the Game"; the first roll takes these faces.
@@ -141,16 +146,16 @@ struct ProgramFixture : ProgramOver<ScriptedRandom, ScriptedClock> {
     {
         random.queueFaceDigits(firstRoll);
         forms.start();
-        click(control<QPushButton>(forms.Form1(), "Command1"));
+        click(control<QPushButton>(forms.title(), "Command1"));
     }
     // The same, checking that the first-roll screen came up with them.
     void startGame(const char* roll)
     {
-        if (!forms.Form1.isLoaded())
+        if (!forms.title.isLoaded())
             forms.start();
         random.queueFaceDigits(roll);
-        press(forms.Form1(), "Command1");
-        QCOMPARE(active(), &dice());
+        press(forms.title(), "Command1");
+        QCOMPARE(active(), &firstRoll());
         QCOMPARE(diceDigits(state), QString::fromLatin1(roll));
     }
 
@@ -289,11 +294,11 @@ struct ProgramFixture : ProgramOver<ScriptedRandom, ScriptedClock> {
     void scoreAs(tk::Form& screen, const char* category)
     {
         press(screen, "Command3");
-        QCOMPARE(active(), &dice2());
+        QCOMPARE(active(), &sheet());
         QLineEdit* edit = combo()->lineEdit();
         edit->clear();
         QTest::keyClicks(edit, QString::fromLatin1(category));
-        press(dice2(), "Command1");
+        press(sheet(), "Command1");
     }
 
     // Fills every category cell but `open` with the text given for it
@@ -302,22 +307,22 @@ struct ProgramFixture : ProgramOver<ScriptedRandom, ScriptedClock> {
     {
         for (int n = 1; n <= categoryCount; ++n) {
             if (n != open)
-                sheet.category(n) = cells.at(n - 1).toStdString();
+                scoreSheet.category(n) = cells.at(n - 1).toStdString();
         }
-        sheet.recomputeTotals();
+        scoreSheet.recomputeTotals();
     }
     // The last turn: the sheet is filled up to `last` already; the turn's
     // roll is scored there, and the finished sheet's Close opens the
     // game-over screen, whose two sets roll `set0` and `set1`.
     void finishGame(int last, const char* set0, const char* set1)
     {
-        STEP(scoreAs(dice(), qPrintable(QString::number(last))));
-        QVERIFY(sheet.isComplete());
-        QVERIFY(control(dice2(), "Command3")->isVisible());
+        STEP(scoreAs(firstRoll(), qPrintable(QString::number(last))));
+        QVERIFY(scoreSheet.isComplete());
+        QVERIFY(control(sheet(), "Command3")->isVisible());
         random.queueFaceDigits(set0);
         random.queueFaceDigits(set1);
-        press(dice2(), "Command3");
-        QCOMPARE(active(), &ending());
+        press(sheet(), "Command3");
+        QCOMPARE(active(), &gameOver());
     }
     // A game from its start to the game-over screen: twelve categories
     // filled directly, the thirteenth (Chance) scored from `roll`.
@@ -345,13 +350,14 @@ struct ProgramFixture : ProgramOver<ScriptedRandom, ScriptedClock> {
         }
         return names;
     }
-    // The forms on screen but the backdrop, in a fixed order.
+    // The forms on screen but the backdrop, by object name, in the order
+    // of loadedForms().
     QStringList visibleForms() const
     {
         QStringList names;
-        for (const char* name : {"Form1", "dice", "dice1", "dice2", "ending", "about"}) {
-            if (tk::Form* f = form(name); f && f->isVisible())
-                names << name;
+        for (const tk::Form* f : loadedForms()) {
+            if (f != forms.backdrop.ifLoaded() && f->isVisible())
+                names << f->objectName();
         }
         return names;
     }
@@ -365,8 +371,8 @@ struct ProgramFixture : ProgramOver<ScriptedRandom, ScriptedClock> {
         return items;
     }
     // What the nineteen value labels show, in the order of cellsOf().
-    QStringList shownCells() { return testing::shownCells(dice2()); }
-    bool sheetMaximised() { return dice2().state() == tk::WindowState::Maximised; }
+    QStringList shownCells() { return testing::shownCells(sheet()); }
+    bool sheetMaximised() { return sheet().state() == tk::WindowState::Maximised; }
     static bool shows(QWidget* widget) { return !widget->isHidden(); }
 };
 

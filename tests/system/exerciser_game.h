@@ -93,16 +93,17 @@ struct SeededGame : testing::ProgramOver<StreakyRandom, SteppingClock> {
         : ProgramOver(seed)
     {
         if (coachReady)
-            forms.coach().useStrategy(sharedStrategy());
+            forms.bestPlay().useStrategy(sharedStrategy());
     }
 };
 
-// Every form of the program, null where it does not exist now: Form1, back,
-// dice, dice1, dice2, ending, about.
+// Every form of the program, null where it does not exist now: the title,
+// the backdrop, the two roll screens, the sheet, the game-over screen, About.
 inline std::array<tk::Form*, 7> formsOf(const screens::Forms& f)
 {
-    return {f.Form1.ifLoaded(), f.back.ifLoaded(),   f.dice.ifLoaded(), f.dice1.ifLoaded(),
-            f.dice2.ifLoaded(), f.ending.ifLoaded(), f.about.ifLoaded()};
+    return {f.title.ifLoaded(),      f.backdrop.ifLoaded(), f.firstRoll.ifLoaded(),
+            f.secondRoll.ifLoaded(), f.sheet.ifLoaded(),    f.gameOver.ifLoaded(),
+            f.about.ifLoaded()};
 }
 
 // The forms now on the screen, in the same order.

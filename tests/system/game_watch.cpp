@@ -162,14 +162,14 @@ Snapshot GameWatch::take() const
     s.secondRollCount = state.secondRollCount;
     s.sheetMode = state.sheetMode;
     s.closed12 = state.closed12;
-    s.cells = cellsOf(game_.sheet);
+    s.cells = cellsOf(game_.scoreSheet);
     if (const tk::Form* active = game_.program.activeForm())
         s.active = active->objectName();
     for (const tk::Form* form : shownForms(forms))
         s.visible << form->objectName();
-    if (const auto* sheet = forms.dice2.ifLoaded())
+    if (const auto* sheet = forms.sheet.ifLoaded())
         s.comboText = control<QComboBox>(*sheet, "Combo1")->currentText();
-    s.titleShown = shown(forms.Form1) != nullptr;
+    s.titleShown = shown(forms.title) != nullptr;
     s.ended = game_.program.ended();
     return s;
 }
@@ -263,7 +263,7 @@ void GameWatch::checkForms(const Snapshot& s, QStringList& faults) const
                 faults << QStringLiteral("%1 is shown beside the title screen").arg(name);
         }
     }
-    if (const auto* ending = forms.ending.ifLoaded()) {
+    if (const auto* ending = forms.gameOver.ifLoaded()) {
         if (control<QTimer>(*ending, "Timer1")->isActive() != ending->isVisible())
             faults << QStringLiteral("the game-over timer is %1 while the screen is %2")
                           .arg(control<QTimer>(*ending, "Timer1")->isActive() ? "on" : "off",
@@ -278,7 +278,7 @@ void GameWatch::checkForms(const Snapshot& s, QStringList& faults) const
 const std::array<QPointer<QLabel>, 19>& GameWatch::valueLabels() const
 {
     if (!labels_[0]) {
-        if (auto* sheet = game_.forms.dice2.ifLoaded()) {
+        if (auto* sheet = game_.forms.sheet.ifLoaded()) {
             for (std::size_t i = 0; i < labels_.size(); ++i)
                 labels_[i] = sheet->findChild<QLabel*>(valueLabelName(i));
         }
@@ -288,9 +288,9 @@ const std::array<QPointer<QLabel>, 19>& GameWatch::valueLabels() const
 
 void GameWatch::checkLabels(QStringList& faults) const
 {
-    if (!game_.forms.dice2.isLoaded())
+    if (!game_.forms.sheet.isLoaded())
         return;
-    const Cells cells = cellsOf(game_.sheet);
+    const Cells cells = cellsOf(game_.scoreSheet);
     const auto& labels = valueLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (!labels[i]) {
@@ -309,16 +309,16 @@ void GameWatch::checkPips(const Snapshot& s, QStringList& faults) const
     const screens::Forms& forms = game_.forms;
     const screens::DieFaceSet* set = nullptr;
     if (s.active == u"dice")
-        set = &forms.dice.ifLoaded()->dieFaces();
+        set = &forms.firstRoll.ifLoaded()->dieFaces();
     else if (s.active == u"dice1")
-        set = &forms.dice1.ifLoaded()->dieFaces();
+        set = &forms.secondRoll.ifLoaded()->dieFaces();
     else if (s.active == u"dice2")
-        set = &forms.dice2.ifLoaded()->dieFaces();
+        set = &forms.sheet.ifLoaded()->dieFaces();
     if (set && drawn(*set) != s.dice)
         faults << QStringLiteral("%1 draws %2 for the dice %3")
                       .arg(s.active, diceText(drawn(*set)), diceText(s.dice));
     if (s.visible.contains(u"ending")) {
-        const auto* ending = forms.ending.ifLoaded();
+        const auto* ending = forms.gameOver.ifLoaded();
         if (drawn(ending->dieFaces(1)) != s.dice)
             faults << QStringLiteral("the game-over set 1 draws %1 for the dice %2")
                           .arg(diceText(drawn(ending->dieFaces(1))), diceText(s.dice));
@@ -341,16 +341,16 @@ void GameWatch::checkNewGame(const Snapshot& s, QStringList& faults) const
         faults << QStringLiteral("New Game left cells filled");
     if (s.active != u"Form1")
         faults << QStringLiteral("New Game left %1 active, not the title screen").arg(s.active);
-    const auto* ending = forms.ending.ifLoaded();
+    const auto* ending = forms.gameOver.ifLoaded();
     if (!ending || control<QTimer>(*ending, "Timer1")->isActive())
         faults << QStringLiteral("New Game left the game-over timer on");
-    const auto* sheet = forms.dice2.ifLoaded();
+    const auto* sheet = forms.sheet.ifLoaded();
     if (!sheet || !control<QPushButton>(*sheet, "Command3")->isHidden())
         faults << QStringLiteral("New Game left the sheet's game-end Close shown");
     for (const tk::Form* form :
-         {static_cast<const tk::Form*>(forms.dice.ifLoaded()),
-          static_cast<const tk::Form*>(forms.dice1.ifLoaded()), static_cast<const tk::Form*>(sheet),
-          static_cast<const tk::Form*>(ending)}) {
+         {static_cast<const tk::Form*>(forms.firstRoll.ifLoaded()),
+          static_cast<const tk::Form*>(forms.secondRoll.ifLoaded()),
+          static_cast<const tk::Form*>(sheet), static_cast<const tk::Form*>(ending)}) {
         if (!form)
             faults << QStringLiteral("New Game did not create every game screen");
         else if (form->isVisible())
@@ -413,7 +413,7 @@ void GameWatch::checkScoring(const Snapshot& before, const Snapshot& after, int 
                       .arg(n)
                       .arg(q(was), q(now), diceText(before.dice));
     }
-    const auto* sheet = game_.forms.dice2.ifLoaded();
+    const auto* sheet = game_.forms.sheet.ifLoaded();
     if (sheetComplete(after.cells)) {
         ++coverage.gamesFinished;
         if (after.firstRollCount != 0 || after.secondRollCount != 0 || after.active != u"dice2" ||

@@ -277,7 +277,7 @@ void RandomPlayer::addKeys(SeededGame& game, std::vector<Choice>& choices)
 
 QString RandomPlayer::chooseText(const SeededGame& game)
 {
-    const auto* sheet = game.forms.dice2.ifLoaded();
+    const auto* sheet = game.forms.sheet.ifLoaded();
     if (fiveOfAKind(game.state.dice()) && below(10) < 7)
         return QStringLiteral("12");
     const int kind = below(20);
@@ -291,7 +291,7 @@ QString RandomPlayer::chooseText(const SeededGame& game)
 
 void RandomPlayer::addTyping(SeededGame& game, std::vector<Choice>& choices)
 {
-    auto* sheet = game.forms.dice2.ifLoaded();
+    auto* sheet = game.forms.sheet.ifLoaded();
     if (!sheet || !sheet->isVisible())
         return;
     const bool scoring = sheet->state() == tk::WindowState::Maximised;
@@ -331,7 +331,7 @@ void RandomPlayer::focusChoiceBox(SeededGame& game, screens::ScoreSheetScreen& s
 
 QString RandomPlayer::typeChoice(SeededGame& game, const QString& text)
 {
-    auto* sheet = game.forms.dice2.ifLoaded();
+    auto* sheet = game.forms.sheet.ifLoaded();
     const QComboBox* combo = control<QComboBox>(*sheet, "Combo1");
     QLineEdit* edit = combo->lineEdit();
     edit->selectAll();
@@ -383,7 +383,7 @@ void RandomPlayer::addCloses(const SeededGame& game, std::vector<Choice>& choice
 
 void RandomPlayer::addTick(SeededGame& game, std::vector<Choice>& choices)
 {
-    auto* ending = game.forms.ending.ifLoaded();
+    auto* ending = game.forms.gameOver.ifLoaded();
     if (!ending || !control<QTimer>(*ending, "Timer1")->isActive())
         return;
     QTimer* timer = control<QTimer>(*ending, "Timer1");

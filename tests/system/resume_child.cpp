@@ -47,13 +47,13 @@ bool shown(const tk::Form* form)
 QString screenOf(SeededGame& game)
 {
     const screens::Forms& f = game.forms;
-    if (shown(f.Form1.ifLoaded()) || shown(f.ending.ifLoaded()) || game.sheet.isComplete())
+    if (shown(f.title.ifLoaded()) || shown(f.gameOver.ifLoaded()) || game.scoreSheet.isComplete())
         return QStringLiteral("none");
-    if (shown(f.dice2.ifLoaded()) && f.dice2.ifLoaded()->state() == tk::WindowState::Maximised)
+    if (shown(f.sheet.ifLoaded()) && f.sheet.ifLoaded()->state() == tk::WindowState::Maximised)
         return QStringLiteral("sheet");
-    if (shown(f.dice1.ifLoaded()))
+    if (shown(f.secondRoll.ifLoaded()))
         return QStringLiteral("dice1");
-    if (shown(f.dice.ifLoaded()))
+    if (shown(f.firstRoll.ifLoaded()))
         return QStringLiteral("dice");
     return QStringLiteral("?");
 }
@@ -65,17 +65,17 @@ QString stateLine(SeededGame& game)
     QString dice = QStringLiteral("00000");
     QString marks = QStringLiteral("00000");
     if (screen == u"sheet") {
-        dice = pentaro::testing::shownDigits(f.dice2());
+        dice = pentaro::testing::shownDigits(f.sheet());
     } else if (screen == u"dice" || screen == u"dice1") {
         screens::RollScreen& roll =
-            screen == u"dice" ? static_cast<screens::RollScreen&>(f.dice()) : f.dice1();
+            screen == u"dice" ? static_cast<screens::RollScreen&>(f.firstRoll()) : f.secondRoll();
         dice = pentaro::testing::shownDigits(roll);
         marks.clear();
         for (const bool m : roll.marks())
             marks += m ? u'1' : u'0';
     }
-    const QStringList cells = f.dice2.isLoaded() && screen != u"none"
-                                  ? pentaro::testing::shownCells(f.dice2())
+    const QStringList cells = f.sheet.isLoaded() && screen != u"none"
+                                  ? pentaro::testing::shownCells(f.sheet())
                                   : QStringList(19, QString());
     const qsizetype entries = screen == u"none" ? 0 : qsizetype(game.journal.currentGame().size());
     return QStringLiteral("state %1 %2 %3 %4 %5")
@@ -107,24 +107,24 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             while (!game.program.ended()) {
                 game.clock.advance();
-                const bool wasComplete = game.sheet.isComplete();
+                const bool wasComplete = game.scoreSheet.isComplete();
                 answerer.arm();
                 player.act(game);
                 QCoreApplication::processEvents();
                 // Best play asked for is delivered within the action that asked.
                 const auto& entries = game.journal.entries();
                 if (!entries.empty() && entries.back().action == pentaro::PlayAction::CoachHint &&
-                    !game.forms.coach().isReady()) {
-                    game.forms.coach().waitUntilReady();
+                    !game.forms.bestPlay().isReady()) {
+                    game.forms.bestPlay().waitUntilReady();
                     QCoreApplication::processEvents();
                 }
                 answerer.disarm();
                 if (game.program.ended() || !store.isOpen())
                     continue;
-                if (!wasComplete && game.sheet.isComplete())
+                if (!wasComplete && game.scoreSheet.isComplete())
                     say(QStringLiteral("finished %1 %2")
                             .arg(store.currentGameId())
-                            .arg(QString::fromStdString(game.sheet.gt)));
+                            .arg(QString::fromStdString(game.scoreSheet.gt)));
                 say(stateLine(game));
             }
             player.forget();

@@ -113,7 +113,7 @@ void BadTiming::start()
     game_ = std::make_unique<SeededGame>(0x7131);
     game_->forms.start();
     QCoreApplication::processEvents();
-    screens::TitleScreen& title = game_->forms.Form1();
+    screens::TitleScreen& title = game_->forms.title();
     click(title, *control<QPushButton>(title, "Command1"));
     QCoreApplication::processEvents();
 }
@@ -123,25 +123,25 @@ void BadTiming::start()
 void BadTiming::toGameOver()
 {
     start();
-    ScoreSheet& sheet = game_->sheet;
+    ScoreSheet& sheet = game_->scoreSheet;
     for (int n = 1; n <= 12; ++n)
         sheet.category(n).assign(1, '0');
     game_->state.closed12 = 10;
     sheet.recomputeTotals();
-    screens::FirstRollScreen& dice = game_->forms.dice();
+    screens::FirstRollScreen& dice = game_->forms.firstRoll();
     click(dice, *control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& dice2 = game_->forms.dice2();
+    screens::ScoreSheetScreen& dice2 = game_->forms.sheet();
     control<QComboBox>(dice2, "Combo1")->setEditText(QStringLiteral("13"));
     click(dice2, *control<QPushButton>(dice2, "Command1"));
     click(dice2, *control<QPushButton>(dice2, "Command3"));
-    QVERIFY(game_->forms.ending().isActiveForm());
-    QVERIFY(control<QTimer>(game_->forms.ending(), "Timer1")->isActive());
+    QVERIFY(game_->forms.gameOver().isActiveForm());
+    QVERIFY(control<QTimer>(game_->forms.gameOver(), "Timer1")->isActive());
 }
 
 void BadTiming::quickDoubleClickOnFirstRollAgain()
 {
     start();
-    screens::FirstRollScreen& dice = game_->forms.dice();
+    screens::FirstRollScreen& dice = game_->forms.firstRoll();
     click(dice, *control<QCheckBox>(dice, "Check5"));
     const DiceValues before = game_->state.dice();
     const long draws = game_->random.draws;
@@ -152,7 +152,7 @@ void BadTiming::quickDoubleClickOnFirstRollAgain()
     QCOMPARE(game_->random.draws - draws, 1L);
     QCOMPARE(game_->state.secondRollCount, 1);
     QCOMPARE(boxes(), 0);
-    QVERIFY(game_->forms.dice1().isActiveForm());
+    QVERIFY(game_->forms.secondRoll().isActiveForm());
     QVERIFY(!dice.isVisible());
     const DiceValues after = game_->state.dice();
     QVERIFY(std::equal(before.begin() + 1, before.end(), after.begin() + 1));
@@ -161,10 +161,10 @@ void BadTiming::quickDoubleClickOnFirstRollAgain()
 void BadTiming::quickDoubleClickOnSecondRollAgain()
 {
     start();
-    screens::FirstRollScreen& dice = game_->forms.dice();
+    screens::FirstRollScreen& dice = game_->forms.firstRoll();
     click(dice, *control<QCheckBox>(dice, "Check5"));
     click(dice, *control<QPushButton>(dice, "Command1"));
-    screens::SecondRollScreen& dice1 = game_->forms.dice1();
+    screens::SecondRollScreen& dice1 = game_->forms.secondRoll();
     QVERIFY(dice1.isActiveForm());
     click(dice1, *control<QCheckBox>(dice1, "Check1"));
     const long draws = game_->random.draws;
@@ -174,8 +174,8 @@ void BadTiming::quickDoubleClickOnSecondRollAgain()
     QCOMPARE(game_->random.draws - draws, 1L);
     QCOMPARE(boxes(), 0);
     QCOMPARE(game_->state.sheetMode, 1);
-    QVERIFY(game_->forms.dice2().isActiveForm());
-    QCOMPARE(game_->forms.dice2().state(), tk::WindowState::Maximised);
+    QVERIFY(game_->forms.sheet().isActiveForm());
+    QCOMPARE(game_->forms.sheet().state(), tk::WindowState::Maximised);
 }
 
 void BadTiming::quickDoubleClickOnGoToTheGame()
@@ -183,15 +183,15 @@ void BadTiming::quickDoubleClickOnGoToTheGame()
     game_ = std::make_unique<SeededGame>(0x7132);
     game_->forms.start();
     QCoreApplication::processEvents();
-    screens::TitleScreen& title = game_->forms.Form1();
+    screens::TitleScreen& title = game_->forms.title();
     const long draws = game_->random.draws;
     postClick(title, *control<QPushButton>(title, "Command1"));
     postClick(title, *control<QPushButton>(title, "Command1"));
     QCoreApplication::processEvents();
     QCOMPARE(game_->random.draws - draws, 5L);
     QCOMPARE(game_->state.firstRollCount, 1);
-    QVERIFY(!game_->forms.Form1.isLoaded());
-    QVERIFY(game_->forms.dice().isActiveForm());
+    QVERIFY(!game_->forms.title.isLoaded());
+    QVERIFY(game_->forms.firstRoll().isActiveForm());
 }
 
 void BadTiming::secondKeyQueuedOnTitle_data()
@@ -210,7 +210,7 @@ void BadTiming::secondKeyQueuedOnTitle()
     game_ = std::make_unique<SeededGame>(0x7133);
     game_->forms.start();
     QCoreApplication::processEvents();
-    screens::TitleScreen& title = game_->forms.Form1();
+    screens::TitleScreen& title = game_->forms.title();
     const long draws = game_->random.draws;
     // The first key unloads the title screen; the second is already queued
     // for its window.
@@ -220,8 +220,8 @@ void BadTiming::secondKeyQueuedOnTitle()
     QCoreApplication::processEvents();
     QCOMPARE(game_->random.draws - draws, 5L);
     QCOMPARE(game_->state.firstRollCount, 1);
-    QVERIFY(!game_->forms.Form1.isLoaded());
-    QVERIFY(game_->forms.dice().isActiveForm());
+    QVERIFY(!game_->forms.title.isLoaded());
+    QVERIFY(game_->forms.firstRoll().isActiveForm());
     // No title screen is left, and no second one came.
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto titles = std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
@@ -233,9 +233,9 @@ void BadTiming::secondKeyQueuedOnTitle()
 void BadTiming::quickDoubleClickOnOk()
 {
     start();
-    screens::FirstRollScreen& dice = game_->forms.dice();
+    screens::FirstRollScreen& dice = game_->forms.firstRoll();
     click(dice, *control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game_->forms.dice2();
+    screens::ScoreSheetScreen& sheet = game_->forms.sheet();
     control<QComboBox>(sheet, "Combo1")->setEditText(QStringLiteral("13"));
     const DiceValues rolled = game_->state.dice();
     postClick(sheet, *control<QPushButton>(sheet, "Command1"));
@@ -243,25 +243,25 @@ void BadTiming::quickDoubleClickOnOk()
     QCoreApplication::processEvents();
     int filled = 0;
     for (int n = 1; n <= categoryCount; ++n)
-        filled += game_->sheet.category(n).empty() ? 0 : 1;
+        filled += game_->scoreSheet.category(n).empty() ? 0 : 1;
     QCOMPARE(filled, 1);
     int sum = 0;
     for (const std::int16_t d : rolled)
         sum += d;
-    QCOMPARE(game_->sheet.chance, std::to_string(sum));
+    QCOMPARE(game_->scoreSheet.chance, std::to_string(sum));
     QCOMPARE(game_->state.firstRollCount, 1);
 }
 
 void BadTiming::tickQueuedBehindPlayAgain()
 {
     toGameOver();
-    screens::GameOverScreen& ending = game_->forms.ending();
+    screens::GameOverScreen& ending = game_->forms.gameOver();
     postClick(ending, *control<QPushButton>(ending, "Command2"));
     // A tick that was already on its way when Play Again stopped the timer.
     QCoreApplication::postEvent(control<QTimer>(ending, "Timer1"),
                                 new QTimerEvent(control<QTimer>(ending, "Timer1")->timerId()));
     QCoreApplication::processEvents();
-    QVERIFY(game_->forms.Form1().isActiveForm());
+    QVERIFY(game_->forms.title().isActiveForm());
     const DiceValues dice = game_->state.dice();
     QCoreApplication::processEvents();
     QCOMPARE(game_->state.dice(), dice);
@@ -271,7 +271,7 @@ void BadTiming::tickQueuedBehindPlayAgain()
 void BadTiming::realTicksStopWithPlayAgain()
 {
     toGameOver();
-    screens::GameOverScreen& ending = game_->forms.ending();
+    screens::GameOverScreen& ending = game_->forms.gameOver();
     int ticks = 0;
     connect(control<QTimer>(ending, "Timer1"), &QTimer::timeout, this, [&ticks] { ++ticks; });
     control<QTimer>(ending, "Timer1")->setInterval(1);
@@ -282,13 +282,13 @@ void BadTiming::realTicksStopWithPlayAgain()
     QTest::qWait(30);
     QCOMPARE(ticks, ticksAtPlayAgain);
     QCOMPARE(game_->state.dice(), dice);
-    QVERIFY(game_->forms.Form1().isActiveForm());
+    QVERIFY(game_->forms.title().isActiveForm());
 }
 
 void BadTiming::endWhileTimerOn()
 {
     toGameOver();
-    screens::GameOverScreen& ending = game_->forms.ending();
+    screens::GameOverScreen& ending = game_->forms.gameOver();
     int ticks = 0;
     connect(control<QTimer>(ending, "Timer1"), &QTimer::timeout, this, [&ticks] { ++ticks; });
     int activations = 0;
@@ -311,18 +311,18 @@ void BadTiming::endWhileTimerOn()
 void BadTiming::lateSheetHintAfterTyping()
 {
     start();
-    screens::FirstRollScreen& dice = game_->forms.dice();
+    screens::FirstRollScreen& dice = game_->forms.firstRoll();
     click(dice, *control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = game_->forms.dice2();
+    screens::ScoreSheetScreen& sheet = game_->forms.sheet();
     QVERIFY(sheet.isActiveForm());
     // F1 while best play is still being worked out, then the player types
     // a choice of his own before the answer is back.
     QTest::sendKeyEvent(QTest::Click, sheet.windowHandle(), Qt::Key_F1, QString(), {});
-    QVERIFY(!game_->forms.coach().isReady());
+    QVERIFY(!game_->forms.bestPlay().isReady());
     control<QComboBox>(sheet, "Combo1")->lineEdit()->selectAll();
     typeDirectly(control<QComboBox>(sheet, "Combo1")->lineEdit(), QStringLiteral("13"));
     QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QStringLiteral("13"));
-    game_->forms.coach().waitUntilReady();
+    game_->forms.bestPlay().waitUntilReady();
     QCoreApplication::processEvents();
     QCOMPARE(control<QComboBox>(sheet, "Combo1")->currentText(), QStringLiteral("13"));
 }
@@ -330,13 +330,13 @@ void BadTiming::lateSheetHintAfterTyping()
 void BadTiming::lateRollHintAfterTicking()
 {
     start();
-    screens::FirstRollScreen& dice = game_->forms.dice();
+    screens::FirstRollScreen& dice = game_->forms.firstRoll();
     QTest::sendKeyEvent(QTest::Click, dice.windowHandle(), Qt::Key_F1, QString(), {});
-    QVERIFY(!game_->forms.coach().isReady());
+    QVERIFY(!game_->forms.bestPlay().isReady());
     // The player ticks die 1 himself while the hint is on its way.
     QTest::mouseClick(control<QCheckBox>(dice, "Check5"), Qt::LeftButton);
     QVERIFY(control<QCheckBox>(dice, "Check5")->isChecked());
-    game_->forms.coach().waitUntilReady();
+    game_->forms.bestPlay().waitUntilReady();
     QCoreApplication::processEvents();
     QVERIFY(control<QCheckBox>(dice, "Check5")->isChecked());
     for (QCheckBox* other :

@@ -64,7 +64,7 @@ void Run::prepareForms()
     const screens::Forms& forms = game_->forms;
     // The game-over timer ticks only when the player lets it: real ticks
     // would come after however long the run happened to take.
-    if (auto* ending = forms.ending.ifLoaded();
+    if (auto* ending = forms.gameOver.ifLoaded();
         ending && control<QTimer>(*ending, "Timer1")->interval() != holdTimer)
         control<QTimer>(*ending, "Timer1")->setInterval(holdTimer);
     // Painting is most of an action's cost and nothing here looks at the

@@ -194,11 +194,12 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     constexpr int laneCount = 6;
-    // The test is bounded by the number of kills; the time limit only stops a
-    // run that hangs (a loaded machine starts the children slowly: 500 kills
-    // take about 15 s on an idle one and 40 s or more beside the other tests).
+    // The test is bounded by the number of kills, however long they take (a
+    // loaded machine starts the children slowly: 500 kills take about 15 s
+    // on an idle one and 40 s or more beside the other tests); a run in
+    // which no child is killed for this long hangs.
     constexpr int wantedKills = 500;
-    constexpr qint64 budgetMs = 150'000;
+    constexpr qint64 hangMs = 30'000;
     std::vector<Lane> lanes(laneCount);
     for (int i = 0; i < laneCount; ++i) {
         lanes[size_t(i)].path = folder.filePath(QStringLiteral("lane%1.sqlite").arg(i));
@@ -207,8 +208,10 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
     }
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer sinceKill;
+    sinceKill.start();
     int kills = 0;
-    while (kills < wantedKills && clock.elapsed() < budgetMs) {
+    while (kills < wantedKills && sinceKill.elapsed() < hangMs) {
         for (Lane& lane : lanes) {
             if (lane.running.elapsed() < lane.killAfterMs)
                 continue;
@@ -224,6 +227,7 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
             }
             ++lane.kills;
             ++kills;
+            sinceKill.start();
             startChild(lane, rng);
         }
         QTest::qWait(5);

@@ -52,8 +52,8 @@ private:
 void NewGameCycles::cycle(SeededGame& game, int road)
 {
     screens::Forms& forms = game.forms;
-    click(forms.Form1(), *control<QPushButton>(forms.Form1(), "Command1"));
-    screens::FirstRollScreen& dice = forms.dice();
+    click(forms.title(), *control<QPushButton>(forms.title(), "Command1"));
+    screens::FirstRollScreen& dice = forms.firstRoll();
     QVERIFY(dice.isActiveForm());
     switch (road) {
     case 0:
@@ -62,24 +62,24 @@ void NewGameCycles::cycle(SeededGame& game, int road)
     case 1:
         click(dice, *control<QCheckBox>(dice, "Check5"));
         click(dice, *control<QPushButton>(dice, "Command1"));
-        chooseNewGame(forms.dice1());
+        chooseNewGame(forms.secondRoll());
         break;
     case 2:
         click(dice, *control<QPushButton>(dice, "Command3"));
-        chooseNewGame(forms.dice2());
+        chooseNewGame(forms.sheet());
         break;
     case 3:
         dice.findChild<QAction*>(QStringLiteral("abt"))->trigger();
         click(forms.about(), *control<QPushButton>(forms.about(), "Command1"));
         click(dice, *control<QPushButton>(dice, "Command2"));
-        chooseNewGame(forms.dice2());
+        chooseNewGame(forms.sheet());
         break;
     default:
         playToTheEnd(game);
         break;
     }
     QCoreApplication::processEvents();
-    QVERIFY(forms.Form1().isActiveForm());
+    QVERIFY(forms.title().isActiveForm());
 }
 
 // Fills twelve categories directly, scores the last one on the sheet and
@@ -88,15 +88,15 @@ void NewGameCycles::playToTheEnd(SeededGame& game)
 {
     screens::Forms& forms = game.forms;
     for (int n = 1; n <= 12; ++n)
-        game.sheet.category(n).assign(1, '0');
+        game.scoreSheet.category(n).assign(1, '0');
     game.state.closed12 = 10;
-    screens::FirstRollScreen& dice = forms.dice();
+    screens::FirstRollScreen& dice = forms.firstRoll();
     click(dice, *control<QPushButton>(dice, "Command3"));
-    screens::ScoreSheetScreen& sheet = forms.dice2();
+    screens::ScoreSheetScreen& sheet = forms.sheet();
     control<QComboBox>(sheet, "Combo1")->setEditText(QStringLiteral("13"));
     click(sheet, *control<QPushButton>(sheet, "Command1"));
     click(sheet, *control<QPushButton>(sheet, "Command3"));
-    screens::GameOverScreen& ending = forms.ending();
+    screens::GameOverScreen& ending = forms.gameOver();
     QVERIFY(ending.isActiveForm());
     click(ending, *control<QPushButton>(ending, "Command2"));
 }

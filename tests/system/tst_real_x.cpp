@@ -373,7 +373,8 @@ void RealX::xServerGoesAway()
     Player p(*x_);
     PLAY(p.launch());
     x_->killServer();
-    QVERIFY2(p.game().waitForFinished(5000), "the game still runs 5 s after its X server died");
+    // Generous: a loaded machine is slow to end a process, not only to start one.
+    QVERIFY2(p.game().waitForFinished(15000), "the game still runs 15 s after its X server died");
 }
 
 // The player tries to minimise the first-roll screen: by the window

@@ -117,6 +117,8 @@ private slots:
     void maximisedFillsTheAvailableArea();
     void hiddenFormTakesItsStateWhenShown_data();
     void hiddenFormTakesItsStateWhenShown();
+    void sizableFormFitsTheScreen_data();
+    void sizableFormFitsTheScreen();
     void drawsAtTheScreensScale();
 };
 
@@ -311,6 +313,56 @@ void TestFormGeometry::hiddenFormTakesItsStateWhenShown()
         const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
         QCOMPARE(form.geometry(), QRect(origin + QPoint(40, 30), QSize(200, 150)));
     }
+}
+
+void TestFormGeometry::sizableFormFitsTheScreen_data()
+{
+    // A design beyond the screen's room, in pixels past its available area:
+    // wider, taller, or placed past its right and bottom edges.
+    QTest::addColumn<int>("border");
+    QTest::addColumn<QSize>("largerBy");
+    QTest::addColumn<QPoint>("placedPast");
+    const int sizable = int(tk::Border::Sizable);
+    const int fixed = int(tk::Border::FixedSingle);
+    // clang-format off
+    QTest::newRow("wider than the screen") << sizable << QSize(100, -200) << QPoint();
+    QTest::newRow("taller than the screen") << sizable << QSize(-200, 60) << QPoint();
+    QTest::newRow("placed past the edges") << sizable << QSize(-300, -250) << QPoint(400, 300);
+    QTest::newRow("a fixed form keeps its design") << fixed << QSize(100, -200) << QPoint();
+    // clang-format on
+}
+
+// A form the player can resize opens no larger than the screen has room
+// for, and within it; a fixed form keeps the place and size it was designed
+// with (the game's designed forms all fit).
+void TestFormGeometry::sizableFormFitsTheScreen()
+{
+    QFETCH(int, border);
+    QFETCH(QSize, largerBy);
+    QFETCH(QPoint, placedPast);
+    const QRect room = availableArea();
+    const QSize size = room.size() + largerBy;
+    const QPoint at = QPoint(20, 10) + placedPast;
+    const tk::FormDesign design{"big",
+                                {},
+                                tk::Border(border),
+                                {at.x() * 15, at.y() * 15, size.width() * 15, size.height() * 15},
+                                tk::Colour::rgb(255, 255, 0),
+                                tk::WindowState::Normal};
+    tk::Program program;
+    SampleForm form(program, design, false);
+    form.show();
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    if (tk::Border(border) != tk::Border::Sizable) {
+        QCOMPARE(form.geometry(), QRect(origin + at, size));
+        return;
+    }
+    // Its client area within the room (a window manager's frame, once seen,
+    // is kept on the screen too: the form is fitted again then).
+    QVERIFY(room.contains(form.geometry()));
+    // As much of the design as there is room for.
+    QCOMPARE(form.width(), std::min(size.width(), room.width()));
+    QCOMPARE(form.height(), std::min(size.height(), room.height()));
 }
 
 void TestFormGeometry::drawsAtTheScreensScale()
