@@ -44,7 +44,9 @@ void Program::applyWindowChanges()
 
 void Program::dispose(std::unique_ptr<Form> form)
 {
-    if (windows_->follow()) {
+    // A form whose window is on the screen goes with the change that takes
+    // it off.
+    if (windows_->follow() && form->isVisible()) {
         windows_->dispose(std::move(form));
         return;
     }
@@ -111,6 +113,11 @@ void Program::hideForm(Form& form)
     if (wasActive && !ended_) {
         active_ = nullptr;
         activateMostRecent();
+    }
+    // No form in front of it is left to reach the screen first.
+    if (Form* behind = behindAwaitingFront_; behind && !active_ && !ended_) {
+        behindAwaitingFront_ = nullptr;
+        showBehind(*behind);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <algorithm>
@@ -41,7 +42,10 @@ WindowChanges::WindowChanges(Program& program)
 {
     patience_.setSingleShot(true);
     patience_.setInterval(patienceMs);
-    connect(&patience_, &QTimer::timeout, this, [this] { finishWhenOnScreen(); });
+    connect(&patience_, &QTimer::timeout, this, [this] {
+        const QScopedValueRollback<bool> loop(atEventLoop_, true);
+        finishWhenOnScreen();
+    });
     settled_.setSingleShot(true);
     settled_.setInterval(settleMs);
     connect(&settled_, &QTimer::timeout, this, [this] { takeBackPictures(); });
@@ -79,6 +83,7 @@ void WindowChanges::schedule()
     QMetaObject::invokeMethod(
         this,
         [this] {
+            const QScopedValueRollback<bool> loop(atEventLoop_, true);
             if (scheduled_)
                 apply();
         },
@@ -267,6 +272,7 @@ void WindowChanges::mapAppearing(std::vector<Form*>& appearing, Change& change)
         }
         // Qt's own property for Qt::WA_ShowWithoutActivating, which QWidget
         // hands to the window only when it creates it.
+        form->winId();
         form->windowHandle()->setProperty("_q_showWithoutActivating", behind);
         form->mapWindow();
         addOnce(change.awaited, *form);
@@ -304,7 +310,12 @@ void WindowChanges::exposed(const QWindow* window)
     // Once the expose at hand has been handled.
     if (finished)
         QMetaObject::invokeMethod(
-            this, [this] { finishWhenOnScreen(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                const QScopedValueRollback<bool> loop(atEventLoop_, true);
+                finishWhenOnScreen();
+            },
+            Qt::QueuedConnection);
 }
 
 void WindowChanges::finishWhenOnScreen()
@@ -357,13 +368,15 @@ void WindowChanges::finish(Change& change)
         if (form)
             release(*form);
     }
-    if (!change.disposed.empty()) {
+    for (const std::unique_ptr<Form>& form : change.disposed)
+        form->hideWindow();
+    if (atEventLoop_) {
+        change.disposed.clear();
+    } else if (!change.disposed.empty()) {
         // Destroyed once control is back in the event loop: apply() may run
         // inside a handler of the form itself.
         auto gone =
             std::make_shared<std::vector<std::unique_ptr<Form>>>(std::move(change.disposed));
-        for (const std::unique_ptr<Form>& form : *gone)
-            form->hideWindow();
         QMetaObject::invokeMethod(
             this, [gone] { gone->clear(); }, Qt::QueuedConnection);
     }

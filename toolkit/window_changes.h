@@ -104,6 +104,9 @@ private:
     bool follow_;
     bool scheduled_ = false;
     bool waitingForBehind_ = false;
+    // Set while what runs was called by the event loop itself, outside any
+    // handler: a form unloaded is destroyed there and then.
+    bool atEventLoop_ = false;
     std::vector<QPointer<Form>> noted_;
     std::vector<QPointer<Form>> stateNoted_;
     std::vector<std::unique_ptr<Form>> disposed_;
