@@ -7,6 +7,7 @@
 #include "toolkit/x11_connection.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -211,16 +212,32 @@ void Program::keyboardMoved(QWindow* window)
 {
     // The window manager gave the keyboard to another of the program's
     // forms than the active one (its own choice after a window is mapped
-    // or unmapped, or a click): the program asks for it again. A click on a
-    // form makes that form active before the keyboard moves.
-    if (ended_ || !active_ || !window || window == active_->windowHandle())
+    // or unmapped): the program asks for it again. A window manager that
+    // focuses a window on a click does so before it lets the click through,
+    // and taking the keyboard back under the player's hand would cancel the
+    // click; so the move is looked at once the input that came with it has
+    // been handled (the click makes its form active), and a form the
+    // pointer is on, outside the active one, keeps it.
+    QMetaObject::invokeMethod(
+        this, [this, moved = QPointer<QWindow>(window)] { keyboardMovedAway(moved); },
+        Qt::QueuedConnection);
+}
+
+void Program::keyboardMovedAway(QWindow* window)
+{
+    if (ended_ || !active_ || !window || window != QGuiApplication::focusWindow() ||
+        window == active_->windowHandle())
         return;
     const auto other = std::find_if(forms_.begin(), forms_.end(), [window](const auto& f) {
         return f && f->windowHandle() == window;
     });
-    if (other != forms_.end() && (*other)->shown_ && active_->windowHandle() &&
-        active_->windowHandle()->isExposed())
-        askForKeyboard(*active_);
+    if (other == forms_.end() || !(*other)->shown_ || !active_->windowHandle() ||
+        !active_->windowHandle()->isExposed())
+        return;
+    const QPoint pointer = QCursor::pos();
+    if ((*other)->frameGeometry().contains(pointer) && !active_->frameGeometry().contains(pointer))
+        return; // clicked: the click is on its way
+    askForKeyboard(*active_);
 }
 
 void Program::showBehind(Form& form)

@@ -103,6 +103,7 @@ private:
     void raiseNow(Form& form);
     void askForKeyboard(Form& form);
     void keyboardMoved(QWindow* window);
+    void keyboardMovedAway(QWindow* window);
 
     std::vector<QPointer<Form>> forms_;
     // Forms in the order they were last active, the active one last.
