@@ -11,6 +11,9 @@
 // SCRIPT lines (# starts a comment):
 //   click NAME X Y    left click at X,Y of the active window
 //   key NAME KEYSYM   press and release a key (an X keysym name: 1, Return)
+// Either may end with SX SY RRGGBB: the step is done once the screen's
+// pixel SX,SY shows that colour, and its time is when it first did (the
+// wait for it outlasts a screen that stays still meanwhile).
 // A NAME of "-" does the step without reporting it.
 // Prints one line per name: calls; median, p90 and max settle ms; and over
 // all its calls the intermediate frames and, of those, the stale ones: frames in which the screen
@@ -36,6 +39,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/ipc.h>
@@ -90,6 +94,12 @@ public:
 
     int width() const { return image_->bytes_per_line / 4; }
     int height() const { return image_->height; }
+
+    // The pixel at x, y of the screen last grabbed.
+    uint32_t at(int x, int y) const
+    {
+        return pixels_[std::size_t(y) * std::size_t(image_->bytes_per_line / 4) + std::size_t(x)];
+    }
 
     // The screen as it is now, as 32-bit pixels.
     const std::vector<uint32_t>& grab()
@@ -154,15 +164,27 @@ long changedOutside(const Frame& a, const Frame& b, const Mask& skip)
     return changed;
 }
 
-// Watches the screen from `start` until it is quiet, beginning from `before`.
-Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::time_point start)
+// A point of the screen that shows a colour once a step is done.
+struct Mark {
+    int x = -1, y = -1;
+    uint32_t colour = 0;
+    bool given() const { return x >= 0; }
+};
+
+// Watches the screen from `start` until it is quiet, beginning from `before`;
+// with a mark, until the mark shows too (however long it takes to come, up
+// to giveUp), and then `ms` is when it first showed.
+Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::time_point start,
+              const Mark& mark = {})
 {
     Settled result;
     std::vector<Frame>& frames = result.frames;
     frames.push_back(before);
     result.times.push_back(0);
     auto lastChange = start;
-    while (Clock::now() - lastChange < quiet && Clock::now() - start < giveUp) {
+    std::optional<double> marked;
+    while ((Clock::now() - lastChange < quiet || (mark.given() && !marked)) &&
+           Clock::now() - start < giveUp) {
         const std::vector<uint32_t>& now = screen.grab();
         if (changedPixels(frames.back(), now) >= minChangedPixels) {
             lastChange = Clock::now();
@@ -170,7 +192,11 @@ Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::
             frames.push_back(now);
             result.times.push_back(result.ms);
         }
+        if (mark.given() && !marked && (screen.at(mark.x, mark.y) & 0xffffffu) == mark.colour)
+            marked = msSince(start);
     }
+    if (marked)
+        result.ms = *marked;
     return result;
 }
 
@@ -297,6 +323,7 @@ Mask decorations(Display* display, int width, int height)
 struct Step {
     std::string kind, name, keysym;
     int x = 0, y = 0;
+    Mark done;
 };
 
 std::vector<Step> readScript(const char* path)
@@ -312,6 +339,11 @@ std::vector<Step> readScript(const char* path)
             words >> step.x >> step.y;
         else
             words >> step.keysym;
+        std::string colour;
+        if (words >> step.done.x >> step.done.y >> colour)
+            step.done.colour = uint32_t(std::stoul(colour, nullptr, 16));
+        else
+            step.done = {};
         steps.push_back(step);
     }
     return steps;
@@ -382,7 +414,7 @@ int run(Display* display, const std::vector<Step>& steps, char** program,
             status = 1;
             break;
         }
-        Settled settled = watch(screen, before, start);
+        Settled settled = watch(screen, before, start, step.done);
         const Mask afterwards = decorations(display, screen.width(), screen.height());
         // The frames there before and after: a new window's title bar over
         // old content is part of what is measured.

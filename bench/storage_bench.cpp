@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
-// What keeping the history costs: the time each recorded action adds (40
-// games played into a fresh file, median and 99th percentile), the time to
-// open a file that holds 10,000 games (of which the quick check of every page
-// that opening runs, timed alone too: opening reads every page once, so it
-// grows with the file), and the time the statistics take over them. Goals:
-// under 0.5 ms per action at the 99th percentile, statistics under 100 ms.
-// A history file named on the command line (such as the
-// statistics_bench.sqlite that bench/statistics_bench makes) has its quick
-// check timed as well.
-#include "core/category_scoring.h"
+// What keeping the history costs: the time each recorded action adds to its
+// handler (40 games played into a fresh file, median and 99th percentile),
+// the time the store's writer then takes to have it on the disk (its commit,
+// synced: what a power cut can still take), the time to open a file that
+// holds 10,000 games, the whole-file check that runs once the game is up
+// (off the event loop: it grows with the file), and the time the statistics
+// take over them. Goals: under 0.5 ms per action at the 99th percentile in
+// the handler, statistics under 100 ms. A history file named on the command
+// line (such as the statistics_bench.sqlite that bench/statistics_bench
+// makes) has its whole-file check timed as well.
+#include "bench/random_scoring.h"
 #include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/random_sources.h"
@@ -50,7 +51,8 @@ double percentile(std::vector<double> values, double p)
     return values[at];
 }
 
-// Times each action the store records.
+// Times each action the store records, and then its write: each action is
+// written before the next, as the game's handlers are a click apart.
 class TimedStore final : public pentaro::JournalListener {
 public:
     explicit TimedStore(storage::GameStore& store)
@@ -62,8 +64,30 @@ public:
         const Timer timer;
         store_.recorded(entry);
         times.push_back(timer.ms());
+        const Timer writing;
+        store_.waitForWrites();
+        writes.push_back(writing.ms());
     }
     std::vector<double> times;
+    std::vector<double> writes;
+
+private:
+    storage::GameStore& store_;
+};
+
+// Writes each game as it ends, as a running game would have by then.
+class GameByGame final : public pentaro::JournalListener {
+public:
+    explicit GameByGame(storage::GameStore& store)
+        : store_(store)
+    {
+    }
+    void recorded(const pentaro::JournalEntry& entry) override
+    {
+        store_.recorded(entry);
+        if (entry.action == pentaro::PlayAction::NewGame)
+            store_.waitForWrites();
+    }
 
 private:
     storage::GameStore& store_;
@@ -110,14 +134,7 @@ private:
             state_.rerollMarked(marks);
             journal_.rerolled(state_, marks, rollsLeft - 1);
         }
-        const std::vector<std::string> open = sheet_.openChoices(state_);
-        const std::string choice = open[std::size_t(picks_() % open.size())];
-        const std::int64_t before = pentaro::cellValue(sheet_.gt);
-        pentaro::scoreCategory(choice, state_, sheet_);
-        sheet_.recomputeTotals();
-        journal_.scored(state_, choice, *pentaro::categoryNumber(choice),
-                        pentaro::cellValue(sheet_.gt) - before);
-        state_.endTurn();
+        scoreInAnOpenCategory(state_, sheet_, journal_, picks_);
     }
 
     pentaro::MersenneRandom random_;
@@ -140,9 +157,10 @@ void playGames(pentaro::JournalListener& listener, int games, std::uint64_t seed
         player.playGame();
 }
 
-// SQLite's quick check of every page of `path`, as opening the history runs
-// it, on a connection of its own: the median of 5 runs in ms (the file is
-// in the system's cache after the first), -1 when it is not "ok".
+// SQLite's quick check of every page of `path`, as the store runs it once
+// the game is up, on a connection of its own: the median of 5 runs in ms
+// (the file is in the system's cache after the first), -1 when it is not
+// "ok".
 double quickCheckMs(const QString& path)
 {
     const QString name = QStringLiteral("quick-check");
@@ -169,7 +187,8 @@ double quickCheckMs(const QString& path)
 
 void printQuickCheck(const QString& path, const QString& holding)
 {
-    std::printf("quick check at opening, %s (%.1f MB): median %.2f ms (of 5)\n",
+    std::printf("whole-file check once the game is up (off the event loop), %s (%.1f MB): "
+                "median %.2f ms (of 5)\n",
                 qPrintable(holding), double(QFileInfo(path).size()) / 1e6, quickCheckMs(path));
 }
 
@@ -189,12 +208,18 @@ int main(int argc, char** argv)
                     "max %.3f ms\n",
                     timed.times.size(), timedGames, percentile(timed.times, 0.5),
                     percentile(timed.times, 0.99), percentile(timed.times, 1.0));
+        std::printf("write an action to the disk, synced (off the event loop): median %.3f ms, "
+                    "p99 %.3f ms, max %.3f ms\n",
+                    percentile(timed.writes, 0.5), percentile(timed.writes, 0.99),
+                    percentile(timed.writes, 1.0));
     }
     {
         storage::GameStore store;
         store.open(path);
         const Timer timer;
-        playGames(store, storedGames - timedGames, 2);
+        GameByGame byGame(store);
+        playGames(byGame, storedGames - timedGames, 2);
+        store.waitForWrites();
         std::printf("filled to %d games in %.1f s\n", storedGames, timer.ms() / 1000);
     }
     std::vector<double> opens;

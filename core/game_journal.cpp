@@ -26,6 +26,8 @@ GameJournal::GameJournal(const WallClock& clock)
 
 void GameJournal::record(JournalEntry entry)
 {
+    if (held_)
+        return;
     entry.atMs = clock_.millisecondsSinceEpoch();
     entries_.push_back(std::move(entry));
     if (listener_)
@@ -88,6 +90,14 @@ void GameJournal::abandoned()
     record({.action = PlayAction::Abandon});
 }
 
+void GameJournal::sheetPlaced(SheetPlace place)
+{
+    const ReplayedGame now = replay(currentGame());
+    if (held_ || !onRollScreen(now.stage) || now.sheetPlace == place)
+        return;
+    record({.action = placingAction(place), .dice = now.dice, .rollsLeft = now.rollsLeft});
+}
+
 void GameJournal::restore(std::vector<JournalEntry> entries)
 {
     entries_ = std::move(entries);
@@ -114,6 +124,23 @@ bool GameJournal::coachAskedThisGame() const
 
 namespace {
 
+// A screen of the turn shown afresh (a roll, a roll again, the sheet to
+// score or the next turn): no die ticked, the sheet looked at put away.
+void freshScreen(ReplayedGame& out)
+{
+    out.marks = {};
+    out.sheetPlace = SheetPlace::Hidden;
+}
+
+// The place an entry that places the sheet puts it in.
+SheetPlace placeOf(PlayAction action)
+{
+    for (const SheetPlace place : {SheetPlace::InFront, SheetPlace::Behind})
+        if (placingAction(place) == action)
+            return place;
+    return SheetPlace::Hidden;
+}
+
 // Reroll: the faces after it and the rolls again still left; skipped with no
 // roll screen to come from.
 void applyReroll(const JournalEntry& e, GameState& state, ReplayedGame& out)
@@ -123,7 +150,7 @@ void applyReroll(const JournalEntry& e, GameState& state, ReplayedGame& out)
     state.setDice(e.dice);
     out.rollsLeft = e.rollsLeft;
     out.stage = e.rollsLeft > 0 ? TurnStage::SecondRoll : TurnStage::Scoring;
-    out.marks = {};
+    freshScreen(out);
 }
 
 // Score: the choice through the rules; one they do not take changes nothing,
@@ -136,12 +163,13 @@ void applyScore(const JournalEntry& e, GameState& state, ReplayedGame& out)
         out.sheet.recomputeTotals();
         out.stage = TurnStage::NotStarted;
         out.rollsLeft = 0;
-        out.marks = {};
+        freshScreen(out);
     }
 }
 
 // One entry's effect on the replayed game; entries that change nothing the
-// rules keep (a refusal, the coach asked, a game left) pass.
+// rules keep (a refusal, the coach asked, a game left) pass, and those that
+// place the sheet change only where it stands.
 void applyEntry(const JournalEntry& e, GameState& state, ReplayedGame& out)
 {
     switch (e.action) {
@@ -153,7 +181,7 @@ void applyEntry(const JournalEntry& e, GameState& state, ReplayedGame& out)
         state.setDice(e.dice);
         out.stage = TurnStage::FirstRoll;
         out.rollsLeft = 2;
-        out.marks = {};
+        freshScreen(out);
         break;
     case PlayAction::Reroll:
         applyReroll(e, state, out);
@@ -161,7 +189,7 @@ void applyEntry(const JournalEntry& e, GameState& state, ReplayedGame& out)
     case PlayAction::Stop:
         if (onRollScreen(out.stage))
             out.stage = TurnStage::Scoring;
-        out.marks = {};
+        freshScreen(out);
         break;
     case PlayAction::Marks:
         if (onRollScreen(out.stage))
@@ -169,6 +197,12 @@ void applyEntry(const JournalEntry& e, GameState& state, ReplayedGame& out)
         break;
     case PlayAction::Score:
         applyScore(e, state, out);
+        break;
+    case PlayAction::SheetOpened:
+    case PlayAction::SheetClosed:
+    case PlayAction::SheetBehind:
+        if (onRollScreen(out.stage))
+            out.sheetPlace = placeOf(e.action);
         break;
     case PlayAction::Refusal:
     case PlayAction::CoachHint:
@@ -178,6 +212,24 @@ void applyEntry(const JournalEntry& e, GameState& state, ReplayedGame& out)
 }
 
 } // namespace
+
+bool isSound(const JournalEntry& e)
+{
+    const bool beforeDice = e.action == PlayAction::NewGame || e.action == PlayAction::Abandon;
+    const bool facesFit = std::all_of(e.dice.begin(), e.dice.end(), [beforeDice](auto face) {
+        return beforeDice ? face == 0 : face >= 1 && face <= 6;
+    });
+    const bool ticksFit =
+        e.action == PlayAction::Reroll || e.action == PlayAction::Marks || e.marks == DiceMarks{};
+    const bool scoring = e.action == PlayAction::Score;
+    const bool categoryFits =
+        scoring ? e.category >= 1 && e.category <= categoryCount : e.category == 0;
+    const bool pointsFit = scoring ? e.points >= 0 : e.points == 0;
+    const bool rollsFit = (e.rollsLeft >= 0 && e.rollsLeft <= 2) ||
+                          (e.action == PlayAction::CoachHint && e.rollsLeft == -1);
+    return e.action <= lastPlayAction && facesFit && ticksFit && categoryFits && pointsFit &&
+           rollsFit;
+}
 
 ReplayedGame replay(const std::vector<JournalEntry>& game)
 {

@@ -44,7 +44,44 @@ enum class PlayAction : std::uint8_t {
     Marks = 6,     // the ticks on a roll screen changed to `marks`
     CoachHint = 7, // F1 asked; `rollsLeft` 2 or 1 on a roll screen, -1 on the sheet
     Abandon = 8,   // the game was left unfinished for a new one
+    // Where the sheet stands over a roll screen, which the rules do not say:
+    SheetOpened = 9,  // the sheet came in front of the roll screen at its normal size, to look at
+    SheetClosed = 10, // the sheet looked at was put away: the roll screen alone
+    SheetBehind = 11, // the roll screen came back in front; the sheet stays open behind it
 };
+
+// The highest PlayAction value; a stored action above it is unknown.
+inline constexpr PlayAction lastPlayAction = PlayAction::SheetBehind;
+
+// Where the score sheet stands while the turn is on a roll screen. (While
+// scoring, the sheet is up in front of everything, maximised.)
+enum class SheetPlace : std::uint8_t {
+    Hidden,  // put away: the roll screen alone
+    InFront, // at its normal size in front of the roll screen, looked at
+    Behind,  // open at its normal size behind the roll screen
+};
+
+// The entry that puts the sheet in that place.
+constexpr PlayAction placingAction(SheetPlace place)
+{
+    switch (place) {
+    case SheetPlace::InFront:
+        return PlayAction::SheetOpened;
+    case SheetPlace::Behind:
+        return PlayAction::SheetBehind;
+    case SheetPlace::Hidden:
+        break;
+    }
+    return PlayAction::SheetClosed;
+}
+
+// The entry says only where the sheet stands: the dice, the sheet's cells
+// and the turn are as they were.
+constexpr bool placesTheSheet(PlayAction action)
+{
+    return action == PlayAction::SheetOpened || action == PlayAction::SheetClosed ||
+           action == PlayAction::SheetBehind;
+}
 
 struct JournalEntry {
     PlayAction action = PlayAction::NewGame;
@@ -116,7 +153,7 @@ public:
 };
 
 // The game as replayed from a journal: the sheet, the dice, the category-12
-// marker and where the turn stands.
+// marker, where the turn stands and what the screen shows of it.
 struct ReplayedGame {
     ScoreSheet sheet;
     Dice dice{};
@@ -124,6 +161,8 @@ struct ReplayedGame {
     TurnStage stage = TurnStage::NotStarted;
     int rollsLeft = 0;
     DiceMarks marks{};
+    // On a roll screen: where the sheet stands (Hidden at every other stage).
+    SheetPlace sheetPlace = SheetPlace::Hidden;
     bool finished = false;
 };
 
@@ -144,6 +183,29 @@ public:
     void marked(const GameState& state, const DiceMarks& marks, int rollsLeft);
     void coachAsked(const GameState& state, int rollsLeft);
     void abandoned();
+    // The sheet now stands in that place over the roll screen: recorded
+    // when the entries so far say otherwise (and the turn is on a roll
+    // screen), so that a game read back shows the screens the player had.
+    void sheetPlaced(SheetPlace place);
+
+    // While a Hold lives nothing is recorded: the screens are being put
+    // back as the entries already have them.
+    class [[nodiscard]] Hold {
+    public:
+        explicit Hold(GameJournal& journal)
+            : journal_(journal)
+            , was_(journal.held_)
+        {
+            journal_.held_ = true;
+        }
+        ~Hold() { journal_.held_ = was_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        GameJournal& journal_;
+        bool was_;
+    };
 
     // Replaces the entries (a game read back from a store); tells no one.
     void restore(std::vector<JournalEntry> entries);
@@ -162,7 +224,16 @@ private:
     const WallClock& clock_;
     std::vector<JournalEntry> entries_;
     JournalListener* listener_ = nullptr;
+    bool held_ = false;
 };
+
+// The entry's values are ones its action can have: faces 1 to 6 where the
+// dice are on the screen (none before the first roll: a NewGame, an
+// Abandon), ticks only with a roll again or a change of ticks, a category 1
+// to 13 with a scoring and no other, points only with a scoring, and rolls
+// again 0 to 2 (-1 for best play asked on the sheet). Entries read back from
+// a store that are not sound are not a game to replay.
+bool isSound(const JournalEntry& entry);
 
 // Replays one game's entries (from its NewGame on) through the rules engine.
 // Entries that do not fit (a Reroll before any Roll, a Score naming no

@@ -11,8 +11,17 @@ namespace {
 // Entries that change nothing the rules keep.
 bool onlyShowsTheWay(PlayAction action)
 {
-    return action == PlayAction::Marks || action == PlayAction::CoachHint ||
-           action == PlayAction::Refusal;
+    switch (action) {
+    case PlayAction::Marks:
+    case PlayAction::CoachHint:
+    case PlayAction::Refusal:
+    case PlayAction::SheetOpened:
+    case PlayAction::SheetClosed:
+    case PlayAction::SheetBehind:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace

@@ -21,14 +21,15 @@ namespace screens {
 namespace {
 
 // How far the game has gone: its journal's entries that change the dice,
-// the sheet or the game. Ticks, refusals and questions to the coach do not.
+// the sheet or the game. Ticks, refusals, questions to the coach and where
+// the sheet stands on the screen do not.
 std::size_t movesPlayed(const pentaro::GameJournal& journal)
 {
     const std::vector<pentaro::JournalEntry>& game = journal.currentGame();
     return std::size_t(std::count_if(game.begin(), game.end(), [](const pentaro::JournalEntry& e) {
         return e.action != pentaro::PlayAction::Marks &&
                e.action != pentaro::PlayAction::CoachHint &&
-               e.action != pentaro::PlayAction::Refusal;
+               e.action != pentaro::PlayAction::Refusal && !pentaro::placesTheSheet(e.action);
     }));
 }
 

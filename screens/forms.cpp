@@ -10,6 +10,7 @@
 #include "screens/history_windows.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/stored_game.h"
 #include "screens/title.h"
 #include "storage/game_store.h"
 #include "toolkit/program.h"
@@ -81,6 +82,7 @@ void Forms::useHistoryWindows(std::unique_ptr<HistoryWindows> windows)
 void Forms::start()
 {
     title().show();
+    prepareOnceTitleIsUp(*this);
 }
 
 } // namespace screens

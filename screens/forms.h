@@ -49,7 +49,8 @@ public:
     Forms& operator=(const Forms&) = delete;
 
     // Start-up: creates the title screen (its Load shows the backdrop) and
-    // shows it maximised in front of the backdrop.
+    // shows it maximised in front of the backdrop; once it is up, the game
+    // is prepared behind it (screens/stored_game.h).
     void start();
 
     tk::Program& program;

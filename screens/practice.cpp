@@ -20,11 +20,10 @@ bool playFromHere(Forms& forms, std::vector<pentaro::JournalEntry> position,
     if (position.empty() || position.front().action != pentaro::PlayAction::NewGame ||
         replayed.finished)
         return false;
-    // A game a program before left unfinished, claimed as the store opens,
-    // stays left for a later Go to the Game: the practice game is the game
-    // now.
-    if (openStore(forms) && forms.store)
-        forms.store->programEnding();
+    // A game a program before left unfinished stays left for a later Go to
+    // the Game (the store claims one only there): the practice game is the
+    // game now.
+    openStore(forms);
     leaveTheGame(forms);
     forms.firstRoll().hide();
     forms.secondRoll().hide();

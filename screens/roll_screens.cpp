@@ -302,6 +302,16 @@ void RollScreen::closeBox()
     program().end();
 }
 
+void RollScreen::noteSheetPlace(bool freshRoll)
+{
+    // A fresh roll is a fresh screen, with the sheet where the handler that
+    // rolled put it; a return to the screen leaves the sheet looked at open
+    // behind it or put away.
+    if (!freshRoll)
+        forms_.journal.sheetPlaced(forms_.sheet().isVisible() ? pentaro::SheetPlace::Behind
+                                                              : pentaro::SheetPlace::Hidden);
+}
+
 void RollScreen::clearTicks(bool freshRoll)
 {
     const bool ticked = marks() != pentaro::DiceMarks{};
@@ -361,6 +371,7 @@ void FirstRollScreen::activate()
         forms_.journal.rolled(state);
         showAllDice(*faces_, state);
     }
+    noteSheetPlace(freshRoll);
     clearTicks(freshRoll);
     forms_.coach().screenActivated(PlayScreen::FirstRoll, freshRoll);
 }
@@ -379,6 +390,7 @@ void SecondRollScreen::activate()
     const bool freshRoll = state.enterSecondRoll();
     if (freshRoll)
         drawAllDice(*faces_, state);
+    noteSheetPlace(freshRoll);
     clearTicks(freshRoll);
     forms_.coach().screenActivated(PlayScreen::SecondRoll, freshRoll);
 }

@@ -57,6 +57,8 @@ protected:
     // journal by itself; on a return to the screen the cleared ticks are
     // recorded.
     void clearTicks(bool freshRoll);
+    // Records where the sheet stands once the screen is back in front.
+    void noteSheetPlace(bool freshRoll);
     // Shows the refusal when no die is ticked; true when one is.
     bool someDieMarked();
     void viewScorecard();

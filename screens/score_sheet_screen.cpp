@@ -282,6 +282,7 @@ void ScoreSheetScreen::activate()
     if (forms_.state.sheetMode == pentaro::sheetViewing) {
         setState(tk::WindowState::Normal);
         Command2->show();
+        forms_.journal.sheetPlaced(pentaro::SheetPlace::InFront);
     }
     Combo1->clear();
     for (const std::string& choice : forms_.scoreSheet.openChoices(forms_.state))
@@ -354,10 +355,12 @@ void ScoreSheetScreen::ok()
     const std::string choice = text.toStdString();
     const std::int64_t before = pentaro::cellValue(forms_.scoreSheet.gt);
     if (!pentaro::scoreCategory(choice, forms_.state, forms_.scoreSheet)) {
-        // Text that names no category is left alone.
         if (pentaro::categoryNumber(choice)) {
             forms_.journal.refused(forms_.state, choice);
             program().messageBox(tr("That category already holds a score."));
+        } else {
+            // Not an action of play: nothing was chosen.
+            program().messageBox(tr("Type the number of a category, 1 to 13."));
         }
         return;
     }
@@ -381,6 +384,8 @@ void ScoreSheetScreen::ok()
 
 void ScoreSheetScreen::closeWhileViewing()
 {
+    // Put away, whichever window the program makes active next.
+    forms_.journal.sheetPlaced(pentaro::SheetPlace::Hidden);
     hide();
 }
 

@@ -94,7 +94,7 @@ void TitleScreen::closeBox()
 void TitleScreen::goToTheGame()
 {
     // A game the program left unfinished last time waits for the player.
-    std::optional<std::vector<pentaro::JournalEntry>> left = openStore(forms_);
+    std::optional<std::vector<pentaro::JournalEntry>> left = claimLeftGame(forms_);
     if (!left || !resumeGame(forms_, std::move(*left))) {
         forms_.journal.newGame();
         forms_.firstRoll().show();

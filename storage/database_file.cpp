@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "storage/database_file.h"
 
+#include "storage/owner_locks.h"
+#include "storage/salvage.h"
 #include "storage/schema.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,8 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace storage {
 
@@ -27,12 +31,13 @@ constexpr int sqliteCorrupt = 11;
 constexpr int sqliteFull = 13;
 constexpr int sqliteNotADatabase = 26;
 
-// How long a statement waits for another program's write to end. Writes
-// happen as the player plays, so this bounds how long a click can stall.
-constexpr int busyTimeoutMs = 1000;
-
 const QByteArray sqliteMagic("SQLite format 3\0", 16);
 constexpr int sqliteHeaderSize = 100;
+
+// Where SQLite's shared-memory index holds its "in use" lock: every
+// connection to the file keeps a shared lock on this byte while it is open
+// (the unix VFS's DMS slot, after the 8 WAL locks from byte 120).
+constexpr off_t indexInUseByte = 128;
 
 QString nextConnectionName()
 {
@@ -42,7 +47,29 @@ QString nextConnectionName()
 
 QString busyOption()
 {
-    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(DatabaseFile::busyTimeoutMs);
+}
+
+const QString readOnlyOptions = QStringLiteral("QSQLITE_OPEN_READONLY;") + busyOption();
+
+QString logOf(const QString& path)
+{
+    return path + QStringLiteral("-wal");
+}
+
+QString indexOf(const QString& path)
+{
+    return path + QStringLiteral("-shm");
+}
+
+QString markOf(const QString& path)
+{
+    return path + QStringLiteral(".damage-found");
+}
+
+QString salvageOf(const QString& path)
+{
+    return path + QStringLiteral(".salvage");
 }
 
 // A file that does not even start as a database, or that is shorter than
@@ -57,7 +84,7 @@ bool looksDamaged(const QString& path)
     const QByteArray header = file.read(sqliteHeaderSize);
     if (header.size() < sqliteHeaderSize || !header.startsWith(sqliteMagic))
         return true;
-    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0 ||
+    if (QFileInfo(logOf(path)).size() > 0 ||
         QFileInfo(path + QStringLiteral("-journal")).size() > 0)
         return false;
     const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
@@ -72,10 +99,23 @@ bool looksDamaged(const QString& path)
     return validFor == changeCounter && pageCount > 0 && pageSize * pageCount > file.size();
 }
 
-// SQLite found the file damaged.
-bool isDamage(int code)
+// Another process has the shared-memory index open: SQLite keeps a shared
+// lock on its in-use byte for as long as a connection uses it. (A lock of
+// this process is never reported: ask only once its own connections are
+// closed.)
+bool indexInUse(const QString& index)
 {
-    return code == sqliteCorrupt || code == sqliteNotADatabase;
+    const int fd = ::open(QFile::encodeName(index).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = indexInUseByte;
+    probe.l_len = 1;
+    const bool inUse = ::fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
+    ::close(fd);
+    return inUse;
 }
 
 bool execSql(QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr)
@@ -97,12 +137,22 @@ int primaryCode(const QSqlError& error)
     return ok ? code & 0xff : -1;
 }
 
+bool isDamage(int code)
+{
+    return code == sqliteCorrupt || code == sqliteNotADatabase;
+}
+
 DatabaseFile::DatabaseFile(const QString& path)
     : path_(path)
     , connectionName_(nextConnectionName())
     , ownerToken_(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
-    if (!pathCanHoldFile() || !openOnDisk()) {
+    if (!pathCanHoldFile()) {
+        openInMemory();
+        return;
+    }
+    finishLeftSalvage();
+    if (!fileCanBeRead() || !openOnDisk()) {
         openInMemory();
         return;
     }
@@ -144,11 +194,25 @@ bool DatabaseFile::pathCanHoldFile()
     return true;
 }
 
+bool DatabaseFile::fileCanBeRead()
+{
+    const QFileInfo info(path_);
+    if (!info.exists() || info.isReadable())
+        return true;
+    unreadable_ = QCoreApplication::translate(
+                      "GameStore", "The game history %1 cannot be read: its permissions do not "
+                                   "allow it. Past games cannot be shown, and games will not be "
+                                   "saved.")
+                      .arg(shownPath());
+    problems_ << unreadable_;
+    return false;
+}
+
 bool DatabaseFile::openOnDisk()
 {
     Outcome outcome = openReadWrite();
     if (outcome == Outcome::Damaged) {
-        if (!setAsideDamaged())
+        if (!salvageAndSetAside())
             return false;
         outcome = openReadWrite();
     }
@@ -175,11 +239,30 @@ DatabaseFile::~DatabaseFile()
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);
+    removeLogFilesMade();
+}
+
+void DatabaseFile::removeLogFilesMade()
+{
+    // Only what this opening made, only if nothing was logged in it, and
+    // only if no other connection uses the index: a reader elsewhere keeps
+    // reading through it.
+    if (writable_ || inMemory_ || !madeIndex_ || indexInUse(indexOf(path_)))
+        return;
+    if (madeLog_ && QFileInfo(logOf(path_)).size() == 0)
+        QFile::remove(logOf(path_));
+    if (!QFileInfo::exists(logOf(path_)))
+        QFile::remove(indexOf(path_));
 }
 
 QSqlDatabase DatabaseFile::database() const
 {
     return QSqlDatabase::database(connectionName_, false);
+}
+
+DatabaseFile::ReaderAccess DatabaseFile::readers() const
+{
+    return readers_;
 }
 
 bool DatabaseFile::connect(const QString& name, const QString& options)
@@ -199,8 +282,10 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
 {
     if (!fileMayBeWritten())
         return Outcome::ReadOnly;
-    if (looksDamaged(path_))
+    if (QFileInfo::exists(markOf(path_)) || looksDamaged(path_))
         return Outcome::Damaged;
+    if (!logFilesMayBeWritten())
+        return Outcome::ReadOnly;
     if (!connect(path_, busyOption())) {
         problems_ << QCoreApplication::translate(
                          "GameStore",
@@ -221,23 +306,7 @@ DatabaseFile::Outcome DatabaseFile::openReadWrite()
                          .arg(shownPath());
         return Outcome::ReadOnly;
     }
-    if (const Outcome checked = checkPages(db); checked != Outcome::Open)
-        return checked;
     return prepareForWriting(db, version);
-}
-
-DatabaseFile::Outcome DatabaseFile::checkPages(QSqlDatabase& db)
-{
-    // Every page of every table and index, read once: the header can be
-    // sound while the pages behind it are not.
-    QSqlQuery check(db);
-    check.setForwardOnly(true);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-        return fileUnreadable(check.lastError());
-    if (!check.next())
-        return fileUnreadable(check.lastError());
-    const QString verdict = check.value(0).toString();
-    return verdict == u"ok" && !check.next() ? Outcome::Open : Outcome::Damaged;
 }
 
 bool DatabaseFile::fileMayBeWritten()
@@ -252,6 +321,32 @@ bool DatabaseFile::fileMayBeWritten()
                                   "will not be saved.")
                      .arg(shownPath());
     return false;
+}
+
+bool DatabaseFile::logFilesMayBeWritten()
+{
+    for (const QString& file : {logOf(path_), indexOf(path_)}) {
+        const QFileInfo info(file);
+        if (!info.exists() || info.isWritable())
+            continue;
+        // Left by an opening for reading only, made with the file's mode of
+        // then: given the file's mode of now, or, when this user cannot and
+        // no one uses it, removed (an empty log holds nothing; the index is
+        // rebuilt from the log).
+        if (QFile::setPermissions(file, QFileInfo(path_).permissions()) &&
+            QFileInfo(file).isWritable())
+            continue;
+        const bool empty = file == indexOf(path_) || info.size() == 0;
+        if (empty && !indexInUse(indexOf(path_)) && QFile::remove(file))
+            continue;
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 cannot be written: %2 beside it is "
+                                      "read-only. Past games can be seen, but games will not be "
+                                      "saved.")
+                         .arg(shownPath(), QDir::toNativeSeparators(file));
+        return false;
+    }
+    return true;
 }
 
 DatabaseFile::Outcome DatabaseFile::fileUnreadable(const QSqlError& error)
@@ -276,14 +371,13 @@ DatabaseFile::Outcome DatabaseFile::fileUnreadable(const QSqlError& error)
 DatabaseFile::Outcome DatabaseFile::prepareForWriting(QSqlDatabase& db, int version)
 {
     // A write-ahead log: each action is one small append, and readers (the
-    // statistics, another Pentaro) never wait for the writer. synchronous=
-    // NORMAL syncs the log at checkpoints rather than at every commit: a
-    // killed program loses nothing (the log is in the operating system's
-    // hands once the commit returns), only a power cut may lose the last
-    // moves; that is what we promise, at a fraction of the cost per move.
+    // statistics, the page check, another Pentaro) never wait for the
+    // writer. synchronous=FULL syncs the log at every commit: once an action
+    // is written it survives a power cut too. The sync is paid off the event
+    // loop, by the store's writer.
     QSqlError error;
     const bool ready = execSql(db, QStringLiteral("PRAGMA journal_mode=WAL"), &error) &&
-                       execSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
+                       execSql(db, QStringLiteral("PRAGMA synchronous=FULL"), &error);
     const MigrationResult migrated =
         ready ? migrate(db, version) : MigrationResult{false, error.text()};
     if (!migrated.ok)
@@ -294,6 +388,7 @@ DatabaseFile::Outcome DatabaseFile::prepareForWriting(QSqlDatabase& db, int vers
         !execSql(db, QStringLiteral("ROLLBACK"), &error))
         return writingRefused(primaryCode(error), error.text());
     writable_ = true;
+    readers_ = {path_, readOnlyOptions};
     return Outcome::Open;
 }
 
@@ -333,18 +428,25 @@ DatabaseFile::Outcome DatabaseFile::writingRefused(int code, const QString& reas
 bool DatabaseFile::openReadOnly()
 {
     writable_ = false;
-    const QString readOnly = QStringLiteral("QSQLITE_OPEN_READONLY;") + busyOption();
-    // A file on a read-only disk whose log files cannot be made is opened
-    // as unchanging.
+    madeLog_ = !QFileInfo::exists(logOf(path_));
+    madeIndex_ = !QFileInfo::exists(indexOf(path_));
     const auto readable = [this] {
         QSqlDatabase db = database();
         return userVersion(db) > 0;
     };
-    if (connect(path_, readOnly) && readable())
+    if (connect(path_, readOnlyOptions) && readable()) {
+        readers_ = {path_, readOnlyOptions};
         return true;
+    }
+    // A file on a read-only disk whose log files cannot be made is opened
+    // as unchanging.
     const QString uri = QStringLiteral("file:%1?immutable=1")
                             .arg(QString::fromUtf8(QUrl::toPercentEncoding(path_, "/")));
-    return connect(uri, QStringLiteral("QSQLITE_OPEN_URI;") + readOnly) && readable();
+    const QString options = QStringLiteral("QSQLITE_OPEN_URI;") + readOnlyOptions;
+    if (!connect(uri, options) || !readable())
+        return false;
+    readers_ = {uri, options};
+    return true;
 }
 
 void DatabaseFile::openInMemory()
@@ -355,25 +457,51 @@ void DatabaseFile::openInMemory()
     writable_ = writable_ && migrate(db, 0).ok;
 }
 
+void DatabaseFile::markDamaged(const QString& path)
+{
+    QFile mark(markOf(path));
+    if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        mark.write(QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n');
+}
+
 QString DatabaseFile::damagedName(const QString& path)
 {
     const QString stem = path + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal"));
-         ++n)
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(logOf(name)); ++n)
         name = stem + QStringLiteral("-%1").arg(n);
     return name;
 }
 
-bool DatabaseFile::setAsideDamaged()
+void DatabaseFile::finishLeftSalvage()
+{
+    // The new file is made whole before the damaged one is moved: a salvage
+    // beside a history still in place was cut short, and starts again.
+    const QString salvage = salvageOf(path_);
+    if (!QFileInfo::exists(salvage))
+        return;
+    if (QFileInfo::exists(path_)) {
+        QFile::remove(salvage);
+        QFile::remove(salvage + QStringLiteral("-journal"));
+    } else {
+        QFile::rename(salvage, path_);
+    }
+}
+
+bool DatabaseFile::salvageAndSetAside()
 {
     {
         QSqlDatabase db = database();
         db.close();
     }
+    const QString salvage = salvageOf(path_);
+    QFile::remove(salvage);
+    QFile::remove(salvage + QStringLiteral("-journal"));
+    const SalvageResult saved = salvageHistory(path_, salvage);
     const QString aside = damagedName(path_);
     if (!QFile::rename(path_, aside)) {
+        QFile::remove(salvage);
         problems_ << QCoreApplication::translate(
                          "GameStore",
                          "The game history %1 is damaged and cannot be set aside; games "
@@ -381,20 +509,31 @@ bool DatabaseFile::setAsideDamaged()
                          .arg(shownPath());
         return false;
     }
-    // Its log belongs to it, not to the fresh file; the shared-memory index
+    // Its log belongs to it, not to the new file; the shared-memory index
     // is rebuilt from a log.
-    QFile::rename(path_ + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
-    QFile::remove(path_ + QStringLiteral("-shm"));
-    problems_ << QCoreApplication::translate(
-                     "GameStore", "The game history %1 was damaged; it is kept as %2 and a new "
-                                  "history has been started.")
-                     .arg(shownPath(), QDir::toNativeSeparators(aside));
+    QFile::rename(logOf(path_), logOf(aside));
+    QFile::remove(indexOf(path_));
+    QFile::remove(indexOf(aside));
+    if (saved.made)
+        QFile::rename(salvage, path_);
+    else
+        QFile::remove(salvage);
+    QFile::remove(markOf(path_));
+    if (saved.kept == 0 && saved.lost == 0) {
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 was damaged; it is kept as %2 and a "
+                                      "new history has been started.")
+                         .arg(shownPath(), QDir::toNativeSeparators(aside));
+    } else {
+        problems_ << QCoreApplication::translate(
+                         "GameStore", "The game history %1 was damaged; it is kept as %2. A new "
+                                      "history holds every game that could still be read: %3 "
+                                      "kept, %4 could not be read.")
+                         .arg(shownPath(), QDir::toNativeSeparators(aside))
+                         .arg(saved.kept)
+                         .arg(saved.lost);
+    }
     return true;
-}
-
-QString DatabaseFile::ownerLockPath(const QString& token) const
-{
-    return ownersFolder() + u'/' + token + QStringLiteral(".lock");
 }
 
 QString DatabaseFile::ownersFolder() const
@@ -404,22 +543,8 @@ QString DatabaseFile::ownersFolder() const
 
 bool DatabaseFile::holdOwnerLock()
 {
-    const QString folder = ownersFolder();
-    if (!QDir().mkpath(folder))
-        return false;
-    // Programs that were killed leave their lock behind; taking such a lock
-    // and letting it go removes it.
-    const QStringList locks =
-        QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : locks) {
-        QLockFile stale(folder + u'/' + name);
-        stale.setStaleLockTime(0);
-        if (stale.tryLock(0))
-            stale.unlock();
-    }
-    ownerLock_ = std::make_unique<QLockFile>(ownerLockPath(ownerToken_));
-    ownerLock_->setStaleLockTime(0);
-    return ownerLock_->tryLock(0);
+    owners_ = std::make_unique<OwnerLocks>(ownersFolder());
+    return owners_->hold(ownerToken_);
 }
 
 bool DatabaseFile::isOwnerRunning(const QString& token) const
@@ -428,15 +553,7 @@ bool DatabaseFile::isOwnerRunning(const QString& token) const
         return false;
     if (token == ownerToken_)
         return true;
-    if (!QFileInfo::exists(ownerLockPath(token)))
-        return false;
-    // A lock whose process is gone is stale: taking it proves the owner has
-    // ended (and removes the lock file when we let go).
-    QLockFile lock(ownerLockPath(token));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0))
-        return false;
-    return lock.error() == QLockFile::LockFailedError;
+    return owners_ ? owners_->isRunning(token) : OwnerLocks(ownersFolder()).isRunning(token);
 }
 
 } // namespace storage

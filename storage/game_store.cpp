@@ -145,17 +145,27 @@ StoredRows<pentaro::JournalEntry> GameStore::journalOf(qint64 gameId)
     return backend_ ? told(backend_->journalOf(gameId)) : StoredRows<pentaro::JournalEntry>{};
 }
 
-bool GameStore::isSaving() const
+bool GameStore::waitForWrites()
+{
+    return backend_ && backend_->waitForWrites();
+}
+
+bool GameStore::waitForPageCheck()
+{
+    return backend_ && backend_->waitForPageCheck();
+}
+
+bool GameStore::isSaving()
 {
     return backend_ && backend_->isSaving();
 }
 
-QString GameStore::problem() const
+QString GameStore::problem()
 {
     return backend_ ? backend_->problem() : loadProblem_;
 }
 
-qint64 GameStore::currentGameId() const
+qint64 GameStore::currentGameId()
 {
     return backend_ ? backend_->currentGameId() : 0;
 }

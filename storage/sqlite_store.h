@@ -1,27 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The SQLite back end of storage::GameStore, whose head says what the store
-// keeps and promises: the only part of the game that speaks SQL. The file
+// keeps and promises: the only part of the game that speaks SQL. It lives
+// on the game's thread and never waits for the disk there: what is recorded
+// is gathered until the handler that recorded it is done and then handed,
+// as one batch, to the writer (storage/store_writer.h), which writes it on
+// a thread of its own; the reads run on a read-only connection of this
+// thread's, once what was handed over before them is in the file. The file
 // itself, and every fault it can have, is storage/database_file's. It is
 // built as a library of its own, which GameStore loads when it is opened
 // (see store_backend.h).
 #pragma once
 
 #include "storage/store_backend.h"
+#include "storage/store_writer.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
-class QSqlDatabase;
-class QSqlError;
-
 namespace storage {
 
-class DatabaseFile;
+class Connection;
 
 class SqliteStore final : public StoreBackend {
 public:
@@ -32,62 +37,70 @@ public:
     void recorded(const pentaro::JournalEntry& entry) override;
     std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() override;
     void programEnding() override;
-    StatisticsRows statisticsRows() const override;
-    StoredRows<GameSummary> finishedGames() const override;
+    StatisticsRows statisticsRows() override;
+    StoredRows<GameSummary> finishedGames() override;
     StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
-                                       int count) const override;
-    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const override;
+                                       int count) override;
+    StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) override;
     bool keepReviews(const std::vector<KeptReview>& reviews) override;
     void beginPractice(const PracticeOrigin& origin) override;
-    StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) const override;
-    StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const override;
+    StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) override;
+    StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) override;
     void tell(const QString& problem) override;
-    bool isSaving() const override;
-    QString problem() const override;
-    qint64 currentGameId() const override;
+    bool waitForWrites() override;
+    bool waitForPageCheck() override;
+    bool isSaving() override;
+    QString problem() override;
+    qint64 currentGameId() override;
     QString path() const override;
 
+    // How long a read waits for what was handed over before it to be in
+    // the file (a read never waits for writes that have stopped).
+    static constexpr std::chrono::milliseconds readPatience{1000};
+    // How long waitForWrites() and the questions about saving wait for a
+    // slow disk (the game asks none of them).
+    static constexpr std::chrono::milliseconds writePatience{10000};
+
 private:
-    // One entry on its way to the file, with how the game ends by it.
-    struct PendingWrite {
-        pentaro::JournalEntry entry;
-        std::optional<GameEnding> ends = {};
-        // The game it ends: by `ends`, or (a NewGame) the one before it.
-        qint64 finalScore = 0;
-        QString finalSheet = {};
-        // A NewGame: the game it starts is a practice game from here.
-        std::optional<PracticeOrigin> practice = {};
-    };
-    // Where the stored game stands once the pending entries are in.
-    struct Cursor {
-        qint64 gameId = 0;
-        qint64 nextSeq = 0;
-        bool ended = false;
+    // What the writer said, kept until this thread takes it.
+    struct News {
+        enum class Kind { Problem, Stopped, Resumed } kind;
+        QString text;
     };
 
     void report(const QString& message);
-    void reportFailedWrite(const QSqlError& error);
-    // The sentence a read that failed with `error` returns.
-    QString readProblem(const QSqlError& error) const;
-    // Within the caller's transaction, marks the newest game left unfinished
-    // that no running program holds as this program's; its id, or 0 when
-    // there is none or it could not be read or marked (told).
-    qint64 takeLeftGame(QSqlDatabase& db);
-    // Writes every pending entry in one transaction; all or nothing.
-    void flush();
-    bool apply(const PendingWrite& write, Cursor& cursor);
+    // Tells what the writer had to say since last asked.
+    void takeNews();
+    void postNews(News news);
+    // The entries recorded since the last hand-over, to the writer in one
+    // batch; once the handler that recorded them is done.
+    void handOff();
+    // Hands off, and waits (at most `patience`) until the writer is done.
+    void settle(std::chrono::milliseconds patience);
+    // Runs `read` on this thread's reader once the writes before it are in;
+    // its rows say why when the file cannot be read.
+    template <typename Rows, typename Read> Rows readFile(Read read);
+    // The reader for the file as it now is; null when it cannot connect.
+    Connection* reader(const StoreWriter::FileState& file);
 
     ProblemListener listener_;
-    std::unique_ptr<DatabaseFile> file_;
+    QString path_;
     QString problem_;
     QString openingProblem_; // what problem() falls back to once writes work again
+    QString stopped_;        // why saving stopped, while it has
     QStringList reported_;
-    Cursor cursor_;
     // The current game's entries from its NewGame on, as the journal has them.
     std::vector<pentaro::JournalEntry> currentEntries_;
-    std::vector<PendingWrite> pending_;
+    std::vector<PendingWrite> batch_;
     std::optional<PracticeOrigin> nextPractice_; // for the next NewGame
-    bool writeFailing_ = false;
+    bool handOffPosted_ = false;
+    // The writer's news waits here; it is delivered through the context.
+    std::mutex newsMutex_;
+    std::vector<News> news_;
+    QObject context_;
+    std::unique_ptr<StoreWriter> writer_;
+    std::unique_ptr<Connection> reader_;
+    int readerGeneration_ = -1; // the file the reader reads
 };
 
 } // namespace storage

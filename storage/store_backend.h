@@ -110,11 +110,13 @@ struct UnreviewedGame {
     qint64 number = 0;
 };
 
-// Told each distinct problem once, the first time it happens.
+// Told each distinct problem once, the first time it happens, on the
+// store's thread.
 using ProblemListener = std::function<void(const QString& message)>;
 
 // The store's work, as storage::GameStore describes each call; GameStore
-// forwards to it once it is opened. The reads change nothing: each returns
+// forwards to it once it is opened. The reads change nothing in the file:
+// each first lets what was recorded before it reach the file, and returns
 // its problem with its rows, and GameStore tells it (tell()).
 class StoreBackend {
 public:
@@ -127,16 +129,16 @@ public:
     virtual void recorded(const pentaro::JournalEntry& entry) = 0;
     virtual std::optional<std::vector<pentaro::JournalEntry>> claimGameInProgress() = 0;
     virtual void programEnding() = 0;
-    virtual StatisticsRows statisticsRows() const = 0;
-    virtual StoredRows<GameSummary> finishedGames() const = 0;
+    virtual StatisticsRows statisticsRows() = 0;
+    virtual StoredRows<GameSummary> finishedGames() = 0;
     // Up to `count` finished games from the `offset`th on, sorted by
     // `order`, best or newest first unless `ascending`. By skill only the
     // games whose review is kept.
     virtual StoredRows<ListedGame> listedGames(GameOrder order, bool ascending, int offset,
-                                               int count) const = 0;
+                                               int count) = 0;
     // Up to `count` finished games without a kept review, numbered below
     // `belowNumber`, the newest first.
-    virtual StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) const = 0;
+    virtual StoredRows<UnreviewedGame> unreviewedGames(qint64 belowNumber, int count) = 0;
     // Keeps finished games' review summaries, all or none (each once: a
     // game's review never changes); false, with the problem told, when they
     // cannot be written.
@@ -146,14 +148,16 @@ public:
     virtual void beginPractice(const PracticeOrigin& origin) = 0;
     // Where a stored game was practised from: one row, or none for a game
     // played for the record.
-    virtual StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) const = 0;
-    virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) const = 0;
+    virtual StoredRows<PracticeOrigin> practiceOrigin(qint64 gameId) = 0;
+    virtual StoredRows<pentaro::JournalEntry> journalOf(qint64 gameId) = 0;
     // A problem a read returned: problem() gives it from now on, and the
     // listener hears it unless it has been told before.
     virtual void tell(const QString& problem) = 0;
-    virtual bool isSaving() const = 0;
-    virtual QString problem() const = 0;
-    virtual qint64 currentGameId() const = 0;
+    virtual bool waitForWrites() = 0;
+    virtual bool waitForPageCheck() = 0;
+    virtual bool isSaving() = 0;
+    virtual QString problem() = 0;
+    virtual qint64 currentGameId() = 0;
     virtual QString path() const = 0;
 };
 

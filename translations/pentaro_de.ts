@@ -297,16 +297,52 @@
         <translation>Die Spielchronik kann nicht geführt werden: %1 konnte nicht geladen werden (%2). Das Spiel geht weiter, wird aber nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The disk holding the game history %1 is full; the game goes on, but it is not being saved.</source>
-        <translation>Der Datenträger mit der Spielchronik %1 ist voll; das Spiel geht weiter, wird aber nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
-        <translation>Das Spiel konnte nicht in %1 gespeichert werden (%2); das Spiel geht weiter, wird aber nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The game history %1 could not be read (%2); past games cannot be shown or brought back.</source>
         <translation>Die Spielchronik %1 konnte nicht gelesen werden (%2); frühere Spiele lassen sich weder ansehen noch fortsetzen.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: its permissions do not allow it. Past games cannot be shown, and games will not be saved.</source>
+        <translation>Die Spielchronik %1 kann nicht gelesen werden: ihre Zugriffsrechte lassen das nicht zu. Frühere Spiele lassen sich nicht anzeigen, und Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written: %2 beside it is read-only. Past games can be seen, but games will not be saved.</source>
+        <translation>In die Spielchronik %1 kann nicht geschrieben werden: %2 daneben ist schreibgeschützt. Frühere Spiele lassen sich ansehen, aber neue Spiele werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was damaged; it is kept as %2. A new history holds every game that could still be read: %3 kept, %4 could not be read.</source>
+        <translation>Die Spielchronik %1 war beschädigt; sie wird als %2 aufbewahrt. Eine neue Chronik enthält jedes Spiel, das sich noch lesen ließ: %3 übernommen, %4 nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>A game in the game history %1 could not be read: its entries hold values that no game has. It is left out.</source>
+        <translation>Ein Spiel in der Spielchronik %1 ließ sich nicht lesen: seine Einträge enthalten Werte, die in keinem Spiel vorkommen. Es wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program: a game left unfinished in it waits there for the next start.</source>
+        <translation>Die Spielchronik %1 wird von einem anderen Programm belegt: ein dort unvollendet gelassenes Spiel wartet auf den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program. The game goes on, and your moves are saved as soon as it is free.</source>
+        <translation>Die Spielchronik %1 wird von einem anderen Programm belegt. Das Spiel geht weiter, und deine Züge werden gespeichert, sobald sie wieder frei ist.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full. The game goes on, and your moves are saved as soon as there is room.</source>
+        <translation>Der Datenträger mit der Spielchronik %1 ist voll. Das Spiel geht weiter, und deine Züge werden gespeichert, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The game history %1 can no longer be written. The game goes on, and your moves are saved as soon as it can be written again.</source>
+        <translation>In die Spielchronik %1 kann nicht mehr geschrieben werden. Das Spiel geht weiter, und deine Züge werden gespeichert, sobald das wieder möglich ist.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1. The game goes on, and saving is tried again every second.</source>
+        <translation>Das Spiel konnte nicht in %1 gespeichert werden. Das Spiel geht weiter, und das Speichern wird jede Sekunde erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is being saved again; every move made meanwhile has been kept.</source>
+        <translation>Die Spielchronik %1 wird wieder gespeichert; alle Züge von zwischendurch sind erhalten.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged. The game goes on; the next time Pentaro starts, every game that can still be read is kept in a new history and the damaged file is set aside.</source>
+        <translation>Die Spielchronik %1 ist beschädigt. Das Spiel geht weiter; beim nächsten Start von Pentaro wird jedes noch lesbare Spiel in eine neue Chronik übernommen und die beschädigte Datei beiseitegelegt.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1018,10 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>That category already holds a score.</source>
         <translation>In diesem Feld steht schon ein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Type the number of a category, 1 to 13.</source>
+        <translation>Gib die Nummer eines Felds ein, 1 bis 13.</translation>
     </message>
 </context>
 </TS>

@@ -297,16 +297,52 @@
         <translation>No se puede llevar el historial de partidas: no se pudo cargar %1 (%2). La partida sigue, pero no se está guardando.</translation>
     </message>
     <message>
-        <source>The disk holding the game history %1 is full; the game goes on, but it is not being saved.</source>
-        <translation>El disco que contiene el historial de partidas %1 está lleno; la partida sigue, pero no se está guardando.</translation>
-    </message>
-    <message>
-        <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
-        <translation>No se pudo guardar la partida en %1 (%2); la partida sigue, pero no se está guardando.</translation>
-    </message>
-    <message>
         <source>The game history %1 could not be read (%2); past games cannot be shown or brought back.</source>
         <translation>No se pudo leer el historial de partidas %1 (%2); las partidas anteriores no se pueden ver ni retomar.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: its permissions do not allow it. Past games cannot be shown, and games will not be saved.</source>
+        <translation>No se puede leer el historial de partidas %1: sus permisos no lo permiten. No se pueden mostrar las partidas anteriores y las partidas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written: %2 beside it is read-only. Past games can be seen, but games will not be saved.</source>
+        <translation>No se puede escribir en el historial de partidas %1: %2, a su lado, es de solo lectura. Se pueden ver las partidas anteriores, pero las partidas nuevas no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was damaged; it is kept as %2. A new history holds every game that could still be read: %3 kept, %4 could not be read.</source>
+        <translation>El historial de partidas %1 estaba dañado; se conserva como %2. Un historial nuevo guarda todas las partidas que aún se podían leer: %3 conservadas, %4 ilegibles.</translation>
+    </message>
+    <message>
+        <source>A game in the game history %1 could not be read: its entries hold values that no game has. It is left out.</source>
+        <translation>No se pudo leer una partida del historial de partidas %1: sus entradas contienen valores que ninguna partida puede tener. Se deja de lado.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program: a game left unfinished in it waits there for the next start.</source>
+        <translation>El historial de partidas %1 está ocupado por otro programa: una partida que quedó sin terminar espera allí al próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program. The game goes on, and your moves are saved as soon as it is free.</source>
+        <translation>El historial de partidas %1 está ocupado por otro programa. La partida sigue, y tus jugadas se guardarán en cuanto quede libre.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full. The game goes on, and your moves are saved as soon as there is room.</source>
+        <translation>El disco que contiene el historial de partidas %1 está lleno. La partida sigue, y tus jugadas se guardarán en cuanto haya espacio.</translation>
+    </message>
+    <message>
+        <source>The game history %1 can no longer be written. The game goes on, and your moves are saved as soon as it can be written again.</source>
+        <translation>Ya no se puede escribir en el historial de partidas %1. La partida sigue, y tus jugadas se guardarán en cuanto vuelva a ser posible.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1. The game goes on, and saving is tried again every second.</source>
+        <translation>No se pudo guardar la partida en %1. La partida sigue, y se vuelve a intentar guardar cada segundo.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is being saved again; every move made meanwhile has been kept.</source>
+        <translation>El historial de partidas %1 vuelve a guardarse; se han conservado todas las jugadas hechas mientras tanto.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged. The game goes on; the next time Pentaro starts, every game that can still be read is kept in a new history and the damaged file is set aside.</source>
+        <translation>El historial de partidas %1 está dañado. La partida sigue; la próxima vez que se inicie Pentaro, todas las partidas que aún se puedan leer pasarán a un historial nuevo y el archivo dañado se apartará.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1018,10 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>That category already holds a score.</source>
         <translation>Esa casilla ya tiene puntos.</translation>
+    </message>
+    <message>
+        <source>Type the number of a category, 1 to 13.</source>
+        <translation>Escribe el número de una casilla, del 1 al 13.</translation>
     </message>
 </context>
 </TS>

@@ -297,16 +297,52 @@
         <translation>L&apos;historique des parties ne peut pas être tenu : %1 n&apos;a pas pu être chargé (%2). La partie continue, mais elle n&apos;est pas enregistrée.</translation>
     </message>
     <message>
-        <source>The disk holding the game history %1 is full; the game goes on, but it is not being saved.</source>
-        <translation>Le disque qui contient l&apos;historique des parties %1 est plein ; la partie continue, mais elle n&apos;est pas enregistrée.</translation>
-    </message>
-    <message>
-        <source>The game could not be saved to %1 (%2); the game goes on, but it is not being saved.</source>
-        <translation>La partie n&apos;a pas pu être enregistrée dans %1 (%2) ; la partie continue, mais elle n&apos;est pas enregistrée.</translation>
-    </message>
-    <message>
         <source>The game history %1 could not be read (%2); past games cannot be shown or brought back.</source>
         <translation>L&apos;historique des parties %1 n&apos;a pas pu être lu (%2) ; les parties passées ne peuvent être ni affichées ni reprises.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: its permissions do not allow it. Past games cannot be shown, and games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être lu : ses droits d&apos;accès ne le permettent pas. Les parties passées ne peuvent pas être affichées, et les parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be written: %2 beside it is read-only. Past games can be seen, but games will not be saved.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être modifié : %2, à côté de lui, est en lecture seule. Les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was damaged; it is kept as %2. A new history holds every game that could still be read: %3 kept, %4 could not be read.</source>
+        <translation>L&apos;historique des parties %1 était endommagé ; il est conservé sous le nom %2. Un nouvel historique reprend toutes les parties encore lisibles : %3 conservées, %4 illisibles.</translation>
+    </message>
+    <message>
+        <source>A game in the game history %1 could not be read: its entries hold values that no game has. It is left out.</source>
+        <translation>Une partie de l&apos;historique des parties %1 n&apos;a pas pu être lue : ses entrées contiennent des valeurs qu&apos;aucune partie ne peut avoir. Elle est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program: a game left unfinished in it waits there for the next start.</source>
+        <translation>L&apos;historique des parties %1 est occupé par un autre programme : une partie laissée inachevée y attend le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is held by another program. The game goes on, and your moves are saved as soon as it is free.</source>
+        <translation>L&apos;historique des parties %1 est occupé par un autre programme. La partie continue, et vos coups seront enregistrés dès qu&apos;il sera libre.</translation>
+    </message>
+    <message>
+        <source>The disk holding the game history %1 is full. The game goes on, and your moves are saved as soon as there is room.</source>
+        <translation>Le disque qui contient l&apos;historique des parties %1 est plein. La partie continue, et vos coups seront enregistrés dès qu&apos;il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>The game history %1 can no longer be written. The game goes on, and your moves are saved as soon as it can be written again.</source>
+        <translation>L&apos;historique des parties %1 ne peut plus être modifié. La partie continue, et vos coups seront enregistrés dès que ce sera de nouveau possible.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1. The game goes on, and saving is tried again every second.</source>
+        <translation>La partie n&apos;a pas pu être enregistrée dans %1. La partie continue, et l&apos;enregistrement est retenté chaque seconde.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is being saved again; every move made meanwhile has been kept.</source>
+        <translation>L&apos;historique des parties %1 est de nouveau enregistré ; tous les coups joués entre-temps ont été conservés.</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged. The game goes on; the next time Pentaro starts, every game that can still be read is kept in a new history and the damaged file is set aside.</source>
+        <translation>L&apos;historique des parties %1 est endommagé. La partie continue ; au prochain démarrage de Pentaro, toutes les parties encore lisibles seront reprises dans un nouvel historique et le fichier endommagé sera mis de côté.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1018,10 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>That category already holds a score.</source>
         <translation>Cette case est déjà remplie.</translation>
+    </message>
+    <message>
+        <source>Type the number of a category, 1 to 13.</source>
+        <translation>Tapez le numéro d&apos;une case, de 1 à 13.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,20 @@ std::vector<std::string> cellsOf(const ScoreSheet& sheet)
     return cells;
 }
 
+// A journal on a stepping clock whose listener keeps what it hears, and a
+// player that plays into it.
+struct HeardJournal {
+    explicit HeardJournal(std::uint64_t seed)
+        : player(journal, seed)
+    {
+        journal.setListener(&recorder);
+    }
+    StepClock clock;
+    GameJournal journal{clock};
+    Recorder recorder;
+    JournalPlayer player;
+};
+
 JournalEntry entry(PlayAction action, Dice dice = {}, int rollsLeft = 0, std::string choice = {})
 {
     return {.action = action, .dice = dice, .rollsLeft = rollsLeft, .choice = std::move(choice)};
@@ -46,6 +60,7 @@ JournalEntry entry(PlayAction action, Dice dice = {}, int rollsLeft = 0, std::st
 using Entries = std::vector<JournalEntry>;
 Q_DECLARE_METATYPE(Entries)
 Q_DECLARE_METATYPE(TurnStage)
+Q_DECLARE_METATYPE(SheetPlace)
 
 class TestGameJournal : public QObject {
     Q_OBJECT
@@ -57,6 +72,10 @@ private slots:
     void stages_data();
     void stages();
     void restoreTellsNoOne();
+    void sheetPlaces_data();
+    void sheetPlaces();
+    void sheetPlacedRecordsOnlyChanges();
+    void holdRecordsNothing();
 };
 
 void TestGameJournal::recordsWithTimeAndTells()
@@ -115,6 +134,7 @@ void TestGameJournal::currentGameStartsAtLastNewGame()
     QCOMPARE(journal.currentGame().size(), size_t(2)); // no NewGame: all of it
     JournalPlayer player(journal, 3);
     player.startGame();
+    player.step();
     player.step();
     player.abandon();
     player.step();
@@ -205,3 +225,102 @@ void TestGameJournal::restoreTellsNoOne()
 
 QTEST_GUILESS_MAIN(TestGameJournal)
 #include "tst_game_journal.moc"
+
+void TestGameJournal::sheetPlaces_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<SheetPlace>("place");
+
+    const Dice dice{2, 2, 3, 5, 6};
+    const JournalEntry start = entry(PlayAction::NewGame);
+    const JournalEntry roll = entry(PlayAction::Roll, dice, 2);
+    const JournalEntry opened = entry(PlayAction::SheetOpened, dice, 2);
+    const JournalEntry closed = entry(PlayAction::SheetClosed, dice, 2);
+    const JournalEntry behind = entry(PlayAction::SheetBehind, dice, 2);
+    const JournalEntry scored = entry(PlayAction::Score, dice, 0, "2");
+    QTest::newRow("a roll alone") << Entries{start, roll} << SheetPlace::Hidden;
+    QTest::newRow("looked at") << Entries{start, roll, opened} << SheetPlace::InFront;
+    QTest::newRow("roll screen clicked in front")
+        << Entries{start, roll, opened, behind} << SheetPlace::Behind;
+    QTest::newRow("closed") << Entries{start, roll, opened, closed} << SheetPlace::Hidden;
+    QTest::newRow("ticks leave it where it is")
+        << Entries{start, roll, opened, behind, entry(PlayAction::Marks, dice, 2)}
+        << SheetPlace::Behind;
+    QTest::newRow("a roll again puts it away")
+        << Entries{start, roll, opened, entry(PlayAction::Reroll, dice, 1)} << SheetPlace::Hidden;
+    QTest::newRow("the next turn's roll starts with it away")
+        << Entries{start, roll, opened, entry(PlayAction::Stop, dice, 2), scored, roll}
+        << SheetPlace::Hidden;
+    QTest::newRow("looked at after a scoring")
+        << Entries{start, roll, entry(PlayAction::Stop, dice, 2), scored, roll, opened}
+        << SheetPlace::InFront;
+    QTest::newRow("placing it while scoring is skipped")
+        << Entries{start, roll, entry(PlayAction::Stop, dice, 2), opened} << SheetPlace::Hidden;
+    QTest::newRow("placing it before any roll is skipped")
+        << Entries{start, opened} << SheetPlace::Hidden;
+}
+
+void TestGameJournal::sheetPlaces()
+{
+    QFETCH(Entries, entries);
+    QFETCH(SheetPlace, place);
+    const ReplayedGame replayed = replay(entries);
+    QCOMPARE(replayed.sheetPlace, place);
+    // Where the sheet stands changes nothing of the game.
+    Entries withoutPlaces;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(withoutPlaces),
+                 [](const JournalEntry& e) { return !placesTheSheet(e.action); });
+    const ReplayedGame played = replay(withoutPlaces);
+    QCOMPARE(cellsOf(replayed.sheet), cellsOf(played.sheet));
+    QCOMPARE(replayed.stage, played.stage);
+    QCOMPARE(replayed.dice, played.dice);
+    QCOMPARE(replayed.marks, played.marks);
+}
+
+void TestGameJournal::sheetPlacedRecordsOnlyChanges()
+{
+    HeardJournal heard(11);
+    GameJournal& journal = heard.journal;
+    const std::vector<JournalEntry>& told = heard.recorder.heard;
+    journal.sheetPlaced(SheetPlace::InFront); // no game yet
+    heard.player.startGame();
+    journal.sheetPlaced(SheetPlace::InFront); // nothing rolled yet
+    heard.player.step();
+    const std::size_t rolled = told.size();
+    journal.sheetPlaced(SheetPlace::Hidden); // as the roll left it
+    QCOMPARE(told.size(), rolled);
+    journal.sheetPlaced(SheetPlace::InFront);
+    journal.sheetPlaced(SheetPlace::InFront);
+    journal.sheetPlaced(SheetPlace::Behind);
+    journal.sheetPlaced(SheetPlace::Hidden);
+    QCOMPARE(told.size(), rolled + 3);
+    const JournalEntry& opened = told[rolled];
+    QCOMPARE(opened.action, PlayAction::SheetOpened);
+    QCOMPARE(opened.dice, journal.entries()[rolled - 1].dice);
+    QCOMPARE(opened.rollsLeft, 2);
+    QCOMPARE(told[rolled + 1].action, PlayAction::SheetBehind);
+    QCOMPARE(told[rolled + 2].action, PlayAction::SheetClosed);
+    QCOMPARE(told, journal.entries());
+}
+
+void TestGameJournal::holdRecordsNothing()
+{
+    HeardJournal heard(3);
+    GameJournal& journal = heard.journal;
+    heard.player.startGame();
+    heard.player.step();
+    const Entries before = journal.entries();
+    {
+        const GameJournal::Hold hold(journal);
+        journal.sheetPlaced(SheetPlace::InFront);
+        journal.marked(ReplayedState(before.back().dice, 0).state, {true}, 2);
+        {
+            const GameJournal::Hold inner(journal);
+        }
+        journal.abandoned(); // still held once the inner hold is gone
+    }
+    QCOMPARE(journal.entries(), before);
+    QCOMPARE(heard.recorder.heard, before);
+    journal.sheetPlaced(SheetPlace::InFront);
+    QCOMPARE(journal.entries().size(), before.size() + 1);
+}

@@ -63,6 +63,9 @@ int main(int argc, char* argv[])
     // Die 1 rolled again on the second roll's screen.
     forms.secondRoll().findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
     forms.secondRoll().findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    // Told once what the screen shows is in the file: writes go to the disk
+    // off the event loop, a moment after the click.
+    store.waitForWrites();
     QString dice;
     for (const auto face : state.dice())
         dice += QChar(u'0' + face);

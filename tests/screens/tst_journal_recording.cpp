@@ -37,6 +37,12 @@ QString nameOf(PlayAction action)
         return QStringLiteral("CoachHint");
     case PlayAction::Abandon:
         return QStringLiteral("Abandon");
+    case PlayAction::SheetOpened:
+        return QStringLiteral("SheetOpened");
+    case PlayAction::SheetClosed:
+        return QStringLiteral("SheetClosed");
+    case PlayAction::SheetBehind:
+        return QStringLiteral("SheetBehind");
     }
     return QStringLiteral("?");
 }
@@ -143,12 +149,12 @@ void TestJournalRecording::recordsEachAction_data()
         << QStringList{} << QStringList{"NewGame", "Roll"};
     QTest::newRow("Score Your Roll, then a scoring opens the next turn")
         << QStringList{"dice/Command3", "+22222", "dice2/Combo1=13", "dice2/Command1"}
-        << QStringList{"NewGame", "Roll", "Stop", "Score", "Roll"};
+        << QStringList{"NewGame", "Roll", "Stop", "Score", "Roll", "SheetOpened"};
     QTest::newRow("ticks and both rolls again")
         << QStringList{"dice/Check5", "+6", "dice/Command1", "dice1/Check1", "+6",
                        "dice1/Command1", "dice2/Combo1=6", "dice2/Command1"}
         << QStringList{"NewGame", "Roll", "Marks", "Reroll", "Marks", "Reroll", "Score",
-                       "Roll"};
+                       "Roll", "SheetOpened"};
     QTest::newRow("ticking and unticking is two changes")
         << QStringList{"dice/Check2", "dice/Check2"}
         << QStringList{"NewGame", "Roll", "Marks", "Marks"};
@@ -156,12 +162,19 @@ void TestJournalRecording::recordsEachAction_data()
         << QStringList{"dice/Command1"} << QStringList{"NewGame", "Roll"};
     QTest::newRow("coming back from the sheet clears the ticks")
         << QStringList{"dice/Check5", "dice/Command2", "dice2/Command2"}
-        << QStringList{"NewGame", "Roll", "Marks", "Marks"};
+        << QStringList{"NewGame", "Roll", "Marks", "SheetOpened", "SheetClosed", "Marks"};
+    QTest::newRow("the first roll clicked in front of the sheet, and the sheet again")
+        << QStringList{"dice/Command2", "dice/Label6", "dice/Label7", "dice/Command2"}
+        << QStringList{"NewGame", "Roll", "SheetOpened", "SheetBehind", "SheetOpened"};
+    QTest::newRow("a click back on the second roll puts the sheet away")
+        << QStringList{"dice/Check5", "+6", "dice/Command1", "dice1/Command2", "dice1/Label6"}
+        << QStringList{"NewGame", "Roll", "Marks", "Reroll", "SheetOpened", "SheetClosed"};
     QTest::newRow("a filled category refuses; text naming none is not recorded")
         << QStringList{"dice/Command3", "+31452", "dice2/Combo1=13", "dice2/Command1",
                        "dice/Command3", "dice2/Combo1=13", "dice2/Command1",
                        "dice2/Combo1=\b\bx", "dice2/Command1"}
-        << QStringList{"NewGame", "Roll", "Stop", "Score", "Roll", "Stop", "Refusal"};
+        << QStringList{"NewGame", "Roll", "Stop", "Score", "Roll", "SheetOpened", "SheetBehind",
+                       "Stop", "Refusal"};
     QTest::newRow("F1 on each screen; the coach's ticks are recorded too")
         << QStringList{"dice/F1", "dice/Check5", "+1", "dice/Command1", "dice1/F1",
                        "dice1/Command3", "dice2/F1"}
@@ -190,7 +203,7 @@ void TestJournalRecording::entriesCarryWhatHappened()
     f.goToTheGame("31452");
     f.acts({"dice/Check5", "dice/Check2", "+66", "dice/Command1", "dice1/Command3",
             "dice2/Combo1=3", "+12345", "dice2/Command1"});
-    const std::int64_t t0 = f.wallClock.now - 8 * f.wallClock.step;
+    const std::int64_t t0 = f.wallClock.now - 9 * f.wallClock.step;
     const std::vector<JournalEntry> expected = {
         {.action = PlayAction::NewGame, .atMs = t0},
         {.action = PlayAction::Roll, .atMs = t0 + 10, .dice = diceOf("31452"), .rollsLeft = 2},
@@ -218,6 +231,11 @@ void TestJournalRecording::entriesCarryWhatHappened()
          .category = 3,
          .points = 0},
         {.action = PlayAction::Roll, .atMs = t0 + 70, .dice = diceOf("12345"), .rollsLeft = 2},
+        // The sheet stays in front of the new roll, to be looked at.
+        {.action = PlayAction::SheetOpened,
+         .atMs = t0 + 80,
+         .dice = diceOf("12345"),
+         .rollsLeft = 2},
     };
     QCOMPARE(f.journal.entries().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)

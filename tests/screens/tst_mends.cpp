@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // Player-facing mends: END has the focus on every opening of the game-over
 // screen; nothing leaves the player without a way back to the game; Enter
-// in the sheet's choice box is OK; a filled category says why it refuses;
-// and the coach says in words what its hints and remarks are about, for the
-// game in which it was asked only.
+// in the sheet's choice box is OK; a filled category says why it refuses,
+// and text that names none asks for a number; and the coach says in words
+// what its hints and remarks are about, for the game in which it was asked
+// only.
 #include "tests/support/program_fixture.h"
 
 #include "core/strategy.h"
@@ -191,8 +192,9 @@ void TestMends::enterInTheChoiceBoxIsOk_data()
     QTest::newRow("Enter with an empty box asks for a score")
         << int(Qt::Key_Return) << ""
         << "" << QStringList{"Please score your roll."};
-    QTest::newRow("Enter on text naming no category does nothing") << int(Qt::Key_Enter) << "x"
-                                                                   << "" << QStringList{};
+    QTest::newRow("Enter on text naming no category asks for a number")
+        << int(Qt::Key_Enter) << "x" << ""
+        << QStringList{"Type the number of a category, 1 to 13."};
 }
 
 void TestMends::enterInTheChoiceBoxIsOk()
@@ -222,19 +224,20 @@ void TestMends::filledCategorySaysWhy_data()
     QTest::addColumn<QString>("dice");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after"); // the cell afterwards
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("box");   // what the box said, if one came
     // clang-format off
-    QTest::newRow("Fours holding 8") << 4 << "8" << 0 << "44123" << "4" << "8" << true;
-    QTest::newRow("Chance holding 0") << 13 << "0" << 0 << "66665" << "13" << "0" << true;
+    QTest::newRow("Fours holding 8") << 4 << "8" << 0 << "44123" << "4" << "8" << "That category already holds a score.";
+    QTest::newRow("Chance holding 0") << 13 << "0" << 0 << "66665" << "13" << "0" << "That category already holds a score.";
     QTest::newRow("12 holding 50, no five of a kind") << 12 << "50" << 0 << "66665" << "12"
-                                                     << "50" << true;
+                                                     << "50" << "That category already holds a score.";
     QTest::newRow("12 closed, five of a kind") << 12 << "0" << closed12Marker << "66666"
-                                              << "12" << "0" << true;
+                                              << "12" << "0" << "That category already holds a score.";
     QTest::newRow("12 holding 50 takes a further five of a kind") << 12 << "50" << 0
                                                                  << "66666" << "12" << "150"
-                                                                 << false;
-    QTest::newRow("text naming no category stays silent") << 4 << "8" << 0 << "44123"
-                                                         << "four" << "8" << false;
+                                                                 << "";
+    QTest::newRow("text naming no category asks for a number")
+        << 4 << "8" << 0 << "44123" << "four" << "8"
+        << "Type the number of a category, 1 to 13.";
     // clang-format on
 }
 
@@ -246,7 +249,7 @@ void TestMends::filledCategorySaysWhy()
     QFETCH(QString, dice);
     QFETCH(QString, typed);
     QFETCH(QString, after);
-    QFETCH(bool, refused);
+    QFETCH(QString, box);
     MendsGame game;
     game.scoreSheet.category(category) = cell.toStdString();
     game.state.closed12 = closed12;
@@ -255,14 +258,12 @@ void TestMends::filledCategorySaysWhy()
     game.type(typed);
     STEP(game.press(game.sheet(), "Command1"));
     QCOMPARE(QString::fromStdString(game.scoreSheet.category(category)), after);
-    const QStringList expected =
-        refused ? QStringList{"That category already holds a score."} : QStringList{};
     const SeenBoxes seen(game.boxes);
-    QCOMPARE(seen.texts, expected);
-    QCOMPARE(seen.titles, refused ? QStringList{"PENTARO"} : QStringList{});
+    QCOMPARE(seen.texts, box.isEmpty() ? QStringList{} : QStringList{box});
+    QCOMPARE(seen.titles, box.isEmpty() ? QStringList{} : QStringList{"PENTARO"});
     QVERIFY(seen.clean);
     // A refusal leaves the sheet up to score, the text as typed.
-    if (refused) {
+    if (!box.isEmpty()) {
         QVERIFY(game.sheet().isActiveForm());
         QCOMPARE(control<QComboBox>(game.sheet(), "Combo1")->currentText(), typed);
     }

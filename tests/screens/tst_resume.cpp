@@ -35,37 +35,49 @@ struct Run {
     ProgramFixture game;
 };
 
-// What the player sees of a game: the active form, its pips and ticks, the
-// sheet's cells and the journal of the game.
+// What the player sees of a game: the forms on the screen and the one in
+// front, its pips and ticks, the sheet's size and buttons and its cells, and
+// the journal of the game.
 struct Seen {
+    QStringList shown;
     QString active;
     QString pips;
     QStringList ticked;
     QStringList cells;
-    bool sheetMaximised = false; // the active sheet is up to score
+    bool sheetMaximised = false; // the sheet is up to score
+    QStringList sheetButtons;    // the sheet's buttons on show
     std::vector<pentaro::JournalEntry> journal;
 };
 
 Seen seen(ProgramFixture& game)
 {
     Seen s;
+    s.shown = game.visibleForms();
     s.active = game.activeForm();
     s.pips = game.pips(s.active);
     if (s.active == "dice" || s.active == "dice1")
         s.ticked = game.ticked(s.active);
     s.cells = game.shownCells();
-    s.sheetMaximised = s.active == "dice2" && game.sheetMaximised();
+    if (s.shown.contains("dice2")) {
+        s.sheetMaximised = game.sheetMaximised();
+        for (const char* button : {"Command1", "Command2", "Command3"}) {
+            if (ProgramFixture::control(game.sheet(), button)->isVisible())
+                s.sheetButtons << button;
+        }
+    }
     s.journal = game.journal.currentGame();
     return s;
 }
 
 void compareSeen(const Seen& actual, const Seen& expected)
 {
+    QCOMPARE(actual.shown, expected.shown);
     QCOMPARE(actual.active, expected.active);
     QCOMPARE(actual.pips, expected.pips);
     QCOMPARE(actual.ticked, expected.ticked);
     QCOMPARE(actual.cells, expected.cells);
     QCOMPARE(actual.sheetMaximised, expected.sheetMaximised);
+    QCOMPARE(actual.sheetButtons, expected.sheetButtons);
     QVERIFY(actual.journal == expected.journal);
 }
 
@@ -104,6 +116,7 @@ private slots:
     void newGameAfterResumeAbandonsTheOldGame();
     void damagedFileIsSaidOnceAndTheGamePlays();
     void twoProgramsResumeOnlyTheirOwnGames();
+    void heldHistoryNeverHoldsUpAClick();
     // Last: once a program has ended, this process's event loops return at
     // once, and a modal box could no longer be seen.
     void exitMidGameLeavesItToResume_data();
@@ -152,6 +165,46 @@ void TestResume::resumesWhereTheProgramStopped_data()
         STEP(g.scoreAs(g.firstRoll(), "1"));
         QCOMPARE(g.active(), &g.sheet()); // the sheet looked at, over the new roll
     }) << 2;
+    QTest::newRow("after a scoring and the sheet's Close") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("11135"));
+        g.random.queueFaceDigits("23456");
+        STEP(g.scoreAs(g.firstRoll(), "1"));
+        STEP(g.press(g.sheet(), "Command2"));
+        QCOMPARE(g.visibleForms(), QStringList({"dice"}));
+    }) << 2;
+    QTest::newRow("the sheet looked at over the first roll") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        ProgramFixture::tick(g.firstRoll(), {2});
+        STEP(g.press(g.firstRoll(), "Command2"));
+        QCOMPARE(g.active(), &g.sheet());
+    }) << 2;
+    QTest::newRow("the first roll clicked in front of the sheet")
+        << Position([](ProgramFixture& g) {
+               STEP(g.startGame("11135"));
+               g.random.queueFaceDigits("23456");
+               STEP(g.scoreAs(g.firstRoll(), "1"));
+               STEP(g.step("dice/Label6"));
+               QCOMPARE(g.active(), &g.firstRoll());
+               QCOMPARE(g.visibleForms(), QStringList({"dice", "dice2"}));
+           })
+        << 2;
+    QTest::newRow("the sheet looked at over the second roll") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        ProgramFixture::tick(g.firstRoll(), {1});
+        g.random.queueFaceDigits("6");
+        STEP(g.press(g.firstRoll(), "Command1"));
+        STEP(g.press(g.secondRoll(), "Command2"));
+        QCOMPARE(g.active(), &g.sheet());
+    }) << 1;
+    QTest::newRow("the second roll clicked back in front") << Position([](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        ProgramFixture::tick(g.firstRoll(), {1});
+        g.random.queueFaceDigits("6");
+        STEP(g.press(g.firstRoll(), "Command1"));
+        STEP(g.press(g.secondRoll(), "Command2"));
+        STEP(g.step("dice1/Label6"));
+        QCOMPARE(g.visibleForms(), QStringList({"dice1"}));
+    }) << 1;
     QTest::newRow("after a five-of-a-kind bonus") << Position([](ProgramFixture& g) {
         STEP(g.startGame("66666"));
         g.random.queueFaceDigits("66666");
@@ -202,26 +255,47 @@ void TestResume::resumesWhereTheProgramStopped()
 
 void TestResume::exitMidGameLeavesItToResume_data()
 {
+    QTest::addColumn<Position>("position");
     QTest::addColumn<QString>("ending");
 
-    QTest::newRow("File > Exit") << "dice/exit";
-    QTest::newRow("close box") << "dice/close box";
+    const Position dieTicked = [](ProgramFixture& g) {
+        STEP(g.startGame("12345"));
+        ProgramFixture::tick(g.firstRoll(), {2});
+    };
+    const Position scoredAndClosed = [](ProgramFixture& g) {
+        STEP(g.startGame("11135"));
+        g.random.queueFaceDigits("23456");
+        STEP(g.scoreAs(g.firstRoll(), "1"));
+        STEP(g.press(g.sheet(), "Command2"));
+    };
+    const Position scored = [](ProgramFixture& g) {
+        STEP(g.startGame("11135"));
+        g.random.queueFaceDigits("23456");
+        STEP(g.scoreAs(g.firstRoll(), "1"));
+    };
+    QTest::newRow("File > Exit") << dieTicked << "dice/exit";
+    QTest::newRow("close box") << dieTicked << "dice/close box";
+    QTest::newRow("File > Exit after a scoring and the sheet's Close")
+        << scoredAndClosed << "dice/exit";
+    QTest::newRow("File > Exit on the sheet looked at") << scored << "dice2/exit";
 }
 
 void TestResume::exitMidGameLeavesItToResume()
 {
+    QFETCH(Position, position);
     QFETCH(QString, ending);
     Seen before;
     {
         Run first(path());
-        STEP(first.game.startGame("12345"));
-        ProgramFixture::tick(first.game.firstRoll(), {2});
+        STEP(position(first.game));
         before = seen(first.game);
-        if (ending == "dice/exit")
-            STEP(ProgramFixture::chooseMenuItem(first.game.firstRoll(), "fl", "exit"));
+        const QString form = ending.section(u'/', 0, 0);
+        if (ending.endsWith("/exit"))
+            STEP(ProgramFixture::chooseMenuItem(*first.game.form(form), "fl", "exit"));
         else
             STEP(first.game.step(ending));
         QVERIFY(first.game.program.ended());
+        QVERIFY(first.store.waitForWrites());
         FileLook look(path());
         QCOMPARE(look.value("SELECT ending FROM games").toInt(), int(storage::GameEnding::Left));
     }
@@ -272,6 +346,7 @@ void TestResume::newGameAfterResumeAbandonsTheOldGame()
     QCOMPARE(second.game.active(), &second.game.forms.title());
     STEP(second.game.startGame("65432"));
 
+    QVERIFY(second.store.waitForWrites());
     FileLook look(path());
     QCOMPARE(look.value("SELECT COUNT(*) FROM games").toInt(), 2);
     QCOMPARE(look.value("SELECT ending FROM games ORDER BY id LIMIT 1").toInt(),
@@ -337,6 +412,47 @@ void TestResume::twoProgramsResumeOnlyTheirOwnGames()
     STEP(compareSeen(seenC, cTookB ? seenB : seenA));
     STEP(compareSeen(seenD, cTookB ? seenA : seenB));
     QVERIFY(c.store.currentGameId() != d.store.currentGameId());
+}
+
+void TestResume::heldHistoryNeverHoldsUpAClick()
+{
+    Run run(path());
+    ProgramFixture& g = run.game;
+    STEP(g.startGame("12345"));
+    QVERIFY(run.store.waitForWrites());
+    {
+        // Another program holds the history and lets go once the click is
+        // done: the click does not wait for it, so its entry goes in as soon
+        // as the history is free, and there is nothing to say.
+        FileLook other(path());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ProgramFixture::tick(g.firstRoll(), {1});
+        QCOMPARE(g.ticked("dice"), QStringList({"Check5"}));
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    }
+    QVERIFY(run.store.waitForWrites());
+    QCOMPARE(g.boxes.count(), 0);
+
+    // Held for longer: the clicks go on; saving stops, and is said to in
+    // plain words; once the history is free every tick is written, in
+    // order, and the player is told.
+    FileLook other(path());
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ProgramFixture::tick(g.firstRoll(), {2});
+    QTRY_COMPARE(g.boxes.count(), 1);
+    const QString stopped = g.boxes.last().text;
+    QVERIFY2(stopped.contains(QDir::toNativeSeparators(path())) &&
+                 stopped.contains(QStringLiteral("held by another program")) &&
+                 !stopped.contains(QStringLiteral("locked")),
+             qPrintable(stopped));
+    ProgramFixture::tick(g.firstRoll(), {3});
+    QCOMPARE(g.ticked("dice"), QStringList({"Check5", "Check1", "Check2"}));
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    QTRY_COMPARE(g.boxes.count(), 2);
+    QVERIFY2(g.boxes.last().text.contains(QStringLiteral("saved again")),
+             qPrintable(g.boxes.last().text));
+    QVERIFY(run.store.waitForWrites());
+    QCOMPARE(run.store.journalOf(run.store.currentGameId()), g.journal.currentGame());
 }
 
 QTEST_MAIN(TestResume)

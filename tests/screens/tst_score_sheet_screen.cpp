@@ -74,8 +74,8 @@ private slots:
     void initTestCase() { quietPlatformNotices(); }
     void okWithEmptyTextAsksForAScore_data();
     void okWithEmptyTextAsksForAScore();
-    void okIgnoresTextNamingNoCategory_data();
-    void okIgnoresTextNamingNoCategory();
+    void okExplainsTextNamingNoCategory_data();
+    void okExplainsTextNamingNoCategory();
     void okOnFilledCategoryChangesNothing_data();
     void okOnFilledCategoryChangesNothing();
     void fiveOfAKindBonus_data();
@@ -142,13 +142,15 @@ void TestScoreSheetScreen::okWithEmptyTextAsksForAScore()
     QCOMPARE(f.combo()->currentText(), QString());
 }
 
-void TestScoreSheetScreen::okIgnoresTextNamingNoCategory_data()
+void TestScoreSheetScreen::okExplainsTextNamingNoCategory_data()
 {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("0") << "0";
     QTest::newRow("14") << "14";
     QTest::newRow("07") << "07";
+    QTest::newRow("03") << "03";
+    QTest::newRow("blank then 3") << " 3";
     QTest::newRow("blank then 7") << " 7";
     QTest::newRow("1 then blank") << "1 ";
     QTest::newRow("-7") << "-7";
@@ -157,15 +159,17 @@ void TestScoreSheetScreen::okIgnoresTextNamingNoCategory_data()
     QTest::newRow("a word") << "Chance";
     QTest::newRow("1 and 3 apart") << "1 3";
     QTest::newRow("very long digits") << QString(2000, u'7');
+    QTest::newRow("10,000 nines") << QString(10000, u'9');
     QTest::newRow("13 then very long") << "13" + QString(500, u'3');
     QTest::newRow("fullwidth 7") << QStringLiteral("\uFF17");
+    QTest::newRow("fullwidth 3") << QStringLiteral("\uFF13");
     QTest::newRow("Arabic-Indic 7") << QStringLiteral("\u0667");
     QTest::newRow("7 with a combining accent") << QStringLiteral("7\u0301");
     QTest::newRow("mathematical bold 7") << QStringLiteral("\U0001D7D5");
     QTest::newRow("e acute") << QStringLiteral("\u00E9");
 }
 
-void TestScoreSheetScreen::okIgnoresTextNamingNoCategory()
+void TestScoreSheetScreen::okExplainsTextNamingNoCategory()
 {
     QFETCH(QString, text);
 
@@ -174,11 +178,17 @@ void TestScoreSheetScreen::okIgnoresTextNamingNoCategory()
     ProgramFixture::type(f.combo(), text);
     QCOMPARE(f.combo()->currentText(), text);
     const Before before(f);
+    const std::size_t entries = f.journal.entries().size();
 
     const MessageBoxAnswerer& answerer = f.boxes;
     f.step("dice2/Command1");
 
-    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.last().title, "PENTARO");
+    QCOMPARE(answerer.last().text, "Type the number of a category, 1 to 13.");
+    QCOMPARE(answerer.last().buttons, 1);
+    QCOMPARE(answerer.last().icon, QMessageBox::NoIcon);
+    QCOMPARE(f.journal.entries().size(), entries); // no action of play
     expectScoringSheetAsBefore(f, before);
     if (QTest::currentTestFailed())
         return;

@@ -16,8 +16,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 using namespace storage;
 using storage::testing::FileLook;
@@ -96,6 +99,40 @@ void makeHistory(const QString& path, int games, int leftAfter = 0)
         recorded.play(leftAfter);
         store.programEnding();
     }
+    QVERIFY(store.waitForWrites());
+}
+
+// Every game of a history as a reader reads it: the finished ones' journals
+// by id, and the game left unfinished (the newest), if any.
+struct HistoryRead {
+    std::map<qint64, std::vector<pentaro::JournalEntry>> finished;
+    std::vector<pentaro::JournalEntry> left;
+};
+
+HistoryRead readHistory(GameStore& store)
+{
+    HistoryRead read;
+    for (const GameSummary& game : store.finishedGames())
+        read.finished[game.id] = store.journalOf(game.id);
+    if (const auto left = store.claimGameInProgress())
+        read.left = *left;
+    return read;
+}
+
+// The leaf pages of `table`, in the file's order.
+std::vector<qint64> leafPagesOf(const QString& path, const QString& table)
+{
+    FileLook look(path);
+    QSqlQuery pages(look.db());
+    pages.prepare(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf'"
+                                 " ORDER BY pageno"));
+    pages.addBindValue(table);
+    std::vector<qint64> leaves;
+    if (pages.exec()) {
+        while (pages.next())
+            leaves.push_back(pages.value(0).toLongLong());
+    }
+    return leaves;
 }
 
 QStringList damagedFilesIn(const QString& folder)
@@ -125,6 +162,11 @@ private slots:
     void failedReadSaysSo_data();
     void failedReadSaysSo();
     void unreadableJournalIsNotClaimed();
+    void damagedHistoryIsSalvaged_data();
+    void damagedHistoryIsSalvaged();
+    void salvageKeepsPracticeGamesApart();
+    void impossibleValuesMakeAGameUnreadable_data();
+    void impossibleValuesMakeAGameUnreadable();
 
 private:
     QString path() const { return dir_->filePath(QStringLiteral("pentaro.sqlite")); }
@@ -188,10 +230,12 @@ void TestStoreFaults::damagedFileIsSetAside()
     GameStore store;
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
+    // Damage behind a sound header is found by the whole-file check once
+    // the store is open, and salvaged at once: nothing is written yet.
+    QTRY_COMPARE(damagedFilesIn(dir_->path()).size(), 1);
     const QStringList aside = damagedFilesIn(dir_->path());
-    QCOMPARE(aside.size(), 1);
     QCOMPARE(contents(dir_->filePath(aside[0])), before);
-    QCOMPARE(problems.count(), 1);
+    QTRY_COMPARE(problems.count(), 1);
     const QString message = problems[0][0].toString();
     QVERIFY2(message.contains(QDir::toNativeSeparators(path())) && message.contains(aside[0]),
              qPrintable(message));
@@ -291,20 +335,31 @@ void TestStoreFaults::failedWriteIsRetried()
     RecordedPlay recorded(store, 6);
     recorded.player.startGame();
     recorded.play(5);
+    QVERIFY(store.waitForWrites());
     FileLook other(path());
     QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     recorded.play(2);
+    QVERIFY(!store.waitForWrites());
     QVERIFY(!store.isSaving());
     QCOMPARE(problems.count(), 1);
-    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())),
-             qPrintable(store.problem()));
+    // Said in plain words, naming the file; not in the driver's.
+    const QString stopped = store.problem();
+    QVERIFY2(stopped.contains(QDir::toNativeSeparators(path())) &&
+                 stopped.contains(QStringLiteral("held by another program")) &&
+                 !stopped.contains(QStringLiteral("locked")) &&
+                 !stopped.contains(QStringLiteral("Unable")),
+             qPrintable(stopped));
     QCOMPARE(store.journalOf(store.currentGameId()).size(), size_t(6));
     other.exec(QStringLiteral("ROLLBACK"));
-    // The next entry takes the ones that waited with it: nothing is lost.
+    // The next entry takes the ones that waited with it: nothing is lost,
+    // and the player is told that saving goes on.
     recorded.play(1);
     QVERIFY(store.isSaving());
     QVERIFY(store.problem().isEmpty());
     QCOMPARE(store.journalOf(store.currentGameId()), recorded.journal.currentGame());
+    QCOMPARE(problems.count(), 2);
+    QVERIFY2(problems[1][0].toString().contains(QStringLiteral("saved again")),
+             qPrintable(problems[1][0].toString()));
 }
 
 void TestStoreFaults::ownersFolderBlocked()
@@ -438,6 +493,7 @@ void TestStoreFaults::failedReadSaysSo()
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
     QVERIFY2(store.isSaving(), qPrintable(store.problem()));
+    QVERIFY(store.waitForPageCheck()); // sound when the store opened it
     const qint64 game = store.finishedGames().front().id;
     // Every page but the first (the header and the schema) damaged while the
     // store holds the file.
@@ -478,6 +534,7 @@ void TestStoreFaults::unreadableJournalIsNotClaimed()
     QSignalSpy problems(&store, &GameStore::problemFound);
     store.open(path());
     QVERIFY2(store.isSaving(), qPrintable(store.problem()));
+    QVERIFY(store.waitForPageCheck()); // sound when the store opened it
     // The journal entries cannot be read; the games can.
     QVERIFY(damage::overwritePage(path(), damage::rootPageOf(path(), QStringLiteral("entries"))));
     QVERIFY(damage::writeFromElsewhere(path()));
@@ -488,6 +545,182 @@ void TestStoreFaults::unreadableJournalIsNotClaimed()
                  store.problem().contains(QStringLiteral("could not be read")),
              qPrintable(store.problem()));
     QCOMPARE(FileLook(path()).value(row), before);
+}
+
+void TestStoreFaults::damagedHistoryIsSalvaged_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("leftGameSurvives"); // else it may or may not
+    QTest::newRow("1,500 bytes of a page of journal entries") << "entries" << true;
+    QTest::newRow("a page of games") << "games" << true;
+    QTest::newRow("cut off in the middle of a page") << "cut" << false;
+}
+
+void TestStoreFaults::damagedHistoryIsSalvaged()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, leftGameSurvives);
+    constexpr int finishedGames = 300;
+    makeHistory(path(), finishedGames, 9);
+    if (QTest::currentTestFailed())
+        return;
+    HistoryRead before;
+    {
+        GameStore reader;
+        reader.open(path());
+        before = readHistory(reader);
+        reader.programEnding();
+    }
+    QCOMPARE(before.finished.size(), size_t(finishedGames));
+    QVERIFY(!before.left.empty());
+    QVERIFY(damage::foldInLog(path()));
+    const qint64 page = damage::pageSizeOf(path());
+    if (damage == u"cut") {
+        const qint64 pages = QFileInfo(path()).size() / page;
+        QVERIFY(QFile::resize(path(), (pages * 9 / 10) * page + page / 2));
+    } else {
+        // A page in the middle of the table, not the last (where the left
+        // game's rows are).
+        const std::vector<qint64> leaves = leafPagesOf(path(), damage);
+        QVERIFY(leaves.size() >= 3);
+        const qint64 hit = leaves[leaves.size() / 2];
+        QVERIFY(damage == u"entries" ? damage::overwrite(path(), (hit - 1) * page + 500, 1500)
+                                     : damage::overwritePage(path(), hit));
+    }
+    const QByteArray damaged = contents(path());
+
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QVERIFY(store.waitForPageCheck());
+    const QStringList aside = damagedFilesIn(dir_->path());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(contents(dir_->filePath(aside[0])), damaged);
+    QCOMPARE(problems.count(), 1);
+
+    // Every game that can still be read is there as it was, the left one
+    // to resume; the others are counted as lost, and the message says how
+    // many of each.
+    const HistoryRead after = readHistory(store);
+    int kept = 0;
+    for (const auto& [id, journal] : after.finished) {
+        QVERIFY2(before.finished.count(id), qPrintable(QString::number(id)));
+        QVERIFY2(journal == before.finished.at(id), qPrintable(QString::number(id)));
+        ++kept;
+    }
+    QCOMPARE(store.statistics().gamesFinished, kept);
+    if (leftGameSurvives)
+        QVERIFY(!after.left.empty());
+    if (!after.left.empty()) {
+        QVERIFY(after.left == before.left);
+        ++kept;
+    }
+    const int lost = finishedGames + 1 - kept;
+    QVERIFY2(lost >= 1 && kept >= 1, qPrintable(QString::number(kept)));
+    const QString message = problems[0][0].toString();
+    QVERIFY2(
+        message.contains(QDir::toNativeSeparators(path())) && message.contains(aside[0]) &&
+            message.contains(QStringLiteral("%1 kept, %2 could not be read").arg(kept).arg(lost)),
+        qPrintable(message));
+    FileLook look(path());
+    QCOMPARE(look.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// A practice game copied out of a damaged history is still practice: it
+// keeps where it was played from, stays out of the statistics, and the games
+// played for the record are numbered on without it.
+void TestStoreFaults::salvageKeepsPracticeGamesApart()
+{
+    constexpr int recordGames = 60;
+    qint64 practiceId = 0;
+    qint64 practisedGame = 0;
+    {
+        GameStore store;
+        store.open(path());
+        RecordedPlay recorded(store, 5);
+        for (int i = 0; i < recordGames; ++i) {
+            recorded.player.startGame();
+            recorded.play();
+            if (i == 0)
+                practisedGame = store.currentGameId();
+        }
+        store.beginPractice({.gameId = practisedGame, .decision = 3});
+        recorded.player.startGame();
+        recorded.play();
+        practiceId = store.currentGameId();
+        QVERIFY(store.waitForWrites());
+        QCOMPARE(store.statistics().gamesFinished, recordGames);
+    }
+    QVERIFY(damage::foldInLog(path()));
+    // A page of journal entries in the middle: the practice game, played
+    // last, is on the last pages.
+    const std::vector<qint64> leaves = leafPagesOf(path(), QStringLiteral("entries"));
+    QVERIFY(leaves.size() >= 3);
+    QVERIFY(damage::overwritePage(path(), leaves[leaves.size() / 2]));
+
+    GameStore store;
+    store.open(path());
+    QVERIFY(store.waitForPageCheck());
+    QCOMPARE(damagedFilesIn(dir_->path()).size(), 1);
+    const std::optional<PracticeOrigin> origin = store.practiceOrigin(practiceId);
+    QVERIFY(origin);
+    QCOMPARE(origin->gameId, practisedGame);
+    QCOMPARE(origin->decision, 3);
+    const StoredRows<GameSummary> finished = store.finishedGames();
+    QVERIFY(finished.size() < size_t(recordGames));
+    for (const GameSummary& game : finished)
+        QVERIFY(game.id != practiceId);
+    QCOMPARE(store.statistics().gamesFinished, int(finished.size()));
+    // Numbered 1, 2, ... in the order they were played, with no gap.
+    const StoredRows<ListedGame> listed =
+        store.listedGames(GameOrder::ByDate, true, 0, recordGames);
+    QCOMPARE(listed.size(), finished.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        QCOMPARE(listed[i].number, qint64(i + 1));
+        if (i > 0)
+            QVERIFY(listed[i].id > listed[i - 1].id);
+    }
+}
+
+void TestStoreFaults::impossibleValuesMakeAGameUnreadable_data()
+{
+    QTest::addColumn<QString>("change");
+    // An UPDATE of the left game's rows, as a file edited by hand would be.
+    QTest::newRow("a face of 7") << "dice = '12735' WHERE seq = 1";
+    QTest::newRow("a face of 0 where dice are rolled") << "dice = '10345' WHERE seq = 1";
+    QTest::newRow("dice that are not digits") << "dice = '1a345' WHERE seq = 1";
+    QTest::newRow("four dice") << "dice = '1234' WHERE seq = 1";
+    QTest::newRow("a category of 14") << "category = 14 WHERE action = 4";
+    QTest::newRow("a scoring without a category") << "category = 0 WHERE action = 4";
+    QTest::newRow("ticks that are not ticks") << "marks = '01201' WHERE seq = 1";
+    QTest::newRow("three rolls again left") << "rolls_left = 3 WHERE seq = 1";
+    QTest::newRow("an action no game writes") << "action = 200 WHERE seq = 1";
+    QTest::newRow("a row missing") << "seq = 99 WHERE seq = 2";
+}
+
+void TestStoreFaults::impossibleValuesMakeAGameUnreadable()
+{
+    QFETCH(QString, change);
+    makeHistory(path(), 2, 12);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 left =
+        FileLook(path()).value(QStringLiteral("SELECT MAX(id) FROM games")).toLongLong();
+    QVERIFY(FileLook(path()).exec(
+        QStringLiteral("UPDATE entries SET %1 AND game_id = %2").arg(change).arg(left)));
+    GameStore store;
+    QSignalSpy problems(&store, &GameStore::problemFound);
+    store.open(path());
+    QVERIFY(!store.claimGameInProgress());
+    const StoredRows<pentaro::JournalEntry> journal = store.journalOf(left);
+    QVERIFY(journal.readFailed() && journal.empty());
+    // Told once, naming the file; the other games are as they were.
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path())) &&
+                 store.problem().contains(QStringLiteral("could not be read")),
+             qPrintable(store.problem()));
+    QCOMPARE(store.statistics().gamesFinished, 2);
+    QCOMPARE(problems.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStoreFaults)

@@ -3,11 +3,12 @@
 // Drivers playing into one game history are killed (SIGKILL) at random
 // moments, four at a time, over and over: the file stays sound, every
 // action a driver reported as committed is stored exactly as played and
-// replays to the total it showed, a killed driver's game is taken up by the
-// next, no two drivers ever write into one game, and no finished game is
-// ever lost.
+// replays to the total and the front screen it showed, a killed driver's
+// game is taken up by the next, no two drivers ever write into one game,
+// and no finished game is ever lost.
 #include "storage/game_store.h"
 #include "tests/storage/store_fixture.h"
+#include "tests/support/front_screen.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -46,6 +47,7 @@ struct Committed {
     int action = 0;
     QString dice;
     qint64 total = 0;
+    QString screen;
 };
 
 struct Report {
@@ -61,10 +63,10 @@ Report readReport(const QByteArray& output)
     const qsizetype end = output.lastIndexOf('\n');
     for (const QByteArray& line : output.left(end + 1).split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        if (words[0] == "committed" && words.size() == 6) {
+        if (words[0] == "committed" && words.size() == 7) {
             report.committed.push_back({words[1].toLongLong(), words[2].toLongLong(),
                                         words[3].toInt(), QString::fromLatin1(words[4]),
-                                        words[5].toLongLong()});
+                                        words[5].toLongLong(), QString::fromLatin1(words[6])});
         } else if (words[0] == "finished" && words.size() == 3) {
             report.finished[words[1].toLongLong()] = words[2].toLongLong();
         } else if (words[0] == "problem") {
@@ -117,6 +119,14 @@ void TestStoreKills::checkReport(const Report& report, GameStore& reader)
                            .arg(c.game)
                            .arg(c.seq)
                            .arg(dice, c.dice);
+            return;
+        }
+        const QString screen = pentaro::testing::frontScreenOf(pentaro::replay(upTo));
+        if ((screen.isEmpty() ? QStringLiteral("-") : screen) != c.screen) {
+            failure_ = QStringLiteral("game %1 entry %2 shows %3, played on %4")
+                           .arg(c.game)
+                           .arg(c.seq)
+                           .arg(screen, c.screen);
             return;
         }
         ++checked_;

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // A player that makes random but lawful moves through the rules engine and
 // tells the journal of each: rolls, rolls again, ticks, asks the coach,
-// stops, types a filled category (refused) and scores, until the sheet is
-// full. It can take up a game read back from a store where it stood.
+// looks at the sheet over the roll screen (or puts it away, or clicks the
+// roll screen in front of it), stops, types a filled category (refused) and
+// scores, until the sheet is full. It can take up a game read back from a store where it stood.
 #pragma once
 
 #include "core/category_scoring.h"
@@ -99,6 +100,18 @@ private:
         return marks;
     }
 
+    // Where the sheet goes next: somewhere other than where it stands, so
+    // that the move is recorded.
+    SheetPlace anotherSheetPlace()
+    {
+        std::vector<SheetPlace> others;
+        const SheetPlace now = replay(journal_.currentGame()).sheetPlace;
+        for (const SheetPlace place : {SheetPlace::InFront, SheetPlace::Behind, SheetPlace::Hidden})
+            if (place != now)
+                others.push_back(place);
+        return others[choices_() % others.size()];
+    }
+
     void rollingMove()
     {
         const int p = percent();
@@ -106,6 +119,8 @@ private:
             journal_.marked(state_, someMarks(), rollsLeft_);
         } else if (p < 20) {
             journal_.coachAsked(state_, rollsLeft_);
+        } else if (p < 25) {
+            journal_.sheetPlaced(anotherSheetPlace());
         } else if (p < 70) {
             const DiceMarks marks = someMarks();
             state_.rerollMarked(marks);

@@ -18,6 +18,7 @@ namespace {
 const QString rollRefusal = QStringLiteral("Either change one or more dice or Score your Roll.");
 const QString scoreRefusal = QStringLiteral("Please score your roll.");
 const QString filledRefusal = QStringLiteral("That category already holds a score.");
+const QString noCategoryNamed = QStringLiteral("Type the number of a category, 1 to 13.");
 // The Scores menu and the game-over Review in a run that keeps no games.
 const QString noHistory = QStringLiteral(
     "The scores and reviews cannot be shown: no games are kept in this run. The game goes on.");
@@ -453,6 +454,11 @@ void GameWatch::checkBox(const Snapshot& after, const Snapshot& atBox,
         if (box.parentForm != u"dice2" || !n || atBox.cells[std::size_t(*n - 1)].empty())
             faults << QStringLiteral("\"%1\" over %2 with \"%3\" chosen")
                           .arg(filledRefusal, box.parentForm, atBox.comboText);
+    } else if (box.text == noCategoryNamed) {
+        if (box.parentForm != u"dice2" || atBox.comboText.isEmpty() ||
+            pentaro::categoryNumber(atBox.comboText.toStdString()))
+            faults << QStringLiteral("\"%1\" over %2 with \"%3\" chosen")
+                          .arg(noCategoryNamed, box.parentForm, atBox.comboText);
     } else if (box.text == noHistory) {
         if (box.parentForm != u"dice" && box.parentForm != u"dice1" && box.parentForm != u"dice2" &&
             box.parentForm != u"ending")

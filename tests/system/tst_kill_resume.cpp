@@ -7,9 +7,13 @@
 // the file is whole (integrity_check), the game it holds for resuming is
 // the one the screen last showed, or that and the one action after it (the
 // kill fell between the store's commit and the print), and every finished
-// game the child announced is kept with its final score.
+// game the child announced is kept with its final score. The next child's
+// Go to the Game then shows that game on the very screens it had: the same
+// forms on the screen, the same one in front, the sheet at the same size,
+// the same dice, ticks and cells.
 #include "tests/storage/store_fixture.h"
 #include "tests/support/core_fixtures.h"
+#include "tests/support/front_screen.h"
 
 #include "core/game_journal.h"
 #include "storage/game_store.h"
@@ -23,12 +27,15 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
-// One handler records at most two entries (a scoring and the next turn's
-// roll; a new game and its roll; best play asked for and its ticks).
-constexpr int entriesPerAction = 2;
+// One handler records at most three entries (a scoring, the next turn's
+// roll and the sheet left in front of it; a new game and its roll; best
+// play asked for and its ticks; the sheet opened again over the roll screen
+// and the ticks it clears).
+constexpr int entriesPerAction = 3;
 
 // What the child printed after an action, or the same worked out from a
 // stored game.
@@ -61,21 +68,15 @@ Shown shownBy(const std::vector<pentaro::JournalEntry>& game)
         return s; // nothing to resume
     s.cells = pentaro::testing::cellsOf(replayed.sheet).join(u';');
     s.entries = int(game.size());
-    switch (replayed.stage) {
-    case pentaro::TurnStage::NotStarted:
+    if (replayed.stage == pentaro::TurnStage::NotStarted) {
         s.screen = QStringLiteral("between");
         return s;
-    case pentaro::TurnStage::FirstRoll:
-    case pentaro::TurnStage::SecondRoll:
-        s.screen = replayed.stage == pentaro::TurnStage::FirstRoll ? QStringLiteral("dice")
-                                                                   : QStringLiteral("dice1");
+    }
+    s.screen = pentaro::testing::frontScreenOf(replayed);
+    if (pentaro::onRollScreen(replayed.stage)) {
         s.marks.clear();
         for (const bool m : replayed.marks)
             s.marks += m ? u'1' : u'0';
-        break;
-    case pentaro::TurnStage::Scoring:
-        s.screen = QStringLiteral("sheet");
-        break;
     }
     s.dice = digits(replayed.dice);
     return s;
@@ -89,9 +90,12 @@ struct Lane {
     QElapsedTimer running;
     int killAfterMs = 0;
     Shown last;
+    // What the next child's Go to the Game must show: the game the file holds.
+    Shown toResume;
     std::map<qint64, qint64> finished; // game id -> final score, as printed
     int kills = 0;
-    int gamesMatched = 0; // kills after which a game was resumed as shown
+    int screensMatched = 0; // resumes that showed the screens the file holds
+    int gamesMatched = 0;   // kills after which a game was resumed as shown
     int oneActionAhead = 0;
 };
 
@@ -105,7 +109,21 @@ private slots:
 private:
     void startChild(Lane& lane, std::mt19937_64& rng);
     void checkFile(Lane& lane, const QByteArray& output);
+    // The child's first screen after its Go to the Game, now in lane.last,
+    // is the game the file held for it, on the screens it had.
+    static void checkResumed(Lane& lane);
 };
+
+void TestKillResume::checkResumed(Lane& lane)
+{
+    const Shown expected = std::exchange(lane.toResume, Shown{});
+    // A fresh game, or one whose turn had not begun, starts with a roll.
+    if (expected.screen == u"none" || expected.screen == u"between")
+        return;
+    QVERIFY2(lane.last == expected,
+             qPrintable("file held " + expected.text() + "\nresumed " + lane.last.text()));
+    ++lane.screensMatched;
+}
 
 void TestKillResume::startChild(Lane& lane, std::mt19937_64& rng)
 {
@@ -122,12 +140,19 @@ void TestKillResume::startChild(Lane& lane, std::mt19937_64& rng)
 
 void TestKillResume::checkFile(Lane& lane, const QByteArray& output)
 {
+    bool resumed = false;
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        if (words.value(0) == "state" && words.size() == 6) {
+        if ((words.value(0) == "state" || words.value(0) == "resumed") && words.size() == 6) {
             lane.last = {QString::fromLatin1(words[1]), QString::fromLatin1(words[2]),
                          QString::fromLatin1(words[3]), QString::fromUtf8(words[4]),
                          words[5].toInt()};
+            if (words[0] == "resumed" && !resumed) {
+                checkResumed(lane);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            resumed = resumed || words[0] == "resumed";
         } else if (words.value(0) == "finished" && words.size() == 3) {
             lane.finished[words[1].toLongLong()] = words[2].toLongLong();
         }
@@ -153,7 +178,7 @@ void TestKillResume::checkFile(Lane& lane, const QByteArray& output)
     const Shown& shown = lane.last;
     store.programEnding(); // the game is left for the next child
     // The next child takes up the game as the file holds it.
-    const auto takeUp = qScopeGuard([&lane, stored] { lane.last = stored; });
+    const auto takeUp = qScopeGuard([&lane, stored] { lane.last = lane.toResume = stored; });
 
     if (stored == shown) {
         lane.gamesMatched += claimed ? 1 : 0;
@@ -236,15 +261,18 @@ void TestKillResume::killedAtRandomMomentsResumesWhatWasShown()
         lane.child->kill();
         lane.child->waitForFinished(5000);
     }
-    int finished = 0, matched = 0, ahead = 0;
+    int finished = 0, matched = 0, ahead = 0, screens = 0;
     for (const Lane& lane : lanes) {
         finished += int(lane.finished.size());
         matched += lane.gamesMatched;
         ahead += lane.oneActionAhead;
+        screens += lane.screensMatched;
     }
-    qInfo("%d kills in %.1f s over %d files: a game resumed exactly as shown after %d, one "
-          "action ahead of the print after %d; %d games finished and kept",
-          kills, double(clock.elapsed()) / 1000.0, laneCount, matched, ahead, finished);
+    qInfo("%d kills in %.1f s over %d files: a game stored exactly as shown after %d, one "
+          "action ahead of the print after %d; %d resumes showed those screens again; %d games "
+          "finished and kept",
+          kills, double(clock.elapsed()) / 1000.0, laneCount, matched, ahead, screens, finished);
+    QVERIFY(screens > 0);
     QVERIFY2(kills >= wantedKills, "the children stopped getting killed: a hang?");
 }
 

@@ -37,7 +37,7 @@ enum class Detour {
     AboutBox,          // About... from the menu bar, then its Ok
     SheetCloseBox,     // on the scoring sheet: its close box does nothing
     EmptyOk,           // on the scoring sheet: OK with the choice box empty
-    NoSuchCategory,    // on the scoring sheet: "14" typed, then OK
+    NoSuchCategory,    // on the scoring sheet: "14" typed, then OK: asked for a number
 };
 
 struct Turn {
@@ -204,8 +204,11 @@ void RealX::detour(Player& p, Detour d, const RollLayout* on, const Dice& dice, 
         QCOMPARE(diceText(now), diceText(dice));
         return;
     case Detour::NoSuchCategory:
-        // "14" names no category: nothing happens.
+        // "14" names no category: the sheet asks for a number, and stays.
         PLAY(p.choose(14, Player::Choose::Type));
+        PLAY(p.messageBox(QStringLiteral("Type the number of a category, 1 to 13."), true));
+        PLAY(p.waitForScoring(&now, QStringLiteral("after the message")));
+        QCOMPARE(diceText(now), diceText(dice));
         return;
     }
 }
