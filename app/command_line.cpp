@@ -8,7 +8,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,15 +23,64 @@ namespace startup {
 
 namespace {
 
+// The words of the command line, in the language the game would show: its
+// own catalogue and Qt's (for the parser's "Usage:" and its errors), read
+// for the desktop's language before any application exists.
+class CommandLineLanguage {
+public:
+    CommandLineLanguage()
+        : ownLoaded_(own_.load(QLocale(), QStringLiteral("pentaro"), QStringLiteral("_"),
+                               QStringLiteral(":/i18n")))
+        , qtLoaded_(qt_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    {
+    }
+
+    // A text marked QT_TRANSLATE_NOOP("startup::CommandLine", ...); the
+    // source's own words where no catalogue has it.
+    QString text(const char* source) const
+    {
+        const QString translated =
+            ownLoaded_ ? own_.translate("startup::CommandLine", source) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    }
+    // For the application that lives while the parser speaks.
+    void install()
+    {
+        if (qtLoaded_)
+            QCoreApplication::installTranslator(&qt_);
+        if (ownLoaded_)
+            QCoreApplication::installTranslator(&own_);
+    }
+
+private:
+    QTranslator own_;
+    QTranslator qt_;
+    bool ownLoaded_;
+    bool qtLoaded_;
+};
+
+CommandLineLanguage& language()
+{
+    static CommandLineLanguage words;
+    return words;
+}
+
+QString said(const char* source)
+{
+    return language().text(source);
+}
+
 // The binary's name, as messages on stderr begin with it.
 constexpr char programName[] = "pentaro";
 
 constexpr char description[] =
-    "Pentaro, a five-dice game for the desktop.\n"
-    "Roll five dice, roll any of them again twice, and score the roll in one of\n"
-    "thirteen categories until the score sheet is full.\n"
-    "Qt's standard options work too; the most useful are listed below, and the\n"
-    "manual page pentaro(6) names the rest.";
+    QT_TRANSLATE_NOOP("startup::CommandLine",
+                      "Pentaro, a five-dice game for the desktop.\n"
+                      "Roll five dice, roll any of them again twice, and score the roll in one of\n"
+                      "thirteen categories until the score sheet is full.\n"
+                      "Qt's standard options work too; the most useful are listed below, and the\n"
+                      "manual page pentaro(6) names the rest.");
 
 // The Debian 12 package that has each of Qt's window systems (its platform
 // plugins, by the names QT_QPA_PLATFORM and -platform give them).
@@ -64,10 +116,18 @@ struct QtOption {
 };
 
 constexpr QtOption qtOptions[] = {
-    {"platform", "name", "Qt: the window system to use, such as xcb.", false},
-    {"display", "display", "Qt: the X display to open instead of $DISPLAY.", false},
-    {"style", "style", "Qt: the look of the controls, such as Fusion.", true},
-    {"reverse", nullptr, "Qt: lays the windows out from right to left.", false},
+    {"platform", "name",
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: the window system to use, such as xcb."),
+     false},
+    {"display", "display",
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: the X display to open instead of $DISPLAY."),
+     false},
+    {"style", "style",
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: the look of the controls, such as Fusion."),
+     true},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("startup::CommandLine", "Qt: lays the windows out from right to left."),
+     false},
     {"platformpluginpath", "path", nullptr, false},
     {"platformtheme", "theme", nullptr, false},
     {"plugin", "plugin", nullptr, false},
@@ -94,10 +154,40 @@ void print(std::FILE* stream, const QString& text)
 
 CommandLine refuse(const QString& error)
 {
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+    print(stderr, said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                         "%1: %2\nTry '%1 --help' for more information.\n"))
                       .arg(QLatin1StringView(programName), error));
     return {exitBadCommandLine, {}};
 }
+
+// An application with the translations installed, for as long as the
+// parser speaks: its usage line names the executable through one, and its
+// texts are translated through one. It gets a copy of argv, since Qt takes
+// its own options out of the array it is given.
+class SpeakingApplication {
+public:
+    SpeakingApplication(int argc, char* argv[])
+        : arguments_(argv, argv + argc)
+        , count_(argc)
+    {
+        arguments_.push_back(nullptr);
+        application_.emplace(count_, arguments_.data());
+        language().install();
+    }
+
+    QString helpOf(const QCommandLineParser& parser) const { return parser.helpText(); }
+    // The parser's complaint about the arguments, in the player's language.
+    QString errorOf(QCommandLineParser& parser, const QStringList& arguments) const
+    {
+        parser.parse(arguments);
+        return parser.errorText();
+    }
+
+private:
+    std::vector<char*> arguments_;
+    int count_;
+    std::optional<QCoreApplication> application_;
+};
 
 void addQtOptions(QCommandLineParser& parser)
 {
@@ -106,23 +196,16 @@ void addQtOptions(QCommandLineParser& parser)
         if (qt.valueName)
             option.setValueName(QString::fromLatin1(qt.valueName));
         if (qt.help)
-            option.setDescription(QString::fromLatin1(qt.help));
+            option.setDescription(said(qt.help));
         else
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 }
 
-// QCommandLineParser names the executable in its usage line only through a
-// QCoreApplication; one lives just long enough to print the help. It gets a
-// copy of argv, since Qt takes its own options out of the array it is given.
 void printHelp(const QCommandLineParser& parser, int argc, char* argv[])
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    const QCoreApplication forUsageLine(count, arguments.data());
-    print(stdout, parser.helpText());
+    print(stdout, SpeakingApplication(argc, argv).helpOf(parser));
 }
 
 // QCommandLineParser reads "--name=value" for every option, but Qt reads it
@@ -243,25 +326,27 @@ CommandLine readCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     // Qt's options are words after one dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromLatin1(description));
+    parser.setApplicationDescription(said(description));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-        QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+        said(QT_TRANSLATE_NOOP("startup::CommandLine", "Shows this help and ends.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        said(QT_TRANSLATE_NOOP("startup::CommandLine", "Shows the version and ends.")));
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
 
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return refuse(SpeakingApplication(argc, argv).errorOf(parser, arguments));
     if (const auto withEquals = qtOptionWithEquals(arguments))
         return refuse(
-            QStringLiteral("Qt takes '%1 %2', not '%3'.")
+            said(QT_TRANSLATE_NOOP("startup::CommandLine", "Qt takes '%1 %2', not '%3'."))
                 .arg(withEquals->section(u'=', 0, 0), withEquals->section(u'=', 1), *withEquals));
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(
-            QStringLiteral("Unexpected argument '%1'; Pentaro takes no files.").arg(extra.first()));
+        return refuse(said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                             "Unexpected argument '%1'; Pentaro takes no files."))
+                          .arg(extra.first()));
     if (parser.isSet(help)) {
         printHelp(parser, argc, argv);
         return {EXIT_SUCCESS, {}};
@@ -287,12 +372,17 @@ QString noDisplayMessage(const DisplayRequest& request, const QStringList& insta
             .arg(QLatin1StringView(programName), tried, QLatin1StringView(package));
     QString why;
     if (!platform.isEmpty() && platform != QLatin1StringView("xcb"))
-        why = QStringLiteral("Qt's window system '%1' does not start").arg(platform);
+        why = said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                     "Qt's window system '%1' does not start"))
+                  .arg(platform);
     else if (request.display.isEmpty())
-        why = QStringLiteral("DISPLAY is not set");
+        why = said(QT_TRANSLATE_NOOP("startup::CommandLine", "DISPLAY is not set"));
     else
-        why = QStringLiteral("the X server at %1 does not answer").arg(request.display);
-    return QStringLiteral("%1: cannot open a display (%2); Pentaro needs a graphical desktop.")
+        why = said(QT_TRANSLATE_NOOP("startup::CommandLine", "the X server at %1 does not answer"))
+                  .arg(request.display);
+    return said(QT_TRANSLATE_NOOP("startup::CommandLine",
+                                  "%1: cannot open a display (%2); Pentaro needs a graphical "
+                                  "desktop."))
         .arg(QLatin1StringView(programName), why);
 }
 

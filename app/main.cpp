@@ -8,6 +8,7 @@
 #include "screens/window_icon.h"
 #include "storage/game_store.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 #include "toolkit/library_loader.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     tk::installFontSubstitutes();
     tk::installAccessibility();
+    tk::installFocusMark();
     // The desktop's language (LANGUAGE, LC_MESSAGES, LANG); English as designed.
     const tk::Translations translations(QStringLiteral("pentaro"));
 

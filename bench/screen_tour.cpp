@@ -19,6 +19,7 @@
 #include "screens/score_sheet_screen.h"
 #include "screens/title.h"
 #include "storage/game_store.h"
+#include "toolkit/controls.h"
 #include "toolkit/program.h"
 #include "toolkit/style.h"
 #include "toolkit/translations.h"
@@ -142,6 +143,7 @@ int main(int argc, char* argv[])
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     tk::installFontSubstitutes();
+    tk::installFocusMark();
     const tk::Translations translations(QStringLiteral("pentaro"));
     Game game;
     History history(game.forms);

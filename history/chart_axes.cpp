@@ -2,11 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "history/chart_axes.h"
 
+#include <QChart>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <array>
 
 namespace history {
+
+void writeInTheLanguageShown(QChart& chart)
+{
+    chart.setLocalizeNumbers(true);
+    chart.setLocale(QLocale());
+}
 
 int wholeStep(double span, int ticks)
 {
@@ -25,7 +33,7 @@ void setWholeTicks(QValueAxis& axis, double low, double high, int ticks)
     axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickAnchor(0);
     axis.setTickInterval(wholeStep(high - low, ticks));
-    axis.setLabelFormat(QStringLiteral("%d"));
+    axis.setLabelFormat(QLatin1String(wholeNumberFormat));
 }
 
 } // namespace history

@@ -8,10 +8,19 @@
 #include <QtGlobal>
 
 QT_BEGIN_NAMESPACE
+class QChart;
 class QValueAxis;
 QT_END_NAMESPACE
 
 namespace history {
+
+// The chart writes its axes' numbers as the language shown writes them
+// ("0,50" in German).
+void writeInTheLanguageShown(QChart& chart);
+
+// The label format of an axis of whole numbers. A chart that writes in the
+// language shown writes "%d" as nothing (Qt 6.4): "%.0f" it writes whole.
+inline constexpr char wholeNumberFormat[] = "%.0f";
 
 // The round step (1, 2, 5, 10, 20, 50...) that marks `span` with at most
 // `ticks` steps.

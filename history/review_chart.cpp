@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "history/review_chart.h"
 
+#include "history/chart_axes.h"
+#include "screens/points_text.h"
+
 #include <QChart>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLegendMarker>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -24,18 +28,21 @@ struct ClassLook {
     const char* name;
     QColor mark;
     QColor row;
+    // The classes differ by the marks' shapes as well as by colour, for a
+    // player who cannot tell the colours apart (triangles are the luck's).
+    QScatterSeries::MarkerShape shape;
 };
 
 // By ChoiceClass.
 const std::array<ClassLook, pentaro::choiceClassCount> classLooks = {{
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Best play"), QColor(40, 140, 60),
-     QColor(255, 255, 255)},
+     QColor(255, 255, 255), QScatterSeries::MarkerShapeCircle},
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Small slip"), QColor(215, 170, 0),
-     QColor(255, 244, 190)},
+     QColor(255, 244, 190), QScatterSeries::MarkerShapeCircle},
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Mistake"), QColor(235, 120, 0),
-     QColor(255, 215, 170)},
+     QColor(255, 215, 170), QScatterSeries::MarkerShapeRectangle},
     {QT_TRANSLATE_NOOP("history::ReviewChart", "Serious mistake"), QColor(200, 20, 20),
-     QColor(255, 180, 180)},
+     QColor(255, 180, 180), QScatterSeries::MarkerShapeRotatedRectangle},
 }};
 
 const ClassLook& lookOf(ChoiceClass c)
@@ -99,6 +106,11 @@ QString className(ChoiceClass c)
     return QCoreApplication::translate("history::ReviewChart", lookOf(c).name);
 }
 
+QScatterSeries::MarkerShape classMarkShape(ChoiceClass c)
+{
+    return lookOf(c).shape;
+}
+
 bool isCostly(ChoiceClass c)
 {
     return c != ChoiceClass::BestPlay;
@@ -115,6 +127,7 @@ ReviewChart::ReviewChart(QWidget* parent)
     setObjectName(QStringLiteral("chart"));
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
+    writeInTheLanguageShown(*chart);
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
     line_->setName(tr("Expected final score"));
@@ -129,18 +142,19 @@ ReviewChart::ReviewChart(QWidget* parent)
         series->setColor(classMarkColour(choiceClass));
         series->setBorderColor(classMarkColour(choiceClass).darker(130));
         series->setMarkerSize(markSize);
+        series->setMarkerShape(classMarkShape(choiceClass));
         chart->addSeries(series);
         marks_[c] = series;
     }
     lucky_ = makeLuckSeries(*chart, tr("Very lucky roll"), true, luckyColour);
     unlucky_ = makeLuckSeries(*chart, tr("Very unlucky roll"), false, unluckyColour);
     xAxis_->setTitleText(tr("Choice"));
-    xAxis_->setLabelFormat(QStringLiteral("%d"));
+    xAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     xAxis_->setTickType(QValueAxis::TicksDynamic);
     xAxis_->setTickAnchor(0);
     xAxis_->setTickInterval(choicesPerTick);
     yAxis_->setTitleText(tr("Expected final score"));
-    yAxis_->setLabelFormat(QStringLiteral("%d"));
+    yAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     chart->addAxis(xAxis_, Qt::AlignBottom);
     chart->addAxis(yAxis_, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -150,11 +164,17 @@ ReviewChart::ReviewChart(QWidget* parent)
     // Best play's choices are the line itself, which the axis names.
     chart->legend()->markers(marks_[0]).front()->setVisible(false);
     chart->legend()->markers(line_).front()->setVisible(false);
+    // The legend shows each class's mark as the chart draws it.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setChart(chart);
+    setAccessibleName(tr("Expected final score along the game"));
+    // Reached by Tab, so that a screen reader reads the chart's numbers.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ReviewChart::clear()
 {
+    setAccessibleDescription({});
     line_->clear();
     for (QScatterSeries* series : marks_)
         series->clear();
@@ -227,6 +247,28 @@ void ReviewChart::plot(const pentaro::GameReview& review, std::size_t firstDecis
     yAxis_->setRange(std::floor((lowest - scoreMargin) / 10) * 10,
                      std::ceil((highest + scoreMargin) / 10) * 10);
     yAxis_->applyNiceNumbers();
+    setAccessibleDescription(inWords(review));
+}
+
+QString ReviewChart::inWords(const pentaro::GameReview& review) const
+{
+    QStringList text{tr("Expected final score %1 at the start, %2 at the end.")
+                         .arg(screens::oneDecimal(review.expectedAtStart))
+                         .arg(review.finalScore)};
+    // The marks as plotted, each series by the numbers of its choices.
+    const auto listed = [&text](const QScatterSeries& series) {
+        QStringList choices;
+        for (const QPointF& point : series.points())
+            choices << QString::number(std::lround(point.x()));
+        if (!choices.isEmpty())
+            text << tr("%1 at choice %2.", nullptr, int(choices.size()))
+                        .arg(series.name(), QLocale().createSeparatedList(choices));
+    };
+    for (const ChoiceClass c : {ChoiceClass::SmallSlip, ChoiceClass::Mistake, ChoiceClass::Serious})
+        listed(*marks(c));
+    listed(*lucky_);
+    listed(*unlucky_);
+    return text.join(u' ');
 }
 
 } // namespace history

@@ -24,6 +24,7 @@ namespace history {
 // background of its row, and its name.
 QColor classMarkColour(pentaro::ChoiceClass c);
 QColor classRowColour(pentaro::ChoiceClass c);
+QScatterSeries::MarkerShape classMarkShape(pentaro::ChoiceClass c);
 QString className(pentaro::ChoiceClass c);
 // Only best play goes unmarked.
 bool isCostly(pentaro::ChoiceClass c);
@@ -53,6 +54,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The chart's numbers in words, its description for a screen reader:
+    // where the expectation starts and ends, then each series of marks as
+    // plotted, by the numbers of its choices.
+    QString inWords(const pentaro::GameReview& review) const;
+
     QLineSeries* line_;
     // By class; best play's stays empty and out of the legend.
     std::array<QScatterSeries*, pentaro::choiceClassCount> marks_{};

@@ -4,7 +4,9 @@
 
 #include "history/review_chart.h"
 #include "history/review_texts.h"
+#include "screens/points_text.h"
 #include "screens/sheet_cells.h"
+#include "toolkit/controls.h"
 #include "toolkit/style.h"
 #include "toolkit/twips.h"
 
@@ -203,6 +205,7 @@ ReviewPosition::ReviewPosition(QWidget* parent)
          QCoreApplication::translate("history::ReviewWindow", "Points to come"),
          QCoreApplication::translate("history::ReviewWindow", "Cost")});
     alternatives_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tk::leaveByTab(alternatives_);
     alternatives_->setSelectionMode(QAbstractItemView::NoSelection);
     alternatives_->verticalHeader()->hide();
     alternatives_->verticalHeader()->setDefaultSectionSize(alternatives_->fontMetrics().height() +
@@ -355,8 +358,10 @@ void ReviewPosition::showDecision(const Decision& d)
         drawDie(*faces_, k, d.dice[static_cast<std::size_t>(k - 1)]);
     showMarks(d);
     showSheet(d, true);
+    const int plural = screens::pluralOfTenths(d.bestValue);
     bestExpects_->setText(QCoreApplication::translate("history::ReviewWindow",
-                                                      "Best play expects %1 more points from here")
+                                                      "Best play expects %1 more points from here",
+                                                      nullptr, plural)
                               .arg(tenthsText(pentaro::tenthsOf(d.bestValue))));
     showAlternatives(d);
     setTrying(false);

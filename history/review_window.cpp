@@ -6,6 +6,8 @@
 #include "history/review_position.h"
 #include "history/review_texts.h"
 #include "screens/best_play.h"
+#include "screens/points_text.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 
 #include "core/game_skill.h"
@@ -21,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace history {
@@ -58,24 +61,50 @@ constexpr ReviewLayout reviewLayout{
 constexpr tk::FontSpec valueFont{"MS Sans Serif", 12};
 constexpr tk::FontSpec headingFont{"MS Sans Serif", 9.75};
 
+// A limit in points, written as the player writes numbers ("0,05" in
+// German), with the count that picks its sentence's plural form: whole
+// limits by their number, fractions by their whole part (see
+// screens::pluralOfTenths).
+struct Limit {
+    QString text;
+    int plural;
+};
+
+Limit limit(double points)
+{
+    return {QLocale().toString(points), int(std::floor(points))};
+}
+
 QString helpText()
 {
-    return QCoreApplication::translate(
-               "history::ReviewWindow",
-
-               "Each choice is measured against best play by what it costs in expected final "
-               "score.\n"
-               "Best play: under %1 points (two equally good choices differ by the table's "
-               "rounding).\n"
-               "Small slip: under %2 point (the coach lets these pass).\n"
-               "Mistake: under %3 points.   Serious mistake: %3 points or more.\n"
-               "Luck: what the dice gave beyond best play's expectation, so that the final score = "
-               "expected at the start - the choices' cost + luck.")
-        // In the player's way of writing numbers ("0,05" in German), as every
-        // other figure of the window.
-        .arg(QLocale().toString(pentaro::bestPlayTolerance),
-             QLocale().toString(pentaro::smallSlipLimit),
-             QLocale().toString(pentaro::seriousMistakeLimit));
+    const Limit best = limit(pentaro::bestPlayTolerance);
+    const Limit slip = limit(pentaro::smallSlipLimit);
+    const Limit serious = limit(pentaro::seriousMistakeLimit);
+    const auto line = [](const char* text, const Limit& l) {
+        return QCoreApplication::translate("history::ReviewWindow", text, nullptr, l.plural)
+            .arg(l.text);
+    };
+    return QStringList{
+        QCoreApplication::translate("history::ReviewWindow",
+                                    "Each choice is measured against best play by what it costs "
+                                    "in expected final score."),
+        line(QT_TRANSLATE_N_NOOP("history::ReviewWindow",
+                                 "Best play: under %1 points (two equally good choices differ "
+                                 "by the table's rounding)."),
+             best),
+        line(QT_TRANSLATE_N_NOOP("history::ReviewWindow",
+                                 "Small slip: under %1 points (the coach lets these pass)."),
+             slip),
+        line(QT_TRANSLATE_N_NOOP("history::ReviewWindow", "Mistake: under %1 points."), serious) +
+            QStringLiteral("   ") +
+            line(
+                QT_TRANSLATE_N_NOOP("history::ReviewWindow", "Serious mistake: %1 points or more."),
+                serious),
+        QCoreApplication::translate(
+            "history::ReviewWindow",
+            "Luck: what the dice gave beyond best play's expectation, so that the final score = "
+            "expected at the start - the choices' cost + luck.")}
+        .join(u'\n');
 }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft)
@@ -144,11 +173,13 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
     chart = new ReviewChart(split);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setMinimumHeight(pixels(reviewLayout.chartHeight));
-    decisions = new QTableWidget(0, 7, split);
+    decisions = new QTableWidget(0, 8, split);
     decisions->setObjectName(QStringLiteral("decisions"));
     decisions->setHorizontalHeaderLabels({tr("Turn"), tr("Roll"), tr("Dice"), tr("Luck"),
-                                          tr("Your choice"), tr("Best play"), tr("Cost")});
+                                          tr("Your choice"), tr("Best play"), tr("Cost"),
+                                          tr("Class")});
     decisions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tk::leaveByTab(decisions);
     decisions->setSelectionBehavior(QAbstractItemView::SelectRows);
     decisions->setSelectionMode(QAbstractItemView::SingleSelection);
     decisions->verticalHeader()->hide();
@@ -201,8 +232,12 @@ ReviewWindow::ReviewWindow(tk::Program& program, screens::BestPlay& bestPlay)
             selectDecision(std::size_t(index));
     });
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
-        if (std::exchange(awaitingBestPlay_, false))
-            fill();
+        if (!std::exchange(awaitingBestPlay_, false))
+            return;
+        fill();
+        // The window is up already: its summary is told at once.
+        if (isVisible() && review_)
+            tk::announce(this, summaryText(*review_));
     });
 }
 
@@ -276,7 +311,7 @@ QLayout* ReviewWindow::buildButtons()
     playFromHere = makeButton(client(), tr("Play &from here"), "playFromHere");
     playFromHere->setToolTip(tr("A practice game from this position, on the game's screens"));
     playFromHere->hide();
-    closeButton = makeButton(client(), tr("Close"), "closeButton");
+    closeButton = makeButton(client(), tr("&Close"), "closeButton");
     for (QPushButton* button : {previousMistake, nextMistake, tryAgain, playFromHere})
         row->addWidget(button);
     row->addStretch(1);
@@ -304,6 +339,14 @@ void ReviewWindow::closeBox()
     hide();
 }
 
+bool ReviewWindow::keyPress(QChar key)
+{
+    if (key.unicode() != 0x1b)
+        return false;
+    hide();
+    return true;
+}
+
 void ReviewWindow::setPlayFromHere(PlayFromHere play)
 {
     playFromHere_ = std::move(play);
@@ -317,6 +360,8 @@ void ReviewWindow::showGame(std::vector<pentaro::JournalEntry> game, std::size_t
     review_.reset();
     show();
     fill();
+    // The choices, the costliest chosen: where the player reads on.
+    decisions->setFocus();
 }
 
 void ReviewWindow::fill()
@@ -326,6 +371,7 @@ void ReviewWindow::fill()
         awaitingBestPlay_ = true;
         clearShown();
         working->show();
+        tk::setWindowNews(this, tk::spokenLine(working->text()));
         bestPlay_.prepare();
         return;
     }
@@ -336,6 +382,18 @@ void ReviewWindow::fill()
     showSummary(*review_);
     chart->plot(*review_, firstDecision_);
     showDecisions(*review_);
+    // Told as the window comes up.
+    tk::setWindowNews(this, summaryText(*review_));
+}
+
+QString ReviewWindow::summaryText(const pentaro::GameReview& review) const
+{
+    QStringList counts;
+    for (std::size_t c = 0; c < classCounts.size(); ++c)
+        counts << tr("%1: %2").arg(className(static_cast<ChoiceClass>(c)), classCounts[c]->text());
+    return tr("Final score %1. %2. %3.")
+        .arg(review.finalScore)
+        .arg(sum->text(), counts.join(QStringLiteral(", ")));
 }
 
 void ReviewWindow::clearShown()
@@ -408,6 +466,7 @@ void ReviewWindow::showDecisions(const pentaro::GameReview& review)
         decisions->setItem(
             row, CostColumn,
             cell(d.forced ? tr("forced") : tenthsText(tenthsOf(d.cost)), Qt::AlignRight));
+        decisions->setItem(row, ClassColumn, cell(d.forced ? QString() : className(d.choiceClass)));
         if (d.forced)
             decisions->item(row, CostColumn)
                 ->setToolTip(tr("Every choice open was worth the same: no choice to judge"));
@@ -468,7 +527,7 @@ void ReviewWindow::updateSteps()
 
 void ReviewWindow::hideChoices(bool hidden)
 {
-    for (const Column column : {ChoiceColumn, BestColumn, CostColumn})
+    for (const Column column : {ChoiceColumn, BestColumn, CostColumn, ClassColumn})
         decisions->setColumnHidden(column, hidden);
     updateSteps();
 }

@@ -76,10 +76,13 @@ public:
         ChoiceColumn,
         BestColumn,
         CostColumn,
+        ClassColumn, // the choice's class in words, as the row's colour shows it
     };
 
 protected:
     void closeBox() override;
+    // Escape closes the window, as Close does.
+    bool keyPress(QChar key) override;
 
 private:
     QWidget* buildSummary();
@@ -95,6 +98,8 @@ private:
     void updateSteps();
     // Hides the choices of the table while the player tries one again.
     void hideChoices(bool hidden);
+    // The summary in words, for a screen reader.
+    QString summaryText(const pentaro::GameReview& review) const;
 
     screens::BestPlay& bestPlay_;
     // The summary.

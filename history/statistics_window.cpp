@@ -10,6 +10,8 @@
 #include "screens/history_windows.h"
 #include "screens/points_text.h"
 #include "storage/game_store.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 
 #include "core/strategy.h"
 
@@ -30,6 +32,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace history {
 
@@ -92,6 +95,9 @@ const StatisticsLook look{
     .listRows = 8,
 };
 
+// What a figure shows while there is none to show.
+constexpr QLatin1String noFigure("-");
+
 // The day in the locale's short form, and the time to the minute.
 QString whenEnded(qint64 ms)
 {
@@ -119,6 +125,7 @@ QImage marker(const QColor& colour)
 QChartView* makeChartView(const char* name, const QString& title)
 {
     auto* chart = new QChart;
+    writeInTheLanguageShown(*chart);
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -126,7 +133,23 @@ QChartView* makeChartView(const char* name, const QString& title)
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(tk::pixels(look.chartMinimumHeight));
+    // Reached by Tab, so that a screen reader reads the chart's numbers.
+    view->setFocusPolicy(Qt::TabFocus);
     return view;
+}
+
+// Tab passes through the list rather than along its cells, and the row the
+// keyboard is on is the one chosen: the list takes the focus with its first
+// row chosen, ready for the button beside it.
+void chooseWithKeyboard(QTableView* list)
+{
+    tk::leaveByTab(list);
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list,
+                     [list](const QModelIndex& current) {
+                         if (current.isValid() &&
+                             !list->selectionModel()->isRowSelected(current.row()))
+                             list->selectRow(current.row());
+                     });
 }
 
 QLabel* figure(const char* name)
@@ -194,7 +217,7 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
     QVBoxLayout* charts = buildCharts();
     buildPages(left, charts);
 
-    closeButton = new QPushButton(tr("Close"));
+    closeButton = new QPushButton(tr("&Close"));
     closeButton->setObjectName(QStringLiteral("close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -220,13 +243,18 @@ StatisticsWindow::StatisticsWindow(tk::Program& program, screens::BestPlay& best
                 return;
             showStatistics();
             games_->refresh();
+            tellFigures();
         });
     }
     // The bars refit their labels to the chart's width.
     histogram->installEventFilter(this);
     connect(&bestPlay_, &screens::BestPlay::ready, this, [this] {
-        if (handlerMayRun())
-            showBestPlay();
+        if (!handlerMayRun())
+            return;
+        showBestPlay();
+        tellFigures();
+        if (isVisible() && pages->currentIndex() == 0)
+            tk::announce(this, tr("%1: %2.").arg(tr("Best play averages"), this->bestPlay->text()));
     });
 }
 
@@ -252,11 +280,13 @@ QGridLayout* StatisticsWindow::buildFigures()
         figures->addWidget(*each.label, row, 1);
         ++row;
     }
-    // The two averages in the colours of their lines on the scores chart.
+    // The two averages in the colours of their lines on the scores chart,
+    // as dark as it takes to read them.
     for (const auto& [label, colour] :
          {std::pair{average, look.averageColour}, std::pair{bestPlay, look.bestPlayColour}}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour.darker(115));
+        palette.setColor(QPalette::WindowText,
+                         tk::readableOn(colour, design.background.resolve(palette)));
         label->setPalette(palette);
     }
     skill->setToolTip(tr("Points lost to best play per choice, over the games whose skill is "
@@ -288,8 +318,9 @@ void StatisticsWindow::buildTopTen()
                            10 * topTen->verticalHeader()->defaultSectionSize() +
                            2 * topTen->frameWidth());
     topTen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chooseWithKeyboard(topTen);
 
-    reviewButton = new QPushButton(tr("Review"));
+    reviewButton = new QPushButton(tr("&Review"));
     reviewButton->setObjectName(QStringLiteral("review"));
     reviewButton->setEnabled(false);
 }
@@ -313,7 +344,12 @@ QVBoxLayout* StatisticsWindow::buildLeftColumn()
                                "what best play would have done."));
     hint->setObjectName(QStringLiteral("reviewHint"));
     hint->setWordWrap(true);
-    hint->setEnabled(false);
+    // Greyed as a note, yet dark enough to read.
+    QPalette greyed = hint->palette();
+    greyed.setColor(QPalette::WindowText,
+                    tk::readableOn(greyed.color(QPalette::Disabled, QPalette::WindowText),
+                                   design.background.resolve(greyed)));
+    hint->setPalette(greyed);
     left->addWidget(hint);
     left->addStretch(1);
     return left;
@@ -363,7 +399,8 @@ QVBoxLayout* StatisticsWindow::buildAllGames()
                                                        QHeaderView::Stretch);
     allGames->setMinimumHeight(allGames->horizontalHeader()->sizeHint().height() +
                                look.listRows * allGames->verticalHeader()->defaultSectionSize());
-    reviewListedButton = new QPushButton(tr("Review This Game"));
+    chooseWithKeyboard(allGames);
+    reviewListedButton = new QPushButton(tr("Review &This Game"));
     reviewListedButton->setObjectName(QStringLiteral("reviewListed"));
     reviewListedButton->setEnabled(false);
     connect(allGames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -408,8 +445,11 @@ void StatisticsWindow::open()
     games_->reload();
     bestPlay_.prepare();
     showBestPlay();
+    tellFigures();
     show();
     raise();
+    // The games to review, or Close when there are none.
+    (pages->currentIndex() == 0 ? static_cast<QWidget*>(topTen) : closeButton)->setFocus();
     // Looking for a game without its review reads the whole history when
     // every game has one.
     if (reviewsMissing_ > 0)
@@ -435,14 +475,69 @@ void StatisticsWindow::showStatistics()
         showScores(statistics);
         showSkillTrend(statistics);
         showHistogram(statistics);
+        describeCharts(statistics);
         pages->setCurrentIndex(0);
     }
+}
+
+void StatisticsWindow::tellFigures()
+{
+    if (pages->currentWidget() == noGames) {
+        tk::setWindowNews(this, tk::spokenLine(noGames->text()) + u'.');
+        return;
+    }
+    QStringList figures;
+    for (const auto& [caption, value] :
+         {std::pair{tr("Games played"), played}, std::pair{tr("Games finished"), finished},
+          std::pair{tr("Best score"), best}, std::pair{tr("Your average"), average},
+          std::pair{tr("Median score"), median}, std::pair{tr("Best play averages"), bestPlay},
+          std::pair{tr("Your skill"), skill}}) {
+        if (value->text() == noFigure)
+            continue;
+        // "Working out best play..." without the dots a screen reader spells.
+        const QString shown = value->text();
+        figures << tr("%1: %2.").arg(
+            caption, shown.endsWith(QStringLiteral("...")) ? shown.chopped(3) : shown);
+    }
+    if (skillProgress->isVisibleTo(this))
+        figures << skillProgress->text() + u'.';
+    tk::setWindowNews(this, figures.join(u' '));
+}
+
+void StatisticsWindow::describeCharts(const storage::GameStatistics& statistics)
+{
+    // Each game's score, or each block's average when the chart draws
+    // blocks of games.
+    QStringList finals;
+    for (const storage::TrendPoint& point : statistics.trend) {
+        finals << (statistics.gamesPerPoint == 1 ? QString::number(std::lround(point.score))
+                                                 : oneDecimal(point.score));
+    }
+    scores->setAccessibleName(scores->chart()->title());
+    scores->setAccessibleDescription(
+        (statistics.gamesPerPoint == 1
+             ? tr("%n finished games, from the first to the last: %1.", nullptr,
+                  statistics.gamesFinished)
+             : tr("%n finished games, from the first to the last, as averages of %1 games: %2.",
+                  nullptr, statistics.gamesFinished)
+                   .arg(statistics.gamesPerPoint))
+            .arg(finals.join(QStringLiteral(", "))));
+    histogram->setAccessibleName(histogram->chart()->title());
+    QStringList bands;
+    const int width = statistics.histogramBinWidth;
+    for (std::size_t bin = 0; bin < statistics.histogram.size(); ++bin) {
+        if (const int games = statistics.histogram[bin]; games > 0)
+            bands << tr("%n games from %1 to %2", nullptr, games)
+                         .arg(int(bin) * width)
+                         .arg(int(bin + 1) * width - 1);
+    }
+    histogram->setAccessibleDescription(bands.join(QStringLiteral("; ")) + u'.');
 }
 
 void StatisticsWindow::showSkill(const storage::GameStatistics& statistics)
 {
     if (!statistics.averageSkill) {
-        skill->setText(QStringLiteral("-"));
+        skill->setText(noFigure);
     } else {
         // The band of the average as of one game's figure: the top one when
         // every game lost nothing as written.
@@ -461,7 +556,7 @@ void StatisticsWindow::showSkill(const storage::GameStatistics& statistics)
 
 void StatisticsWindow::showSummary(const storage::GameStatistics& statistics)
 {
-    const QString none = QStringLiteral("-");
+    const QString none = noFigure;
     const bool counted = !statistics.readFailed;
     played->setText(counted ? QString::number(statistics.gamesPlayed) : none);
     finished->setText(counted ? QString::number(statistics.gamesFinished) : none);
@@ -505,10 +600,10 @@ void StatisticsWindow::buildScoresChart()
 
     gameAxis_ = new QValueAxis;
     gameAxis_->setTitleText(tr("Game"));
-    gameAxis_->setLabelFormat(QStringLiteral("%d"));
+    gameAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     scoreAxis_ = new QValueAxis;
     scoreAxis_->setTitleText(tr("Final score"));
-    scoreAxis_->setLabelFormat(QStringLiteral("%d"));
+    scoreAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     chart.addAxis(gameAxis_, Qt::AlignBottom);
     chart.addAxis(scoreAxis_, Qt::AlignLeft);
     for (QAbstractSeries* each : chart.series()) {
@@ -552,7 +647,7 @@ void StatisticsWindow::buildHistogram()
     bandAxis_ = new QBarCategoryAxis;
     countAxis_ = new QValueAxis;
     countAxis_->setTitleText(tr("Games"));
-    countAxis_->setLabelFormat(QStringLiteral("%d"));
+    countAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));
     chart.addAxis(bandAxis_, Qt::AlignBottom);
     chart.addAxis(countAxis_, Qt::AlignLeft);
     series->attachAxis(bandAxis_);
@@ -617,7 +712,7 @@ void StatisticsWindow::showSkillTrend(const storage::GameStatistics& statistics)
                        hundredthsText(pentaro::hundredthsOf(moving.back().y())),
                        statistics.averageSkill
                            ? hundredthsText(pentaro::hundredthsOf(*statistics.averageSkill))
-                           : QStringLiteral("-")));
+                           : QString(noFigure)));
 }
 
 void StatisticsWindow::fitScoreAxis()
@@ -743,6 +838,14 @@ bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
 void StatisticsWindow::closeBox()
 {
     hide();
+}
+
+bool StatisticsWindow::keyPress(QChar key)
+{
+    if (key.unicode() != 0x1b)
+        return false;
+    hide();
+    return true;
 }
 
 } // namespace history

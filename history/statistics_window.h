@@ -67,6 +67,8 @@ public:
 
 protected:
     void closeBox() override;
+    // Escape closes the window, as Close does.
+    bool keyPress(QChar key) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -105,6 +107,11 @@ private:
     void reviewSelected();
     void reviewListed();
     void review(qint64 gameId);
+    // What a screen reader hears as the window comes up: the figures; and
+    // each chart's numbers as its description (the skill chart's are
+    // written with its points).
+    void tellFigures();
+    void describeCharts(const storage::GameStatistics& statistics);
 
     screens::BestPlay& bestPlay_;
     storage::GameStore& store_;

@@ -4,6 +4,7 @@
 
 #include "screens/forms.h"
 #include "screens/title.h"
+#include "toolkit/accessibility.h"
 
 namespace screens {
 
@@ -52,17 +53,32 @@ const tk::LabelSpec labels[] = {
 AboutBox::AboutBox(Forms& forms)
     : tk::Form(forms.program, design)
 {
-    for (const tk::LabelSpec& row : labels)
-        tk::makeLabel(client(), row);
-    Command1 = tk::makeButton(
-        client(),
-        {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Ok")), {2280, 5040, 1455, 495}});
+    // The box's text, read out as it opens: "Pentaro. Created By: ...".
+    QString spoken;
+    for (const tk::LabelSpec& row : labels) {
+        const QString text = tk::makeLabel(client(), row)->text().trimmed();
+        spoken += text;
+        spoken += text.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(". ");
+    }
+    tk::setWindowNews(this, spoken.trimmed());
+    Command1 = tk::makeButton(client(), {"Command1",
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Ok")),
+                                         {2280, 5040, 1455, 495}});
+    Command1->setFocus();
     on(Command1, &QPushButton::clicked, [this] { hide(); });
 }
 
 void AboutBox::closeBox()
 {
     hide();
+}
+
+bool AboutBox::keyPress(QChar key)
+{
+    if (key.unicode() != 0x1b)
+        return false;
+    hide();
+    return true;
 }
 
 } // namespace screens

@@ -18,6 +18,8 @@ public:
 
 protected:
     void closeBox() override;
+    // Escape closes the box, as Ok does.
+    bool keyPress(QChar key) override;
 
 private:
     QPushButton* Command1 = nullptr; // Ok

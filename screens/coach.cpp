@@ -7,12 +7,15 @@
 #include "screens/points_text.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "toolkit/accessibility.h"
 
 #include "core/category_scoring.h"
 #include "core/game_review.h"
 #include "core/strategy.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -36,15 +39,9 @@ std::size_t movesPlayed(const pentaro::GameJournal& journal)
 QString expectation(double points)
 {
     return QCoreApplication::translate("screens::Coach",
-                                       "Best play expects %1 more points from here")
+                                       "Best play expects %1 more points from here", nullptr,
+                                       pluralOfTenths(points))
         .arg(oneDecimal(points));
-}
-
-// "Stopping here cost about 7.5 points".
-QString costRemark(const QString& choice, double points)
-{
-    return QCoreApplication::translate("screens::Coach", "%1 cost about %2 points")
-        .arg(choice, oneDecimal(points));
 }
 
 // The sheet's hint names the category by number and by name.
@@ -53,6 +50,23 @@ QString bestCategory(int category)
     return QCoreApplication::translate("screens::Coach", "Best: %1, %2. ")
         .arg(category)
         .arg(categoryName(category));
+}
+
+// The ticks a hint made, as a screen reader tells them: "Dice 1 and 3
+// ticked to roll again."
+QString ticksMade(const pentaro::DiceMarks& marks)
+{
+    QStringList dice;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        if (marks[k])
+            dice << QString::number(k + 1);
+    }
+    if (dice.isEmpty())
+        return QCoreApplication::translate(
+            "screens::Coach", "No die ticked: best play scores the roll as it stands.");
+    return QCoreApplication::translate("screens::Coach", "Dice %1 ticked to roll again.", nullptr,
+                                       int(dice.size()))
+        .arg(QLocale().createSeparatedList(dice));
 }
 
 // A remark is worth making only for what the review calls a mistake: what
@@ -82,7 +96,9 @@ void Coach::helpOn(PlayScreen screen)
     pending_ = screen;
     askedChoice_ = choiceOn(screen);
     askedAtMove_ = movesPlayed(forms_.journal);
-    say(screen, tr("Working out best play..."));
+    const QString working = tr("Working out best play...");
+    say(screen, working);
+    tk::announce(&forms_.form(screen), tk::spokenLine(working));
     bestPlay_.prepare();
 }
 
@@ -135,18 +151,28 @@ void Coach::deliver(PlayScreen screen, bool choose)
             return;
         if (choose)
             sheet.proposeCategory(hint.best);
-        say(screen, bestCategory(hint.best) + expectation(hint.bestValue));
+        const QString line = bestCategory(hint.best) + expectation(hint.bestValue);
+        say(screen, line);
+        tk::announce(&sheet, line);
         return;
     }
     RollScreen& roll = rollScreen(screen);
     const pentaro::RerollHint hint =
         strategy.adviseReroll(forms_.scoreSheet, forms_.state, rollsLeftOn(screen));
-    if (choose) {
-        roll.setMarks(hint.best);
-        if (pentaro::rerollMask(hint.best) == 0)
-            roll.focusScoreYourRoll();
+    const QString line = expectation(hint.bestValue);
+    say(screen, line);
+    if (!choose) {
+        tk::announce(&roll, line);
+        return;
     }
-    say(screen, expectation(hint.bestValue));
+    // What the hint did and the line, told once: with the focus where the
+    // player goes next when the hint is to stop, else at once.
+    roll.setMarks(hint.best);
+    const QString advice = ticksMade(hint.best) + u' ' + line;
+    if (pentaro::rerollMask(hint.best) == 0)
+        roll.focusScoreYourRoll(advice);
+    else
+        tk::announce(&roll, advice);
 }
 
 void Coach::bestPlayReady()
@@ -174,8 +200,10 @@ void Coach::noteReroll(const pentaro::DiceMarks& marks, int rollsLeft, PlayScree
     if (!cost || !noticeable(*cost))
         return;
     const bool stopped = pentaro::rerollMask(marks) == 0;
-    const QString what = stopped ? tr("Stopping here") : tr("Rolling those dice again");
-    remark(next, costRemark(what, *cost));
+    const int plural = pluralOfTenths(*cost);
+    remark(next, (stopped ? tr("Stopping here cost about %1 points", nullptr, plural)
+                          : tr("Rolling those dice again cost about %1 points", nullptr, plural))
+                     .arg(oneDecimal(*cost)));
 }
 
 void Coach::noteScoring(const QString& choice)
@@ -189,7 +217,8 @@ void Coach::noteScoring(const QString& choice)
     const auto cost = strategy->adviseCategory(forms_.scoreSheet, forms_.state).cost(*category);
     if (cost && noticeable(*cost))
         remark(PlayScreen::FirstRoll,
-               costRemark(tr("Scoring %1").arg(categoryName(*category)), *cost));
+               tr("Scoring %1 cost about %2 points", nullptr, pluralOfTenths(*cost))
+                   .arg(categoryName(*category), oneDecimal(*cost)));
 }
 
 void Coach::remark(PlayScreen screen, const QString& text)

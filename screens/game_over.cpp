@@ -91,15 +91,15 @@ GameOverScreen::GameOverScreen(Forms& forms)
     practice->setWordWrap(true);
     practice->hide();
     Command1 = tk::makeButton(client(), {"Command1",
-                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "END")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&END")),
                                          {3480, 5160, 1332, 612}});
     Command2 =
         tk::makeButton(client(), {"Command2",
-                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Play Again")),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Play Again")),
                                   {5040, 5160, 1332, 612}});
     // Below END and Play Again, centred between them, inside the normal size.
     review = tk::makeButton(client(), {"review",
-                                       QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Review")),
+                                       QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Review")),
                                        {4260, 5880, 1332, 492}});
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, review);
@@ -122,13 +122,17 @@ GameOverScreen::GameOverScreen(Forms& forms)
 
 void GameOverScreen::open(const QString& finalScore)
 {
-    show();
-    gt->setText(finalScore);
-    tk::setSpokenName(gt, tr("Your final score was %1").arg(finalScore));
+    const QString spoken = tr("Your final score was %1").arg(finalScore);
     const bool practised =
         forms_.store && forms_.store->practiceOrigin(forms_.store->currentGameId()).has_value();
-    practice->setText(practised ? tr("A practice game: it counts in none of your scores.")
-                                : QString());
+    const QString note =
+        practised ? tr("A practice game: it counts in none of your scores.") : QString();
+    // Said as the screen comes up, before the END that has the keyboard.
+    tk::setWindowNews(this, practised ? spoken + QStringLiteral(". ") + note : spoken + u'.');
+    show();
+    gt->setText(finalScore);
+    tk::setSpokenName(gt, spoken);
+    practice->setText(note);
     practice->setVisible(practised);
     // Space or Enter ends the program, whatever was clicked the time before.
     Command1->setFocus();

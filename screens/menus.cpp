@@ -57,8 +57,10 @@ void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
     fl->setObjectName(QStringLiteral("fl"));
     QAction* ng = fl->addAction(QCoreApplication::translate("Menus", "&New Game"));
     ng->setObjectName(QStringLiteral("ng"));
+    ng->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* exit = fl->addAction(QCoreApplication::translate("Menus", "E&xit"));
     exit->setObjectName(QStringLiteral("exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     form.on(ng, &QAction::triggered, [&forms] { newGame(forms); });
     form.on(exit, &QAction::triggered, [&forms] { forms.program.end(); });
 }

@@ -6,7 +6,9 @@
 #include "screens/forms.h"
 #include "screens/menus.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/spoken_news.h"
 #include "screens/window_icon.h"
+#include "toolkit/accessibility.h"
 
 #include <QIcon>
 
@@ -73,13 +75,13 @@ const RollScreenDesign firstRollDesign{
     .numberSize = {252, 492},
     .checkTop = 3480,
     .rollAgain = {"Command1",
-                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Roll Again")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Roll Again")),
                   {3960, 4680, 1572, 492}},
     .viewScorecard = {"Command2",
-                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "View Scorecard")),
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&View Scorecard")),
                       {2280, 4680, 1452, 492}},
     .scoreYourRoll = {"Command3",
-                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score Your Roll")),
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "S&core Your Roll")),
                       {5760, 4680, 1452, 492}},
     .coachLine = {1560, 5280, 6252, 372},
     .screen = PlayScreen::FirstRoll,
@@ -113,13 +115,13 @@ const RollScreenDesign secondRollDesign{
     .numberSize = {252, 372},
     .checkTop = 3840,
     .rollAgain = {"Command1",
-                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Roll Again")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Roll Again")),
                   {3960, 4800, 1332, 492}},
     .viewScorecard = {"Command2",
-                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "View Scorecard")),
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&View Scorecard")),
                       {2280, 4800, 1452, 492}},
     .scoreYourRoll = {"Command3",
-                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Score Your Roll")),
+                      QStringLiteral(QT_TRANSLATE_NOOP("Captions", "S&core Your Roll")),
                       {5520, 4800, 1452, 492}},
     .coachLine = {2160, 5400, 5175, 372},
     .screen = PlayScreen::SecondRoll,
@@ -169,9 +171,10 @@ void RollScreen::buildControls()
     Command1 = tk::makeButton(client(), d.rollAgain);
     Command2 = tk::makeButton(client(), d.viewScorecard);
     Command3 = tk::makeButton(client(), d.scoreYourRoll);
-    // Die 1, then die 5 down to die 2, then the buttons.
-    const std::array<QWidget*, 8> focusOrder = {markBox(1), markBox(5), markBox(4), markBox(3),
-                                                markBox(2), Command1,   Command2,   Command3};
+    // As the screen reads, left to right: die 1 to die 5, then the buttons
+    // as they stand (View Scorecard, Roll Again, Score Your Roll).
+    const std::array<QWidget*, 8> focusOrder = {markBox(1), markBox(2), markBox(3), markBox(4),
+                                                markBox(5), Command2,   Command1,   Command3};
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     Command1->setToolTip(tr("F1 ticks the dice that best play rolls again"));
@@ -241,9 +244,28 @@ int RollScreen::rollsLeft() const
     return design_.rollsLeft;
 }
 
-void RollScreen::focusScoreYourRoll()
+void RollScreen::focusScoreYourRoll(const QString& news)
 {
-    Command3->setFocus();
+    tk::focusWithNews(Command3, news);
+}
+
+void RollScreen::rolledAgainFrom(const pentaro::Dice& before)
+{
+    rolledAgainFrom_ = before;
+}
+
+void RollScreen::openingDone(bool freshRoll)
+{
+    const pentaro::Dice dice = forms_.state.dice();
+    QStringList news{diceNews(dice)};
+    if (const std::optional<pentaro::Dice> before = std::exchange(rolledAgainFrom_, std::nullopt);
+        before && freshRoll)
+        news << changedDiceNews(*before, dice);
+    if (!coachLine->isHidden())
+        news << coachLine->text();
+    tk::setWindowNews(this, news.join(u' '));
+    if (freshRoll)
+        markBox(1)->setFocus();
 }
 
 void RollScreen::showCoachLine(const QString& text)
@@ -336,6 +358,11 @@ void RollScreen::rollAgain()
     if (design_.rollAgainMaximisesSheet)
         forms_.sheet().maximiseForScoring();
     forms_.coach().noteReroll(marks(), design_.rollsLeft, design_.afterRollAgain);
+    const pentaro::Dice before = forms_.state.dice();
+    if (design_.afterRollAgain == PlayScreen::Sheet)
+        forms_.sheet().rolledAgainFrom(before);
+    else
+        forms_.secondRoll().rolledAgainFrom(before);
     forms_.state.rerollMarked(marks());
     forms_.journal.rerolled(forms_.state, marks(), design_.rollsLeft - 1);
     forms_.form(design_.afterRollAgain).show();
@@ -374,6 +401,7 @@ void FirstRollScreen::activate()
     noteSheetPlace(freshRoll);
     clearTicks(freshRoll);
     forms_.coach().screenActivated(PlayScreen::FirstRoll, freshRoll);
+    openingDone(freshRoll);
 }
 
 SecondRollScreen::SecondRollScreen(Forms& forms)
@@ -393,6 +421,7 @@ void SecondRollScreen::activate()
     noteSheetPlace(freshRoll);
     clearTicks(freshRoll);
     forms_.coach().screenActivated(PlayScreen::SecondRoll, freshRoll);
+    openingDone(freshRoll);
 }
 
 } // namespace screens

@@ -5,6 +5,7 @@
 // at the score sheet, or scores the roll as it stands.
 #pragma once
 
+#include "core/category_scoring.h"
 #include "screens/die_faces.h"
 #include "toolkit/form.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace screens {
 
@@ -38,10 +40,13 @@ public:
     void resume(const pentaro::DiceMarks& marks);
     // The rolls again this screen allows: 2 on the first, 1 on the second.
     int rollsLeft() const;
-    // Puts the keyboard on Score Your Roll.
-    void focusScoreYourRoll();
+    // Puts the keyboard on Score Your Roll, telling the news with it.
+    void focusScoreYourRoll(const QString& news);
     void showCoachLine(const QString& text);
     void hideCoachLine();
+    // The dice as they were before the roll again that opens this screen:
+    // its next fresh opening tells which of them changed.
+    void rolledAgainFrom(const pentaro::Dice& before);
 
     const DieFaceSet& dieFaces() const { return *faces_; }
 
@@ -65,6 +70,10 @@ protected:
     void closeBox() override;
     bool keyDown(int key) override;
     void load() override;
+    // After an activation: the keyboard on die 1's box for a fresh roll, and
+    // what the window tells a screen reader when it comes up (the dice,
+    // which changed, the coach's line).
+    void openingDone(bool freshRoll);
 
     Forms& forms_;
     std::unique_ptr<DieFaceSet> faces_;
@@ -87,6 +96,8 @@ private:
     tk::Label* coachLine = nullptr;
     // Set while the program itself sets the ticks.
     bool settingTicks_ = false;
+    // The dice before the roll again that leads here, until told.
+    std::optional<pentaro::Dice> rolledAgainFrom_;
 };
 
 // Each turn opens here with a fresh roll of all five dice.

@@ -7,6 +7,7 @@
 #include "screens/game_over.h"
 #include "screens/menus.h"
 #include "screens/roll_screens.h"
+#include "screens/spoken_news.h"
 
 #include "core/category_scoring.h"
 #include "toolkit/accessibility.h"
@@ -145,17 +146,17 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
     addScoresMenu(*this, forms);
     Command1 = tk::makeButton(
         client(),
-        {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "OK")), {4800, 3600, 972, 492}});
-    Command2 = tk::makeButton(
-        client(),
-        {"Command2", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Close")), {120, 960, 852, 492}});
+        {"Command1", QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&OK")), {4800, 3600, 972, 492}});
+    Command2 = tk::makeButton(client(), {"Command2",
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Close")),
+                                         {120, 960, 852, 492}});
     Command3 = tk::makeButton(client(), {"Command3",
-                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Close")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Close")),
                                          {120, 1560, 852, 492}});
     Command2->hide();
     Command3->hide();
     Combo1 = tk::makeCombo(client(), "Combo1", QStringLiteral("Combo1"), {4920, 2880, 615, 315});
-    Combo1->setAccessibleName(tr("Category number to score"));
+    tk::nameChoiceBox(Combo1, tr("Category number to score"));
     tk::makeLabel(client(), {.name = "Label22",
                              .caption = QStringLiteral(QT_TRANSLATE_NOOP(
                                  "Captions", "Where do you want to score your roll???")),
@@ -176,9 +177,11 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
                                          .align = Qt::AlignHCenter,
                                          .wraps = true});
     coachLine->hide();
-    setTabOrder(Combo1, Command1);
-    setTabOrder(Command1, Command2);
+    // Close (while viewing) and the game-end Close stand at the left, the
+    // choice box and OK to the right of the column.
     setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Combo1);
+    setTabOrder(Combo1, Command1);
     on(Command1, &QPushButton::clicked, [this] { ok(); });
     on(Command2, &QPushButton::clicked, [this] { closeWhileViewing(); });
     on(Command3, &QPushButton::clicked, [this] { closeAtGameEnd(); });
@@ -262,6 +265,32 @@ void ScoreSheetScreen::maximiseForScoring()
     setState(tk::WindowState::Maximised);
 }
 
+void ScoreSheetScreen::rolledAgainFrom(const pentaro::Dice& before)
+{
+    rolledAgainFrom_ = before;
+}
+
+void ScoreSheetScreen::offerChoice(bool scoring)
+{
+    for (QWidget* control : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Command1)})
+        control->setFocusPolicy(scoring ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QString ScoreSheetScreen::openingNews() const
+{
+    if (scoring_)
+        return {}; // the focus on Close tells the scoring
+    if (forms_.state.sheetMode != pentaro::sheetScoring)
+        return sheetNews(forms_.scoreSheet);
+    const pentaro::Dice dice = forms_.state.dice();
+    QStringList news{diceNews(dice)};
+    if (rolledAgainFrom_)
+        news << changedDiceNews(*rolledAgainFrom_, dice);
+    if (!coachLine->isHidden())
+        news << coachLine->text();
+    return news.join(u' ');
+}
+
 void ScoreSheetScreen::showCoachLine(const QString& text)
 {
     coachLine->setText(text);
@@ -284,19 +313,31 @@ void ScoreSheetScreen::activate()
         Command2->show();
         forms_.journal.sheetPlaced(pentaro::SheetPlace::InFront);
     }
+    const bool scoring = forms_.state.sheetMode == pentaro::sheetScoring;
+    offerChoice(scoring);
     Combo1->clear();
-    for (const std::string& choice : forms_.scoreSheet.openChoices(forms_.state))
+    for (const std::string& choice : forms_.scoreSheet.openChoices(forms_.state)) {
         Combo1->addItem(QString::fromStdString(choice));
+        // Read in the list as the category with what the roll scores there.
+        const int category = *pentaro::categoryNumber(choice);
+        Combo1->setItemData(Combo1->count() - 1,
+                            choiceItemText(category, forms_.scoreSheet, forms_.state),
+                            Qt::AccessibleTextRole);
+    }
     // Adding the first item selects it; the box starts with no text.
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
     drawAllDice(*faces_, forms_.state);
     // The player types the category next: the keys go to the choice box,
-    // not to the OK pressed last time.
-    if (forms_.state.sheetMode == pentaro::sheetScoring)
+    // not to the OK pressed last time. Looked at, the sheet has its Close
+    // (a scoring puts the keyboard there itself, with its news).
+    if (scoring)
         Combo1->setFocus();
-    forms_.coach().screenActivated(PlayScreen::Sheet,
-                                   forms_.state.sheetMode == pentaro::sheetScoring);
+    else if (!scoring_)
+        (Command3->isHidden() ? Command2 : Command3)->setFocus();
+    forms_.coach().screenActivated(PlayScreen::Sheet, scoring);
+    tk::setWindowNews(this, openingNews());
+    rolledAgainFrom_.reset();
 }
 
 bool ScoreSheetScreen::enterIsOk() const
@@ -309,6 +350,12 @@ bool ScoreSheetScreen::enterIsOk() const
 
 bool ScoreSheetScreen::keyPress(QChar key)
 {
+    // Escape closes the sheet while it is only looked at.
+    if (key.unicode() == 0x1b && !Command2->isHidden() &&
+        forms_.state.sheetMode == pentaro::sheetViewing) {
+        closeWhileViewing();
+        return true;
+    }
     // Enter in the choice box (the main one or the keypad's) is OK.
     if ((key != u'\r' && key != u'\n') || !enterIsOk())
         return false;
@@ -365,21 +412,31 @@ void ScoreSheetScreen::ok()
         return;
     }
     forms_.scoreSheet.recomputeTotals();
-    forms_.journal.scored(forms_.state, choice, *pentaro::categoryNumber(choice),
+    const int category = *pentaro::categoryNumber(choice);
+    forms_.journal.scored(forms_.state, choice, category,
                           pentaro::cellValue(forms_.scoreSheet.gt) - before);
     showCells();
     // The coach's line was about the roll just scored.
     hideCoachLine();
     forms_.state.endTurn();
+    // The keyboard goes to the Close that is up next, which tells the
+    // scoring: the choice box and OK are out of reach from now on.
+    const QString news = scoredNews(category, forms_.scoreSheet);
     if (forms_.scoreSheet.isComplete()) {
         setState(tk::WindowState::Normal);
+        offerChoice(false);
+        tk::setWindowNews(this, {});
         Command3->show();
+        tk::focusWithNews(Command3, news);
         return;
     }
     forms_.state.sheetMode = pentaro::sheetViewing;
+    scoring_ = true;
     forms_.firstRoll().show();
     setState(tk::WindowState::Normal);
     Command2->show();
+    scoring_ = false;
+    tk::focusWithNews(Command2, news);
 }
 
 void ScoreSheetScreen::closeWhileViewing()

@@ -5,6 +5,7 @@
 // dice beside the column); normal size for viewing, with a Close button.
 #pragma once
 
+#include "core/category_scoring.h"
 #include "core/score_sheet.h"
 #include "screens/die_faces.h"
 #include "screens/sheet_cells.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace screens {
@@ -39,6 +41,9 @@ public:
     QString typedChoice() const;
     // The next opening is maximised, to score.
     void maximiseForScoring();
+    // The dice as they were before the roll again that opens the sheet to
+    // score: its opening tells which of them changed.
+    void rolledAgainFrom(const pentaro::Dice& before);
     void showCoachLine(const QString& text);
     void hideCoachLine();
     const DieFaceSet& dieFaces() const { return *faces_; }
@@ -58,6 +63,11 @@ private:
     void buildSheetColumn();
     void buildDiceColumn();
     void chooseByCaption(int category);
+    // The choice box and OK take the keyboard only while the sheet is up to
+    // score: while it is only viewed they lie beyond the window's edge.
+    void offerChoice(bool scoring);
+    // What the window tells a screen reader as it comes up.
+    QString openingNews() const;
     bool enterIsOk() const;
     void ok();
     void closeWhileViewing();
@@ -72,6 +82,10 @@ private:
     tk::Label* coachLine = nullptr;
     std::unique_ptr<DieFaceSet> faces_;
     std::vector<ValueLabel> values_;
+    // The dice before the roll again that opened the sheet to score.
+    std::optional<pentaro::Dice> rolledAgainFrom_;
+    // Set while a scoring shows the next turn: the focus tells what it wrote.
+    bool scoring_ = false;
 };
 
 } // namespace screens

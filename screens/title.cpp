@@ -58,7 +58,7 @@ const tk::LabelSpec labels[] = {
 
 const tk::ButtonSpec goButton{.name = "Command1",
                               .caption =
-                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "Go to the Game")),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&Go to the Game")),
                               .at = {3000, 5400, 1575, 615}};
 
 } // namespace

@@ -2,9 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "toolkit/controls.h"
 
+#include "toolkit/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
 
 namespace tk {
 
@@ -86,6 +94,67 @@ void Line::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colour_.resolve(palette()));
 }
 
+ChoiceBox::ChoiceBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+void ChoiceBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (!arrow || event->modifiers() != Qt::NoModifier || count() == 0 || view()->isVisible()) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    showPopup();
+    // Once the list has the keyboard, so that the screen reader follows
+    // its current item.
+    QTimer::singleShot(0, this, [this] { placeListAtChoice(); });
+}
+
+void ChoiceBox::placeListAtChoice()
+{
+    if (!view()->isVisible())
+        return;
+    const int typed = findText(currentText(), Qt::MatchExactly);
+    view()->setCurrentIndex({});
+    view()->setCurrentIndex(model()->index(typed < 0 ? 0 : typed, modelColumn(), rootModelIndex()));
+}
+
+namespace {
+
+class FocusMarkStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameFocusRect || !(option->state & State_KeyboardFocusChange)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QColor background = option->palette.color(QPalette::Window);
+        const QColor mark = readableOn(option->palette.color(QPalette::Highlight).darker(125),
+                                       background, markContrast);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(mark, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+void installFocusMark()
+{
+    if (dynamic_cast<FocusMarkStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
+}
+
 QString translated(const QString& caption)
 {
     if (caption.isEmpty())
@@ -109,6 +178,21 @@ void setRole(QWidget* widget, QPalette::ColorRole role, const Colour& colour)
     QPalette palette = widget->palette();
     palette.setColor(role, colour.resolve(palette));
     widget->setPalette(palette);
+}
+
+// A caption whose glyphs reach the box's top row (the accents of "TOTAL
+// GÉNÉRAL") would be crossed by the border there: it starts lower, leaving
+// the row of space below the border that unaccented capitals have.
+void clearTheBorder(QLabel* label)
+{
+    constexpr int clearance = 2; // the border's row and one row of space
+    const QFontMetrics metrics = label->fontMetrics();
+    const int glyphTop = metrics.ascent() + metrics.tightBoundingRect(label->text()).top();
+    if (label->text().isEmpty() || glyphTop >= clearance)
+        return;
+    QMargins margins = label->contentsMargins();
+    margins.setTop(margins.top() + clearance - glyphTop);
+    label->setContentsMargins(margins);
 }
 
 // Widens a box that is too narrow for its one-line caption.
@@ -138,6 +222,8 @@ Label* makeLabel(QWidget* parent, const LabelSpec& design)
         label->setAutoFillBackground(true);
     }
     label->setBorder(design.border);
+    if (design.border)
+        clearTheBorder(label);
     if (design.indent > 0) {
         QMargins margins = label->contentsMargins();
         margins.setLeft(margins.left() + pixels(design.indent));
@@ -170,7 +256,7 @@ QCheckBox* makeCheck(QWidget* parent, const CheckSpec& design)
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, TwipsRect at)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new ChoiceBox(parent);
     place(combo, name, QString::fromLatin1(name), at, formFont);
     // The player may type anything here; let other fonts fill in.
     QFont typed = combo->font();
@@ -184,6 +270,48 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, Twi
     combo->setDuplicatesEnabled(true);
     combo->setEditText(text);
     return combo;
+}
+
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab, which a table would otherwise swallow.
+class TabLeaver : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        auto* table = static_cast<QWidget*>(watched);
+        QWidget* next = back ? table->previousInFocusChain() : table->nextInFocusChain();
+        while (next != table &&
+               !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+            next = back ? next->previousInFocusChain() : next->nextInFocusChain();
+        next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+};
+
+} // namespace
+
+void leaveByTab(QAbstractItemView* table)
+{
+    static TabLeaver leaver;
+    table->setTabKeyNavigation(false);
+    table->installEventFilter(&leaver);
+}
+
+void nameChoiceBox(QComboBox* box, const QString& name)
+{
+    box->setAccessibleName(name);
+    auto* label = new QLabel(name, box->parentWidget());
+    label->setObjectName(box->objectName() + QStringLiteral("Name"));
+    label->setBuddy(box);
+    label->hide();
 }
 
 Shape* makeShape(QWidget* parent, const QString& name, Shape::Kind kind, TwipsRect at, Colour fill)

@@ -8,6 +8,7 @@
 #include "toolkit/style.h"
 #include "toolkit/twips.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -58,6 +59,24 @@ private:
     Colour fill_;
 };
 
+// An editable drop-down whose list only the program fills. An arrow key on
+// the closed box opens the list at the item typed (or at the first), so
+// that a screen reader reads the items one by one, each by its accessible
+// text (Qt::AccessibleTextRole) where it has one: the closed box would only
+// echo the text it takes.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The list's current item: the one matching the text, else the first.
+    void placeListAtChoice();
+};
+
 // A thin horizontal line.
 class Line : public QWidget {
     Q_OBJECT
@@ -70,6 +89,13 @@ protected:
 private:
     Colour colour_;
 };
+
+// The focus mark the toolkit draws: a solid outline that stands at least 3:1
+// against the control's background (the desktop style's own mark around a
+// check box is a faint tint), shown from the moment a form opens rather
+// than after the first Tab. Installed once, over the application's style,
+// before the first form.
+void installFocusMark();
 
 // Captions in design tables are in the program's own language, marked for
 // translation in this context (QT_TRANSLATE_NOOP("Captions", "OK")); the
@@ -111,10 +137,19 @@ struct CheckSpec {
 Label* makeLabel(QWidget* parent, const LabelSpec& design);
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& design);
 QCheckBox* makeCheck(QWidget* parent, const CheckSpec& design);
-// An editable drop-down whose list only the program fills.
+// An editable drop-down whose list only the program fills (see ChoiceBox).
 QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, TwipsRect at);
+// What a screen reader calls the box, whatever text it holds (Qt names an
+// editable box by its text once it holds one): a label out of sight, the
+// box's buddy.
+void nameChoiceBox(QComboBox* box, const QString& name);
 Shape* makeShape(QWidget* parent, const QString& name, Shape::Kind kind, TwipsRect at,
                  Colour fill = Colour::transparent());
+// Tab and Shift+Tab (and Ctrl+Tab, Ctrl+Shift+Tab) leave the table for the
+// window's next or previous control, instead of moving from cell to cell:
+// the arrow keys move within the table.
+void leaveByTab(QAbstractItemView* table);
+
 // A horizontal line from x1 to x2 at height y.
 Line* makeHLine(QWidget* parent, const char* name, int x1, int x2, int y);
 

@@ -309,6 +309,10 @@ void Form::mapWindow()
         fillWindow(*this, palette().color(QPalette::Window));
     }
     QMainWindow::setVisible(true);
+    // The focus mark shows from the start, not only after the first Tab:
+    // the keyboard player must see where the keys go as a form opens.
+    // (Showing a window clears the attribute.)
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::hideWindow()

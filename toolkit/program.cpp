@@ -292,9 +292,9 @@ void Program::messageBox(const QString& text)
         return;
     QMessageBox box(QMessageBox::NoIcon, messageTitle(), text, QMessageBox::Ok, active_.data());
     box.setObjectName(QStringLiteral("messageBox"));
-    // Screen readers announce the box by its title and read its text.
+    // Screen readers announce the box by its title and read its text from
+    // the box's label; the same text as its description would be read twice.
     box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(text);
     // Some styles put a theme glyph on the OK button; the box shows none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     // The box stands over the windows as the program left them.

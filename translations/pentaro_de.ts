@@ -24,16 +24,12 @@
         <translation>Erstellt: 12. April 1997</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Pentaro background</source>
         <translation>Pentaro-Hintergrund</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation>Spiel vorbei</translation>
+        <translation>Spiel aus</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -42,14 +38,6 @@
     <message>
         <source>Your final score was</source>
         <translation>Dein Endergebnis:</translation>
-    </message>
-    <message>
-        <source>END</source>
-        <translation>ENDE</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Noch mal</translation>
     </message>
     <message>
         <source>How Did I Play?</source>
@@ -70,18 +58,6 @@
     <message>
         <source>First Roll</source>
         <translation>1. Wurf</translation>
-    </message>
-    <message>
-        <source>Roll Again</source>
-        <translation>Neu werfen</translation>
-    </message>
-    <message>
-        <source>View Scorecard</source>
-        <translation>Punkteblatt</translation>
-    </message>
-    <message>
-        <source>Score Your Roll</source>
-        <translation>Eintragen</translation>
     </message>
     <message>
         <source>Second roll</source>
@@ -132,14 +108,6 @@
         <translation>ENDSUMME</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>Where do you want to score your roll???</source>
         <translation>Wo willst du deinen Wurf eintragen???</translation>
     </message>
@@ -156,12 +124,44 @@
         <translation>bei</translation>
     </message>
     <message>
-        <source>Go to the Game</source>
-        <translation>Zum Spiel</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analyse</translation>
+        <source>&amp;END</source>
+        <translation>&amp;ENDE</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Noch mal</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyse</translation>
+    </message>
+    <message>
+        <source>&amp;Roll Again</source>
+        <translation>&amp;Neu werfen</translation>
+    </message>
+    <message>
+        <source>&amp;View Scorecard</source>
+        <translation>&amp;Punkteblatt</translation>
+    </message>
+    <message>
+        <source>S&amp;core Your Roll</source>
+        <translation>Ein&amp;tragen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>&amp;Go to the Game</source>
+        <translation>&amp;Zum Spiel</translation>
     </message>
 </context>
 <context>
@@ -410,6 +410,21 @@
         <translation>Entscheidung</translation>
     </message>
     <message>
+        <source>Expected final score along the game</source>
+        <translation>Erwartetes Endergebnis im Lauf des Spiels</translation>
+    </message>
+    <message>
+        <source>Expected final score %1 at the start, %2 at the end.</source>
+        <translation>Erwartetes Endergebnis: %1 zu Beginn, %2 am Ende.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at choice %2.</source>
+        <translation>
+            <numerusform>%1 bei Entscheidung %2.</numerusform>
+            <numerusform>%1 bei den Entscheidungen %2.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Very lucky roll</source>
         <translation>Sehr glücklicher Wurf</translation>
     </message>
@@ -438,19 +453,19 @@
     </message>
     <message>
         <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
-        <translation>Auf dem Blatt, durchgezogener Rahmen: deine Wahl (%1); gestrichelter Rahmen: die des besten Spiels (%2); doppelter Rahmen: beide.</translation>
+        <translation>Auf dem Blatt, durchgezogener Rahmen: deine Entscheidung (%1); gestrichelter Rahmen: die des besten Spiels (%2); doppelter Rahmen: beide.</translation>
     </message>
     <message>
         <source>Turn %1, %2 roll: what do you choose?</source>
-        <translation>Zug %1, %2 Wurf: was wählst du?</translation>
+        <translation>Zug %1, %2 Wurf: wie entscheidest du dich?</translation>
     </message>
     <message>
         <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
-        <translation>Hake die Würfel an, die du neu werfen willst (keinen, um aufzuhören und zu werten), und drücke dann Wählen.</translation>
+        <translation>Hake die Würfel an, die du neu werfen willst (keinen, um aufzuhören und einzutragen), und drücke dann Wählen.</translation>
     </message>
     <message>
         <source>Pick the category to score, then press Choose.</source>
-        <translation>Wähle die Kategorie, in die du werten willst, und drücke dann Wählen.</translation>
+        <translation>Wähle das Feld, in das du eintragen willst, und drücke dann Wählen.</translation>
     </message>
     <message>
         <source>This time you chose %1: best play.</source>
@@ -462,23 +477,11 @@
     </message>
     <message>
         <source>In the game you chose %1, which cost %2; best play is %3.</source>
-        <translation>Im Spiel hast du %1 gewählt, das %2 kostete; bestes Spiel ist %3.</translation>
+        <translation>Im Spiel hast du %1 gewählt, was %2 kostete; das beste Spiel wäre %3.</translation>
     </message>
 </context>
 <context>
     <name>history::ReviewWindow</name>
-    <message>
-        <source>Each choice is measured against best play by what it costs in expected final score.
-Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
-Small slip: under %2 point (the coach lets these pass).
-Mistake: under %3 points.   Serious mistake: %3 points or more.
-Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
-        <translation>Jede Entscheidung wird am besten Spiel gemessen: daran, was sie an erwartetem Endergebnis kostet.
-Bestes Spiel: unter %1 Punkten (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).
-Kleiner Patzer: unter %2 Punkt (der Coach lässt diese durchgehen).
-Fehler: unter %3 Punkten.   Schwerer Fehler: %3 Punkte oder mehr.
-Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, sodass Endergebnis = zu Beginn erwartet - Kosten der Entscheidungen + Glück.</translation>
-    </message>
     <message>
         <source>1st</source>
         <translation>1.</translation>
@@ -490,6 +493,18 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>3rd</source>
         <translation>3.</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>aufhören</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>%1 neu werfen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -505,7 +520,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Your choice</source>
-        <translation>Deine Wahl</translation>
+        <translation>Deine Entscheidung</translation>
     </message>
     <message>
         <source>Best play</source>
@@ -516,20 +531,16 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Final score:</source>
         <translation>Endergebnis:</translation>
     </message>
     <message>
         <source>Best play expected at the start:</source>
-        <translation>Bestes Spiel erwartete zu Beginn:</translation>
+        <translation>Bei bestem Spiel zu Beginn erwartet:</translation>
     </message>
     <message>
         <source>Your choices cost:</source>
-        <translation>Deine Wahl kostete:</translation>
+        <translation>Deine Entscheidungen kosteten:</translation>
     </message>
     <message>
         <source>Luck of the dice:</source>
@@ -549,7 +560,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Choice</source>
-        <translation>Wahl</translation>
+        <translation>Entscheidung</translation>
     </message>
     <message>
         <source>Points to come</source>
@@ -565,11 +576,55 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Turn %1, %2 roll: you chose %3</source>
-        <translation>Zug %1, %2 Wurf: du hast %3 gewählt</translation>
+        <translation>Zug %1, %2 Wurf – deine Entscheidung: %3</translation>
     </message>
     <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Noch %1 Punkte bei bestem Spiel</translation>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Final score %1. %2. %3.</source>
+        <translation>Endergebnis %1. %2. %3.</translation>
+    </message>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.</source>
+        <translation>Jede Entscheidung wird am besten Spiel gemessen: daran, was sie an erwartetem Endergebnis kostet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).</source>
+        <translation>
+            <numerusform>Bestes Spiel: unter %1 Punkt (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).</numerusform>
+            <numerusform>Bestes Spiel: unter %1 Punkten (zwei gleich gute Entscheidungen unterscheiden sich um die Rundung der Tabelle).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Small slip: under %1 points (the coach lets these pass).</source>
+        <translation>
+            <numerusform>Kleiner Patzer: unter %1 Punkt (der Coach lässt diese durchgehen).</numerusform>
+            <numerusform>Kleiner Patzer: unter %1 Punkten (der Coach lässt diese durchgehen).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mistake: under %1 points.</source>
+        <translation>
+            <numerusform>Fehler: unter %1 Punkt.</numerusform>
+            <numerusform>Fehler: unter %1 Punkten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Serious mistake: %1 points or more.</source>
+        <translation>
+            <numerusform>Schwerer Fehler: %1 Punkt oder mehr.</numerusform>
+            <numerusform>Schwerer Fehler: %1 Punkte oder mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, sodass Endergebnis = zu Beginn erwartet - Kosten der Entscheidungen + Glück.</translation>
     </message>
     <message>
         <source>Roll die %1 again</source>
@@ -577,19 +632,23 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Category to score</source>
-        <translation>Kategorie zum Werten</translation>
+        <translation>Feld zum Eintragen</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Wählen</translation>
     </message>
     <message>
         <source>your choice and best play&apos;s</source>
-        <translation>deine Wahl und die des besten Spiels</translation>
+        <translation>deine Entscheidung und die des besten Spiels</translation>
     </message>
     <message>
         <source>your choice</source>
-        <translation>deine Wahl</translation>
+        <translation>deine Entscheidung</translation>
     </message>
     <message>
         <source>best play&apos;s choice</source>
-        <translation>die Wahl des besten Spiels</translation>
+        <translation>die Entscheidung des besten Spiels</translation>
     </message>
     <message>
         <source>Perfect</source>
@@ -620,90 +679,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Anfänger</translation>
     </message>
     <message>
-        <source>%1 lost per choice, %2 at best play</source>
-        <translation>%1 verloren pro Entscheidung, %2 wie das beste Spiel</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
-    </message>
-    <message>
-        <source>Forced:</source>
-        <translation>Erzwungen:</translation>
-    </message>
-    <message>
-        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
-        <translation>Entscheidungen, bei denen jede offene Wahl gleich viel wert war: in keiner Klasse gezählt und nicht in der Spielstärke</translation>
-    </message>
-    <message>
-        <source>Skill:</source>
-        <translation>Spielstärke:</translation>
-    </message>
-    <message>
-        <source>Lost per choice:</source>
-        <translation>Verlust pro Entscheidung:</translation>
-    </message>
-    <message>
-        <source>At best play:</source>
-        <translation>Wie das beste Spiel:</translation>
-    </message>
-    <message>
-        <source>Dice to roll again:</source>
-        <translation>Neu zu werfende Würfel:</translation>
-    </message>
-    <message>
-        <source>Category to score:</source>
-        <translation>Kategorie zum Werten:</translation>
-    </message>
-    <message>
-        <source>&amp;Previous mistake</source>
-        <translation>&amp;Voriger Fehler</translation>
-    </message>
-    <message>
-        <source>&amp;Next mistake</source>
-        <translation>&amp;Nächster Fehler</translation>
-    </message>
-    <message>
-        <source>&amp;Try again</source>
-        <translation>Noch&amp;mal versuchen</translation>
-    </message>
-    <message>
-        <source>The position with the choices hidden: choose again and see what it costs</source>
-        <translation>Die Stellung mit verdeckten Entscheidungen: wähle neu und sieh, was es kostet</translation>
-    </message>
-    <message>
-        <source>Play &amp;from here</source>
-        <translation>Von &amp;hier weiterspielen</translation>
-    </message>
-    <message>
-        <source>A practice game from this position, on the game&apos;s screens</source>
-        <translation>Ein Übungsspiel ab dieser Stellung, auf den Bildschirmen des Spiels</translation>
-    </message>
-    <message>
-        <source>forced</source>
-        <translation>erzwungen</translation>
-    </message>
-    <message>
-        <source>Every choice open was worth the same: no choice to judge</source>
-        <translation>Jede offene Wahl war gleich viel wert: nichts zu beurteilen</translation>
-    </message>
-    <message>
-        <source>C&amp;hoose</source>
-        <translation>&amp;Wählen</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>aufhören</translation>
-    </message>
-    <message>
-        <source>roll %1 again</source>
-        <translation>%1 neu werfen</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -725,7 +700,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     </message>
     <message>
         <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
-        <translation>Spielstärke: die Punkte erwarteten Endergebnisses, die deine Entscheidungen verloren haben, pro Entscheidung, die wirklich eine war (eine erzwungene, bei der jede offene Wahl gleich viel wert war, zählt nicht); das beste Spiel verliert keine.</translation>
+        <translation>Spielstärke: die Punkte erwarteten Endergebnisses, die deine Entscheidungen verloren haben, pro Entscheidung, die wirklich eine war (eine erzwungene, bei der jede offene Möglichkeit gleich viel wert war, zählt nicht); das beste Spiel verliert keine.</translation>
     </message>
     <message>
         <source>%1: every choice at best play.</source>
@@ -738,6 +713,81 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>%1: under %2 a choice.</source>
         <translation>%1: unter %2 pro Entscheidung.</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 Verlust pro Entscheidung, %2 wie das beste Spiel</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Erzwungen:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Entscheidungen, bei denen jede offene Möglichkeit gleich viel wert war: in keiner Klasse gezählt und nicht in der Spielstärke</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Spielstärke:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Verlust pro Entscheidung:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Wie das beste Spiel:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Neu zu werfende Würfel:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Feld zum Eintragen:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>&amp;Voriger Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>&amp;Nächster Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Noch&amp;mal versuchen</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>Die Stellung mit verdeckten Entscheidungen: entscheide neu und sieh, was es kostet</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>Von &amp;hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Ein Übungsspiel ab dieser Stellung, auf den Bildschirmen des Spiels</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>erzwungen</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Jede offene Möglichkeit war gleich viel wert: keine Entscheidung zu beurteilen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -779,10 +829,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Beendet</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
         <source>Your ten best games</source>
         <translation>Deine zehn besten Spiele</translation>
     </message>
@@ -797,10 +843,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>How your final scores are spread</source>
         <translation>Wie sich deine Endergebnisse verteilen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>No games yet</source>
@@ -843,6 +885,32 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Das beste Spiel wird berechnet...</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last: %1.</source>
+        <translation>
+            <numerusform>%n beendetes Spiel: %1.</numerusform>
+            <numerusform>%n beendete Spiele, vom ersten bis zum letzten: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games from %1 to %2</source>
+        <translation>
+            <numerusform>%n Spiel von %1 bis %2</numerusform>
+            <numerusform>%n Spiele von %1 bis %2</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>no choice</source>
         <translation>keine Entscheidung</translation>
     </message>
@@ -875,12 +943,26 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Alle deine Spiele</translation>
     </message>
     <message>
-        <source>Review This Game</source>
-        <translation>Dieses Spiel analysieren</translation>
+        <source>Review &amp;This Game</source>
+        <translation>&amp;Dieses Spiel analysieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last, as averages of %1 games: %2.</source>
+        <translation>
+            <numerusform>%n beendetes Spiel: %2.</numerusform>
+            <numerusform>%n beendete Spiele, vom ersten bis zum letzten, im Schnitt von je %1 Spielen: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Die Spielstärke von %n Spiel wird noch berechnet</numerusform>
+            <numerusform>Die Spielstärke von %n Spielen wird noch berechnet</numerusform>
+        </translation>
     </message>
     <message>
         <source>A game&apos;s skill</source>
@@ -893,13 +975,6 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>Points lost per choice</source>
         <translation>Verlust pro Entscheidung</translation>
-    </message>
-    <message numerus="yes">
-        <source>Games whose skill is still being worked out: %n</source>
-        <translation>
-            <numerusform>Die Spielstärke von %n Spiel wird noch berechnet...</numerusform>
-            <numerusform>Die Spielstärke von %n Spielen wird noch berechnet...</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>The average of %n games</source>
@@ -926,13 +1001,12 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
 </context>
 <context>
     <name>screens::Coach</name>
-    <message>
+    <message numerus="yes">
         <source>Best play expects %1 more points from here</source>
-        <translation>Noch %1 Punkte bei bestem Spiel</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 kostete etwa %2 Punkte</translation>
+        <translation>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+            <numerusform>Noch %1 Punkte bei bestem Spiel</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best: %1, %2. </source>
@@ -943,16 +1017,36 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
         <translation>Das beste Spiel wird berechnet...</translation>
     </message>
     <message>
-        <source>Stopping here</source>
-        <translation>Hier aufhören</translation>
+        <source>No die ticked: best play scores the roll as it stands.</source>
+        <translation>Kein Würfel gewählt: Das beste Spiel trägt den Wurf ein, wie er ist.</translation>
     </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Diese Würfel neu werfen</translation>
+    <message numerus="yes">
+        <source>Dice %1 ticked to roll again.</source>
+        <translation>
+            <numerusform>Würfel %1 zum Neuwerfen gewählt.</numerusform>
+            <numerusform>Würfel %1 zum Neuwerfen gewählt.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>%1 eintragen</translation>
+    <message numerus="yes">
+        <source>Stopping here cost about %1 points</source>
+        <translation>
+            <numerusform>Hier aufzuhören kostete etwa %1 Punkte</numerusform>
+            <numerusform>Hier aufzuhören kostete etwa %1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rolling those dice again cost about %1 points</source>
+        <translation>
+            <numerusform>Diese Würfel neu zu werfen kostete etwa %1 Punkte</numerusform>
+            <numerusform>Diese Würfel neu zu werfen kostete etwa %1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scoring %1 cost about %2 points</source>
+        <translation>
+            <numerusform>%1 einzutragen kostete etwa %2 Punkte</numerusform>
+            <numerusform>%1 einzutragen kostete etwa %2 Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -970,7 +1064,7 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <name>screens::RollScreen</name>
     <message>
         <source>F1 ticks the dice that best play rolls again</source>
-        <translation>F1 wählt die Würfel, die bestes Spiel neu wirft</translation>
+        <translation>F1 wählt die Würfel, die das beste Spiel neu werfen würde</translation>
     </message>
     <message>
         <source>Die %1</source>
@@ -1022,6 +1116,127 @@ Glück: was die Würfel über die Erwartung des besten Spiels hinaus gaben, soda
     <message>
         <source>Type the number of a category, 1 to 13.</source>
         <translation>Gib die Nummer eines Felds ein, 1 bis 13.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::SpokenNews</name>
+    <message>
+        <source>Dice: %1.</source>
+        <translation>Würfel: %1.</translation>
+    </message>
+    <message>
+        <source>No die changed.</source>
+        <translation>Kein Würfel hat sich geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dice %1 changed.</source>
+        <translation>
+            <numerusform>Würfel %1 hat sich geändert.</numerusform>
+            <numerusform>Würfel %1 haben sich geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2. Grand total %3.</source>
+        <translation>%1: %2. Endsumme %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <translation>Endsumme %1.</translation>
+    </message>
+    <message>
+        <source>Scored: %1.</source>
+        <translation>Eingetragen: %1.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Frei: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 more</source>
+        <translation>%1, %2: %3 dazu</translation>
+    </message>
+    <message>
+        <source>%1, %2: filled</source>
+        <translation>%1, %2: schon belegt</translation>
+    </message>
+</context>
+<context>
+    <name>startup::CommandLine</name>
+    <message>
+        <source>Pentaro, a five-dice game for the desktop.
+Roll five dice, roll any of them again twice, and score the roll in one of
+thirteen categories until the score sheet is full.
+Qt&apos;s standard options work too; the most useful are listed below, and the
+manual page pentaro(6) names the rest.</source>
+        <translation>Pentaro, ein Spiel mit fünf Würfeln für den Desktop.
+Wirf fünf Würfel, wirf beliebige davon bis zu zweimal neu und trage den Wurf
+in eines von dreizehn Feldern ein, bis das Punkteblatt voll ist.
+Qts Standardoptionen gelten auch; die nützlichsten stehen unten, die
+Handbuchseite pentaro(6) nennt die übrigen.</translation>
+    </message>
+    <message>
+        <source>Qt: the window system to use, such as xcb.</source>
+        <translation>Qt: das zu nutzende Fenstersystem, etwa xcb.</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to open instead of $DISPLAY.</source>
+        <translation>Qt: die X-Anzeige, die statt $DISPLAY geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Qt: the look of the controls, such as Fusion.</source>
+        <translation>Qt: das Aussehen der Bedienelemente, etwa Fusion.</translation>
+    </message>
+    <message>
+        <source>Qt: lays the windows out from right to left.</source>
+        <translation>Qt: ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Mit &apos;%1 --help&apos; gibt es mehr Informationen.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+    <message>
+        <source>Qt takes &apos;%1 %2&apos;, not &apos;%3&apos;.</source>
+        <translation>Qt nimmt &apos;%1 %2&apos;, nicht &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; Pentaro takes no files.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;; Pentaro öffnet keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system &apos;%1&apos; does not start</source>
+        <translation>Qts Fenstersystem &apos;%1&apos; startet nicht</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the X server at %1 does not answer</source>
+        <translation>der X-Server unter %1 antwortet nicht</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display (%2); Pentaro needs a graphical desktop.</source>
+        <translation>%1: kann keine Anzeige öffnen (%2); Pentaro braucht einen grafischen Desktop.</translation>
     </message>
 </context>
 </TS>

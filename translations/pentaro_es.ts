@@ -24,16 +24,12 @@
         <translation>Creado: 12 de abril de 1997</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Pentaro background</source>
         <translation>Fondo de Pentaro</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation>Fin del juego</translation>
+        <translation>Se acabó</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -42,14 +38,6 @@
     <message>
         <source>Your final score was</source>
         <translation>Tu puntuación final:</translation>
-    </message>
-    <message>
-        <source>END</source>
-        <translation>FIN</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Otra partida</translation>
     </message>
     <message>
         <source>How Did I Play?</source>
@@ -70,18 +58,6 @@
     <message>
         <source>First Roll</source>
         <translation>1.ª tirada</translation>
-    </message>
-    <message>
-        <source>Roll Again</source>
-        <translation>Volver a tirar</translation>
-    </message>
-    <message>
-        <source>View Scorecard</source>
-        <translation>Ver la hoja</translation>
-    </message>
-    <message>
-        <source>Score Your Roll</source>
-        <translation>Anotar</translation>
     </message>
     <message>
         <source>Second roll</source>
@@ -113,7 +89,7 @@
     </message>
     <message>
         <source>Bonus</source>
-        <translation>Bono</translation>
+        <translation>Bonificación</translation>
     </message>
     <message>
         <source>Upper Total</source>
@@ -132,14 +108,6 @@
         <translation>TOTAL GENERAL</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Where do you want to score your roll???</source>
         <translation>¿Dónde quieres anotar tu tirada?</translation>
     </message>
@@ -156,12 +124,44 @@
         <translation>a</translation>
     </message>
     <message>
-        <source>Go to the Game</source>
-        <translation>Ir al juego</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analizar</translation>
+        <source>&amp;END</source>
+        <translation>&amp;FIN</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Otra partida</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message>
+        <source>&amp;Roll Again</source>
+        <translation>&amp;Volver a tirar</translation>
+    </message>
+    <message>
+        <source>&amp;View Scorecard</source>
+        <translation>Ver la &amp;hoja</translation>
+    </message>
+    <message>
+        <source>S&amp;core Your Roll</source>
+        <translation>A&amp;notar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>A&amp;ceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>&amp;Go to the Game</source>
+        <translation>&amp;Ir al juego</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Chance</source>
-        <translation>Chance</translation>
+        <translation>Suma libre</translation>
     </message>
 </context>
 <context>
@@ -410,6 +410,21 @@
         <translation>Decisión</translation>
     </message>
     <message>
+        <source>Expected final score along the game</source>
+        <translation>Puntuación final esperada a lo largo de la partida</translation>
+    </message>
+    <message>
+        <source>Expected final score %1 at the start, %2 at the end.</source>
+        <translation>Puntuación final esperada: %1 al inicio, %2 al final.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at choice %2.</source>
+        <translation>
+            <numerusform>%1 en la decisión %2.</numerusform>
+            <numerusform>%1 en las decisiones %2.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Very lucky roll</source>
         <translation>Tirada muy afortunada</translation>
     </message>
@@ -438,11 +453,11 @@
     </message>
     <message>
         <source>On the sheet, solid frame: your choice (%1); dashed frame: best play&apos;s (%2); double frame: both.</source>
-        <translation>En la hoja, marco continuo: tu elección (%1); marco discontinuo: la de la mejor jugada (%2); marco doble: ambas.</translation>
+        <translation>En la hoja, marco continuo: tu decisión (%1); marco discontinuo: la de la mejor jugada (%2); marco doble: ambas.</translation>
     </message>
     <message>
         <source>Turn %1, %2 roll: what do you choose?</source>
-        <translation>Turno %1, %2 tirada: ¿qué eliges?</translation>
+        <translation>Turno %1, %2 tirada: ¿qué decides?</translation>
     </message>
     <message>
         <source>Tick the dice to roll again (none to stop and score), then press Choose.</source>
@@ -450,7 +465,7 @@
     </message>
     <message>
         <source>Pick the category to score, then press Choose.</source>
-        <translation>Escoge la categoría en la que anotar y pulsa Elegir.</translation>
+        <translation>Escoge la casilla en la que anotar y pulsa Elegir.</translation>
     </message>
     <message>
         <source>This time you chose %1: best play.</source>
@@ -468,18 +483,6 @@
 <context>
     <name>history::ReviewWindow</name>
     <message>
-        <source>Each choice is measured against best play by what it costs in expected final score.
-Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
-Small slip: under %2 point (the coach lets these pass).
-Mistake: under %3 points.   Serious mistake: %3 points or more.
-Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
-        <translation>Cada decisión se mide frente a la mejor jugada por lo que cuesta en puntuación final esperada.
-Mejor jugada: menos de %1 puntos (dos decisiones igual de buenas difieren en el redondeo de la tabla).
-Pequeño desliz: menos de %2 punto (el asesor los deja pasar).
-Error: menos de %3 puntos.   Error grave: %3 puntos o más.
-Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, de modo que puntuación final = esperada al inicio - coste de las decisiones + suerte.</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1.ª</translation>
     </message>
@@ -490,6 +493,18 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>3rd</source>
         <translation>3.ª</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>plantarse</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>volver a tirar %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -505,7 +520,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Your choice</source>
-        <translation>Tu elección</translation>
+        <translation>Tu decisión</translation>
     </message>
     <message>
         <source>Best play</source>
@@ -514,10 +529,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Cost</source>
         <translation>Coste</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Final score:</source>
@@ -549,7 +560,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Choice</source>
-        <translation>Elección</translation>
+        <translation>Decisión</translation>
     </message>
     <message>
         <source>Points to come</source>
@@ -565,11 +576,55 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Turn %1, %2 roll: you chose %3</source>
-        <translation>Turno %1, %2 tirada: elegiste %3</translation>
+        <translation>Turno %1, %2 tirada – tu decisión: %3</translation>
     </message>
     <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Con la mejor jugada esperas %1 puntos más</translation>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Final score %1. %2. %3.</source>
+        <translation>Puntuación final %1. %2. %3.</translation>
+    </message>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.</source>
+        <translation>Cada decisión se mide frente a la mejor jugada por lo que cuesta en puntuación final esperada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).</source>
+        <translation>
+            <numerusform>Mejor jugada: menos de %1 punto (dos decisiones igual de buenas difieren en el redondeo de la tabla).</numerusform>
+            <numerusform>Mejor jugada: menos de %1 puntos (dos decisiones igual de buenas difieren en el redondeo de la tabla).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Small slip: under %1 points (the coach lets these pass).</source>
+        <translation>
+            <numerusform>Pequeño desliz: menos de %1 punto (el asesor los deja pasar).</numerusform>
+            <numerusform>Pequeño desliz: menos de %1 puntos (el asesor los deja pasar).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mistake: under %1 points.</source>
+        <translation>
+            <numerusform>Error: menos de %1 punto.</numerusform>
+            <numerusform>Error: menos de %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Serious mistake: %1 points or more.</source>
+        <translation>
+            <numerusform>Error grave: %1 punto o más.</numerusform>
+            <numerusform>Error grave: %1 puntos o más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, de modo que puntuación final = esperada al inicio - coste de las decisiones + suerte.</translation>
     </message>
     <message>
         <source>Roll die %1 again</source>
@@ -577,19 +632,23 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Category to score</source>
-        <translation>Categoría en la que anotar</translation>
+        <translation>Casilla en la que anotar</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Elegir</translation>
     </message>
     <message>
         <source>your choice and best play&apos;s</source>
-        <translation>tu elección y la de la mejor jugada</translation>
+        <translation>tu decisión y la de la mejor jugada</translation>
     </message>
     <message>
         <source>your choice</source>
-        <translation>tu elección</translation>
+        <translation>tu decisión</translation>
     </message>
     <message>
         <source>best play&apos;s choice</source>
-        <translation>la elección de la mejor jugada</translation>
+        <translation>la decisión de la mejor jugada</translation>
     </message>
     <message>
         <source>Perfect</source>
@@ -618,90 +677,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Beginner</source>
         <translation>Principiante</translation>
-    </message>
-    <message>
-        <source>%1 lost per choice, %2 at best play</source>
-        <translation>%1 perdidos por decisión, %2 como la mejor jugada</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Suerte</translation>
-    </message>
-    <message>
-        <source>Forced:</source>
-        <translation>Forzadas:</translation>
-    </message>
-    <message>
-        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
-        <translation>Decisiones en las que todas las opciones abiertas valían lo mismo: no cuentan en ninguna clase ni en el nivel</translation>
-    </message>
-    <message>
-        <source>Skill:</source>
-        <translation>Nivel:</translation>
-    </message>
-    <message>
-        <source>Lost per choice:</source>
-        <translation>Pérdida por decisión:</translation>
-    </message>
-    <message>
-        <source>At best play:</source>
-        <translation>Como la mejor jugada:</translation>
-    </message>
-    <message>
-        <source>Dice to roll again:</source>
-        <translation>Dados que volver a tirar:</translation>
-    </message>
-    <message>
-        <source>Category to score:</source>
-        <translation>Categoría en la que anotar:</translation>
-    </message>
-    <message>
-        <source>&amp;Previous mistake</source>
-        <translation>Error &amp;anterior</translation>
-    </message>
-    <message>
-        <source>&amp;Next mistake</source>
-        <translation>Error &amp;siguiente</translation>
-    </message>
-    <message>
-        <source>&amp;Try again</source>
-        <translation>&amp;Reintentar</translation>
-    </message>
-    <message>
-        <source>The position with the choices hidden: choose again and see what it costs</source>
-        <translation>La posición con las decisiones ocultas: vuelve a elegir y mira lo que cuesta</translation>
-    </message>
-    <message>
-        <source>Play &amp;from here</source>
-        <translation>&amp;Jugar desde aquí</translation>
-    </message>
-    <message>
-        <source>A practice game from this position, on the game&apos;s screens</source>
-        <translation>Una partida de práctica desde esta posición, en las pantallas del juego</translation>
-    </message>
-    <message>
-        <source>forced</source>
-        <translation>forzada</translation>
-    </message>
-    <message>
-        <source>Every choice open was worth the same: no choice to judge</source>
-        <translation>Todas las opciones abiertas valían lo mismo: no hay decisión que juzgar</translation>
-    </message>
-    <message>
-        <source>C&amp;hoose</source>
-        <translation>&amp;Elegir</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>plantarse</translation>
-    </message>
-    <message>
-        <source>roll %1 again</source>
-        <translation>volver a tirar %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -738,6 +713,81 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>%1: under %2 a choice.</source>
         <translation>%1: menos de %2 por decisión.</translation>
+    </message>
+    <message>
+        <source>%1 lost per choice, %2 at best play</source>
+        <translation>%1 perdidos por decisión, %2 como la mejor jugada</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Forced:</source>
+        <translation>Forzadas:</translation>
+    </message>
+    <message>
+        <source>Choices where every choice open was worth the same: counted in no class and left out of the skill figure</source>
+        <translation>Decisiones en las que todas las opciones abiertas valían lo mismo: no cuentan en ninguna clase ni en el nivel</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Lost per choice:</source>
+        <translation>Pérdida por decisión:</translation>
+    </message>
+    <message>
+        <source>At best play:</source>
+        <translation>Como la mejor jugada:</translation>
+    </message>
+    <message>
+        <source>Dice to roll again:</source>
+        <translation>Dados que volver a tirar:</translation>
+    </message>
+    <message>
+        <source>Category to score:</source>
+        <translation>Casilla en la que anotar:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous mistake</source>
+        <translation>Error &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>Error &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>The position with the choices hidden: choose again and see what it costs</source>
+        <translation>La posición con las decisiones ocultas: vuelve a elegir y mira lo que cuesta</translation>
+    </message>
+    <message>
+        <source>Play &amp;from here</source>
+        <translation>&amp;Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>A practice game from this position, on the game&apos;s screens</source>
+        <translation>Una partida de práctica desde esta posición, en las pantallas del juego</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forzada</translation>
+    </message>
+    <message>
+        <source>Every choice open was worth the same: no choice to judge</source>
+        <translation>Todas las opciones abiertas valían lo mismo: no hay decisión que juzgar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -779,10 +829,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <translation>Terminada</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analizar</translation>
-    </message>
-    <message>
         <source>Your ten best games</source>
         <translation>Tus diez mejores partidas</translation>
     </message>
@@ -797,10 +843,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>How your final scores are spread</source>
         <translation>Cómo se reparten tus puntuaciones finales</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>No games yet</source>
@@ -843,6 +885,32 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <translation>Calculando la mejor jugada...</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last: %1.</source>
+        <translation>
+            <numerusform>%n partida terminada: %1.</numerusform>
+            <numerusform>%n partidas terminadas, de la primera a la última: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games from %1 to %2</source>
+        <translation>
+            <numerusform>%n partida de %1 a %2</numerusform>
+            <numerusform>%n partidas de %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>no choice</source>
         <translation>sin decisiones</translation>
     </message>
@@ -864,7 +932,7 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     </message>
     <message>
         <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
-        <translation>Puntos perdidos frente a la mejor jugada por decisión, en las partidas cuyo nivel está calculado, y la categoría de esa cifra</translation>
+        <translation>Puntos perdidos frente a la mejor jugada por decisión, en las partidas cuyo nivel está calculado, y la franja de esa cifra</translation>
     </message>
     <message>
         <source>Your skill, game by game</source>
@@ -875,12 +943,26 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <translation>Todas tus partidas</translation>
     </message>
     <message>
-        <source>Review This Game</source>
-        <translation>Analizar esta partida</translation>
+        <source>Review &amp;This Game</source>
+        <translation>Analizar esta &amp;partida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last, as averages of %1 games: %2.</source>
+        <translation>
+            <numerusform>%n partida terminada: %2.</numerusform>
+            <numerusform>%n partidas terminadas, de la primera a la última, en medias de %1 partidas: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Aún se calcula el nivel de %n partida</numerusform>
+            <numerusform>Aún se calcula el nivel de %n partidas</numerusform>
+        </translation>
     </message>
     <message>
         <source>A game&apos;s skill</source>
@@ -893,13 +975,6 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Points lost per choice</source>
         <translation>Puntos perdidos por decisión</translation>
-    </message>
-    <message numerus="yes">
-        <source>Games whose skill is still being worked out: %n</source>
-        <translation>
-            <numerusform>Aún se calcula el nivel de %n partida...</numerusform>
-            <numerusform>Aún se calcula el nivel de %n partidas...</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>The average of %n games</source>
@@ -926,13 +1001,12 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
 </context>
 <context>
     <name>screens::Coach</name>
-    <message>
+    <message numerus="yes">
         <source>Best play expects %1 more points from here</source>
-        <translation>Con la mejor jugada esperas %1 puntos más</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 costó unos %2 puntos</translation>
+        <translation>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+            <numerusform>Con la mejor jugada esperas %1 puntos más</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best: %1, %2. </source>
@@ -943,16 +1017,36 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
         <translation>Calculando la mejor jugada...</translation>
     </message>
     <message>
-        <source>Stopping here</source>
-        <translation>Plantarse aquí</translation>
+        <source>No die ticked: best play scores the roll as it stands.</source>
+        <translation>Ningún dado marcado: la mejor jugada anota la tirada tal como está.</translation>
     </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Volver a tirar esos dados</translation>
+    <message numerus="yes">
+        <source>Dice %1 ticked to roll again.</source>
+        <translation>
+            <numerusform>Dado %1 marcado para volver a tirar.</numerusform>
+            <numerusform>Dados %1 marcados para volver a tirar.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Anotar %1</translation>
+    <message numerus="yes">
+        <source>Stopping here cost about %1 points</source>
+        <translation>
+            <numerusform>Plantarse aquí costó unos %1 puntos</numerusform>
+            <numerusform>Plantarse aquí costó unos %1 puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rolling those dice again cost about %1 points</source>
+        <translation>
+            <numerusform>Volver a tirar esos dados costó unos %1 puntos</numerusform>
+            <numerusform>Volver a tirar esos dados costó unos %1 puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scoring %1 cost about %2 points</source>
+        <translation>
+            <numerusform>Anotar en %1 costó unos %2 puntos</numerusform>
+            <numerusform>Anotar en %1 costó unos %2 puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1116,127 @@ Suerte: lo que dieron los dados más allá de lo esperado por la mejor jugada, d
     <message>
         <source>Type the number of a category, 1 to 13.</source>
         <translation>Escribe el número de una casilla, del 1 al 13.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::SpokenNews</name>
+    <message>
+        <source>Dice: %1.</source>
+        <translation>Dados: %1.</translation>
+    </message>
+    <message>
+        <source>No die changed.</source>
+        <translation>Ningún dado ha cambiado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dice %1 changed.</source>
+        <translation>
+            <numerusform>El dado %1 ha cambiado.</numerusform>
+            <numerusform>Los dados %1 han cambiado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2. Grand total %3.</source>
+        <translation>%1: %2. Total general %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <translation>Total general %1.</translation>
+    </message>
+    <message>
+        <source>Scored: %1.</source>
+        <translation>Anotado: %1.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Libre: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 more</source>
+        <translation>%1, %2: %3 más</translation>
+    </message>
+    <message>
+        <source>%1, %2: filled</source>
+        <translation>%1, %2: ya ocupada</translation>
+    </message>
+</context>
+<context>
+    <name>startup::CommandLine</name>
+    <message>
+        <source>Pentaro, a five-dice game for the desktop.
+Roll five dice, roll any of them again twice, and score the roll in one of
+thirteen categories until the score sheet is full.
+Qt&apos;s standard options work too; the most useful are listed below, and the
+manual page pentaro(6) names the rest.</source>
+        <translation>Pentaro, un juego de cinco dados para el escritorio.
+Tira cinco dados, vuelve a tirar los que quieras hasta dos veces y anota la
+tirada en una de trece casillas hasta llenar la hoja de puntos.
+También valen las opciones estándar de Qt; las más útiles se indican abajo y
+la página de manual pentaro(6) nombra las demás.</translation>
+    </message>
+    <message>
+        <source>Qt: the window system to use, such as xcb.</source>
+        <translation>Qt: el sistema de ventanas que usar, como xcb.</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to open instead of $DISPLAY.</source>
+        <translation>Qt: la pantalla X que abrir en lugar de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Qt: the look of the controls, such as Fusion.</source>
+        <translation>Qt: el aspecto de los controles, como Fusion.</translation>
+    </message>
+    <message>
+        <source>Qt: lays the windows out from right to left.</source>
+        <translation>Qt: dispone las ventanas de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Pruebe «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Qt takes &apos;%1 %2&apos;, not &apos;%3&apos;.</source>
+        <translation>Qt acepta «%1 %2», no «%3».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; Pentaro takes no files.</source>
+        <translation>Argumento inesperado «%1»; Pentaro no abre archivos.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system &apos;%1&apos; does not start</source>
+        <translation>el sistema de ventanas «%1» de Qt no arranca</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <source>the X server at %1 does not answer</source>
+        <translation>el servidor X en %1 no responde</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display (%2); Pentaro needs a graphical desktop.</source>
+        <translation>%1: no se puede abrir una pantalla (%2); Pentaro necesita un escritorio gráfico.</translation>
     </message>
 </context>
 </TS>

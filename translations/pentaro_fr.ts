@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Created By:</source>
-        <translation>Créé par :</translation>
+        <translation>Créé par&#x202f;:</translation>
     </message>
     <message>
         <source>Ver. 3.0 </source>
@@ -22,10 +22,6 @@
     <message>
         <source>Created: April 12, 1997</source>
         <translation>Créé le 12 avril 1997</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Pentaro background</source>
@@ -41,23 +37,15 @@
     </message>
     <message>
         <source>Your final score was</source>
-        <translation>Votre score final :</translation>
-    </message>
-    <message>
-        <source>END</source>
-        <translation>FIN</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Rejouer</translation>
+        <translation>Votre score final&#x202f;:</translation>
     </message>
     <message>
         <source>How Did I Play?</source>
-        <translation>Comment ai-je joué ?</translation>
+        <translation>Comment ai-je joué&#x202f;?</translation>
     </message>
     <message>
         <source>What dice are you going to roll again???</source>
-        <translation>Quels dés relancez-vous ???</translation>
+        <translation>Quels dés relancez-vous&#x202f;???</translation>
     </message>
     <message>
         <source>First roll</source>
@@ -70,18 +58,6 @@
     <message>
         <source>First Roll</source>
         <translation>1er lancer</translation>
-    </message>
-    <message>
-        <source>Roll Again</source>
-        <translation>Relancer</translation>
-    </message>
-    <message>
-        <source>View Scorecard</source>
-        <translation>Voir la feuille</translation>
-    </message>
-    <message>
-        <source>Score Your Roll</source>
-        <translation>Marquer</translation>
     </message>
     <message>
         <source>Second roll</source>
@@ -132,16 +108,8 @@
         <translation>TOTAL GÉNÉRAL</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Where do you want to score your roll???</source>
-        <translation>Où voulez-vous marquer votre lancer ???</translation>
+        <translation>Où voulez-vous marquer votre lancer&#x202f;???</translation>
     </message>
     <message>
         <source>Pentaro Scores</source>
@@ -156,12 +124,44 @@
         <translation>dans</translation>
     </message>
     <message>
-        <source>Go to the Game</source>
-        <translation>Jouer</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analyser</translation>
+        <source>&amp;END</source>
+        <translation>&amp;FIN</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyser</translation>
+    </message>
+    <message>
+        <source>&amp;Roll Again</source>
+        <translation>&amp;Relancer</translation>
+    </message>
+    <message>
+        <source>&amp;View Scorecard</source>
+        <translation>&amp;Voir la feuille</translation>
+    </message>
+    <message>
+        <source>S&amp;core Your Roll</source>
+        <translation>&amp;Marquer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fer&amp;mer</translation>
+    </message>
+    <message>
+        <source>&amp;Go to the Game</source>
+        <translation>&amp;Jouer</translation>
     </message>
 </context>
 <context>
@@ -219,106 +219,106 @@
     <name>DieFaces</name>
     <message>
         <source>Die %1: not rolled</source>
-        <translation>Dé %1 : pas lancé</translation>
+        <translation>Dé %1&#x202f;: pas lancé</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1&#x202f;: %2</translation>
     </message>
 </context>
 <context>
     <name>GameStore</name>
     <message>
         <source>No file was named for the game history; games will not be saved.</source>
-        <translation>Aucun fichier n&apos;a été indiqué pour l&apos;historique des parties ; les parties ne seront pas enregistrées.</translation>
+        <translation>Aucun fichier n&apos;a été indiqué pour l&apos;historique des parties&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history cannot be kept in %1: it is a folder, not a file. Games will not be saved.</source>
-        <translation>L&apos;historique des parties ne peut pas être tenu dans %1 : c&apos;est un dossier, pas un fichier. Les parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties ne peut pas être tenu dans %1&#x202f;: c&apos;est un dossier, pas un fichier. Les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The folder %1 for the game history cannot be made; games will not be saved.</source>
-        <translation>Le dossier %1 de l&apos;historique des parties ne peut pas être créé ; les parties ne seront pas enregistrées.</translation>
+        <translation>Le dossier %1 de l&apos;historique des parties ne peut pas être créé&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be marked as in use (%2 cannot be written); past games can be seen, but games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être marqué comme utilisé (%2 n&apos;est pas accessible en écriture) ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être marqué comme utilisé (%2 n&apos;est pas accessible en écriture)&#x202f;; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be written (the file or its folder is read-only); past games can be seen, but games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être modifié (le fichier ou son dossier est en lecture seule) ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être modifié (le fichier ou son dossier est en lecture seule)&#x202f;; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be opened (%2); games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être ouvert (%2) ; les parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être ouvert (%2)&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 is held by another program; games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 est occupé par un autre programme ; les parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 est occupé par un autre programme&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be read (%2); games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être lu (%2) ; les parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être lu (%2)&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 was written by a newer Pentaro; past games can be seen, but games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 a été écrit par une version plus récente de Pentaro ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 a été écrit par une version plus récente de Pentaro&#x202f;; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 is held by another program; past games can be seen, but games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 est occupé par un autre programme ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 est occupé par un autre programme&#x202f;; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The disk holding the game history %1 is full; games will not be saved.</source>
-        <translation>Le disque qui contient l&apos;historique des parties %1 est plein ; les parties ne seront pas enregistrées.</translation>
+        <translation>Le disque qui contient l&apos;historique des parties %1 est plein&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be written; past games can be seen, but games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être modifié ; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être modifié&#x202f;; les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be prepared (%2); games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être préparé (%2) ; les parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être préparé (%2)&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and cannot be set aside; games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 est endommagé et ne peut pas être mis de côté ; les parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 est endommagé et ne peut pas être mis de côté&#x202f;; les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 was damaged; it is kept as %2 and a new history has been started.</source>
-        <translation>L&apos;historique des parties %1 était endommagé ; il est conservé sous le nom %2 et un nouvel historique a été commencé.</translation>
+        <translation>L&apos;historique des parties %1 était endommagé&#x202f;; il est conservé sous le nom %2 et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>The game history cannot be kept: %1 is in none of %2. The game goes on, but it is not being saved.</source>
-        <translation>L&apos;historique des parties ne peut pas être tenu : %1 ne se trouve dans aucun de %2. La partie continue, mais elle n&apos;est pas enregistrée.</translation>
+        <translation>L&apos;historique des parties ne peut pas être tenu&#x202f;: %1 ne se trouve dans aucun de %2. La partie continue, mais elle n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>The game history cannot be kept: %1 could not be loaded (%2). The game goes on, but it is not being saved.</source>
-        <translation>L&apos;historique des parties ne peut pas être tenu : %1 n&apos;a pas pu être chargé (%2). La partie continue, mais elle n&apos;est pas enregistrée.</translation>
+        <translation>L&apos;historique des parties ne peut pas être tenu&#x202f;: %1 n&apos;a pas pu être chargé (%2). La partie continue, mais elle n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>The game history %1 could not be read (%2); past games cannot be shown or brought back.</source>
-        <translation>L&apos;historique des parties %1 n&apos;a pas pu être lu (%2) ; les parties passées ne peuvent être ni affichées ni reprises.</translation>
+        <translation>L&apos;historique des parties %1 n&apos;a pas pu être lu (%2)&#x202f;; les parties passées ne peuvent être ni affichées ni reprises.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be read: its permissions do not allow it. Past games cannot be shown, and games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être lu : ses droits d&apos;accès ne le permettent pas. Les parties passées ne peuvent pas être affichées, et les parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être lu&#x202f;: ses droits d&apos;accès ne le permettent pas. Les parties passées ne peuvent pas être affichées, et les parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 cannot be written: %2 beside it is read-only. Past games can be seen, but games will not be saved.</source>
-        <translation>L&apos;historique des parties %1 ne peut pas être modifié : %2, à côté de lui, est en lecture seule. Les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
+        <translation>L&apos;historique des parties %1 ne peut pas être modifié&#x202f;: %2, à côté de lui, est en lecture seule. Les parties passées restent visibles, mais les nouvelles parties ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game history %1 was damaged; it is kept as %2. A new history holds every game that could still be read: %3 kept, %4 could not be read.</source>
-        <translation>L&apos;historique des parties %1 était endommagé ; il est conservé sous le nom %2. Un nouvel historique reprend toutes les parties encore lisibles : %3 conservées, %4 illisibles.</translation>
+        <translation>L&apos;historique des parties %1 était endommagé&#x202f;; il est conservé sous le nom %2. Un nouvel historique reprend toutes les parties encore lisibles&#x202f;: %3 conservées, %4 illisibles.</translation>
     </message>
     <message>
         <source>A game in the game history %1 could not be read: its entries hold values that no game has. It is left out.</source>
-        <translation>Une partie de l&apos;historique des parties %1 n&apos;a pas pu être lue : ses entrées contiennent des valeurs qu&apos;aucune partie ne peut avoir. Elle est laissée de côté.</translation>
+        <translation>Une partie de l&apos;historique des parties %1 n&apos;a pas pu être lue&#x202f;: ses entrées contiennent des valeurs qu&apos;aucune partie ne peut avoir. Elle est laissée de côté.</translation>
     </message>
     <message>
         <source>The game history %1 is held by another program: a game left unfinished in it waits there for the next start.</source>
-        <translation>L&apos;historique des parties %1 est occupé par un autre programme : une partie laissée inachevée y attend le prochain démarrage.</translation>
+        <translation>L&apos;historique des parties %1 est occupé par un autre programme&#x202f;: une partie laissée inachevée y attend le prochain démarrage.</translation>
     </message>
     <message>
         <source>The game history %1 is held by another program. The game goes on, and your moves are saved as soon as it is free.</source>
@@ -338,18 +338,18 @@
     </message>
     <message>
         <source>The game history %1 is being saved again; every move made meanwhile has been kept.</source>
-        <translation>L&apos;historique des parties %1 est de nouveau enregistré ; tous les coups joués entre-temps ont été conservés.</translation>
+        <translation>L&apos;historique des parties %1 est de nouveau enregistré&#x202f;; tous les coups joués entre-temps ont été conservés.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged. The game goes on; the next time Pentaro starts, every game that can still be read is kept in a new history and the damaged file is set aside.</source>
-        <translation>L&apos;historique des parties %1 est endommagé. La partie continue ; au prochain démarrage de Pentaro, toutes les parties encore lisibles seront reprises dans un nouvel historique et le fichier endommagé sera mis de côté.</translation>
+        <translation>L&apos;historique des parties %1 est endommagé. La partie continue&#x202f;; au prochain démarrage de Pentaro, toutes les parties encore lisibles seront reprises dans un nouvel historique et le fichier endommagé sera mis de côté.</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindows</name>
     <message>
         <source>The scores and reviews cannot be shown: %1 The game goes on.</source>
-        <translation>Les scores et les analyses ne peuvent pas être affichés : %1 La partie continue.</translation>
+        <translation>Les scores et les analyses ne peuvent pas être affichés&#x202f;: %1 La partie continue.</translation>
     </message>
     <message>
         <source>no games are kept in this run.</source>
@@ -410,12 +410,27 @@
         <translation>Choix</translation>
     </message>
     <message>
+        <source>Expected final score along the game</source>
+        <translation>Score final prévu au fil de la partie</translation>
+    </message>
+    <message>
+        <source>Expected final score %1 at the start, %2 at the end.</source>
+        <translation>Score final prévu&#x202f;: %1 au départ, %2 à la fin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at choice %2.</source>
+        <translation>
+            <numerusform>%1 au choix %2.</numerusform>
+            <numerusform>%1 aux choix %2.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Very lucky roll</source>
-        <translation>Lancer très chanceux</translation>
+        <translation>Lancer très favorable</translation>
     </message>
     <message>
         <source>Very unlucky roll</source>
-        <translation>Lancer très malchanceux</translation>
+        <translation>Lancer très défavorable</translation>
     </message>
 </context>
 <context>
@@ -450,7 +465,7 @@
     </message>
     <message>
         <source>Pick the category to score, then press Choose.</source>
-        <translation>Choisissez la catégorie où marquer, puis appuyez sur Choisir.</translation>
+        <translation>Choisissez la case où marquer, puis appuyez sur Choisir.</translation>
     </message>
     <message>
         <source>This time you chose %1: best play.</source>
@@ -468,18 +483,6 @@
 <context>
     <name>history::ReviewWindow</name>
     <message>
-        <source>Each choice is measured against best play by what it costs in expected final score.
-Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).
-Small slip: under %2 point (the coach lets these pass).
-Mistake: under %3 points.   Serious mistake: %3 points or more.
-Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
-        <translation>Chaque choix est mesuré par rapport au meilleur jeu, par ce qu&apos;il coûte en score final prévu.
-Meilleur jeu : moins de %1 points (deux choix aussi bons diffèrent de l&apos;arrondi de la table).
-Léger écart : moins de %2 point (le conseiller les laisse passer).
-Erreur : moins de %3 points.   Erreur grave : %3 points ou plus.
-Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de sorte que score final = prévu au départ - coût des choix + chance.</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1er</translation>
     </message>
@@ -490,6 +493,18 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>3rd</source>
         <translation>3e</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>s&apos;arrêter</translation>
+    </message>
+    <message>
+        <source>roll %1 again</source>
+        <translation>relancer %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -516,32 +531,28 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <translation>Coût</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Final score:</source>
-        <translation>Score final :</translation>
+        <translation>Score final&#x202f;:</translation>
     </message>
     <message>
         <source>Best play expected at the start:</source>
-        <translation>Meilleur jeu prévu au départ :</translation>
+        <translation>Prévision du meilleur jeu au départ&#x202f;:</translation>
     </message>
     <message>
         <source>Your choices cost:</source>
-        <translation>Vos choix ont coûté :</translation>
+        <translation>Vos choix ont coûté&#x202f;:</translation>
     </message>
     <message>
         <source>Luck of the dice:</source>
-        <translation>Chance aux dés :</translation>
+        <translation>Hasard des dés&#x202f;:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation>%1 :</translation>
+        <translation>%1&#x202f;:</translation>
     </message>
     <message>
         <source>What the classes and the luck mean</source>
-        <translation>Ce que signifient les classes et la chance</translation>
+        <translation>Ce que signifient les classes et le hasard</translation>
     </message>
     <message>
         <source>Working out best play...</source>
@@ -557,7 +568,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>%1 = %2 expected − %3 cost %4 luck</source>
-        <translation>%1 = %2 prévus − %3 coût %4 chance</translation>
+        <translation>%1 = %2 prévus − %3 coût %4 hasard</translation>
     </message>
     <message>
         <source>No choices were made in this game.</source>
@@ -565,11 +576,55 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Turn %1, %2 roll: you chose %3</source>
-        <translation>Tour %1, %2 lancer : vous avez choisi %3</translation>
+        <translation>Tour %1, %2 lancer&#x202f;: votre choix&#x202f;: %3</translation>
     </message>
     <message>
-        <source>Best play expects %1 more points from here</source>
-        <translation>Le meilleur jeu prévoit encore %1 points</translation>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Final score %1. %2. %3.</source>
+        <translation>Score final %1. %2. %3.</translation>
+    </message>
+    <message>
+        <source>Each choice is measured against best play by what it costs in expected final score.</source>
+        <translation>Chaque choix est mesuré par rapport au meilleur jeu, par ce qu&apos;il coûte en score final prévu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play: under %1 points (two equally good choices differ by the table&apos;s rounding).</source>
+        <translation>
+            <numerusform>Meilleur jeu&#x202f;: moins de %1 point (deux choix aussi bons diffèrent de l&apos;arrondi de la table).</numerusform>
+            <numerusform>Meilleur jeu&#x202f;: moins de %1 points (deux choix aussi bons diffèrent de l&apos;arrondi de la table).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Small slip: under %1 points (the coach lets these pass).</source>
+        <translation>
+            <numerusform>Léger écart&#x202f;: moins de %1 point (le conseiller les laisse passer).</numerusform>
+            <numerusform>Léger écart&#x202f;: moins de %1 points (le conseiller les laisse passer).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mistake: under %1 points.</source>
+        <translation>
+            <numerusform>Erreur&#x202f;: moins de %1 point.</numerusform>
+            <numerusform>Erreur&#x202f;: moins de %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Serious mistake: %1 points or more.</source>
+        <translation>
+            <numerusform>Erreur grave&#x202f;: %1 point ou plus.</numerusform>
+            <numerusform>Erreur grave&#x202f;: %1 points ou plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond best play&apos;s expectation, so that the final score = expected at the start - the choices&apos; cost + luck.</source>
+        <translation>Hasard&#x202f;: ce que les dés ont donné au-delà des prévisions du meilleur jeu, de sorte que score final = prévu au départ - coût des choix + hasard.</translation>
     </message>
     <message>
         <source>Roll die %1 again</source>
@@ -577,7 +632,11 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Category to score</source>
-        <translation>Catégorie où marquer</translation>
+        <translation>Case où marquer</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>your choice and best play&apos;s</source>
@@ -620,12 +679,48 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <translation>Débutant</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Very lucky roll</source>
+        <translation>Lancer très favorable</translation>
+    </message>
+    <message>
+        <source>Very unlucky roll</source>
+        <translation>Lancer très défavorable</translation>
+    </message>
+    <message>
+        <source>luck %1</source>
+        <translation>hasard %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
+        <translation>Niveau&#x202f;: les points de score final prévu que vos choix ont perdus, par choix qui vous revenait (un choix imposé, où toutes les options ouvertes valaient autant, n’est pas compté)&#x202f;; le meilleur jeu n’en perd aucun.</translation>
+    </message>
+    <message>
+        <source>%1: every choice at best play.</source>
+        <translation>%1&#x202f;: chaque choix au meilleur jeu.</translation>
+    </message>
+    <message>
+        <source>%1: %2 a choice or more.</source>
+        <translation>%1&#x202f;: %2 par choix ou plus.</translation>
+    </message>
+    <message>
+        <source>%1: under %2 a choice.</source>
+        <translation>%1&#x202f;: moins de %2 par choix.</translation>
+    </message>
+    <message>
         <source>%1 lost per choice, %2 at best play</source>
         <translation>%1 perdus par choix, %2 au meilleur jeu</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation>Chance</translation>
+        <translation>Hasard</translation>
     </message>
     <message>
         <source>Forced:</source>
@@ -653,7 +748,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Category to score:</source>
-        <translation>Catégorie où marquer&#x202f;:</translation>
+        <translation>Case où marquer&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Previous mistake</source>
@@ -687,57 +782,12 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <source>Every choice open was worth the same: no choice to judge</source>
         <translation>Toutes les options ouvertes valaient autant&#x202f;: aucun choix à juger</translation>
     </message>
-    <message>
-        <source>C&amp;hoose</source>
-        <translation>&amp;Choisir</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>s’arrêter</translation>
-    </message>
-    <message>
-        <source>roll %1 again</source>
-        <translation>relancer %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1&#x202f;%</translation>
-    </message>
-    <message>
-        <source>Very lucky roll</source>
-        <translation>Lancer très chanceux</translation>
-    </message>
-    <message>
-        <source>Very unlucky roll</source>
-        <translation>Lancer très malchanceux</translation>
-    </message>
-    <message>
-        <source>luck %1</source>
-        <translation>chance %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Skill: the points of expected final score your choices lost, per choice that was yours to make (a forced one, where every choice open was worth the same, is left out); best play loses none.</source>
-        <translation>Niveau&#x202f;: les points de score final prévu que vos choix ont perdus, par choix qui vous revenait (un choix imposé, où toutes les options ouvertes valaient autant, n’est pas compté)&#x202f;; le meilleur jeu n’en perd aucun.</translation>
-    </message>
-    <message>
-        <source>%1: every choice at best play.</source>
-        <translation>%1&#x202f;: chaque choix au meilleur jeu.</translation>
-    </message>
-    <message>
-        <source>%1: %2 a choice or more.</source>
-        <translation>%1&#x202f;: %2 par choix ou plus.</translation>
-    </message>
-    <message>
-        <source>%1: under %2 a choice.</source>
-        <translation>%1&#x202f;: moins de %2 par choix.</translation>
+    <message numerus="yes">
+        <source>Best play expects %1 more points from here</source>
+        <translation>
+            <numerusform>Le meilleur jeu prévoit encore %1 point</numerusform>
+            <numerusform>Le meilleur jeu prévoit encore %1 points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -779,10 +829,6 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <translation>Terminée</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Analyser</translation>
-    </message>
-    <message>
         <source>Your ten best games</source>
         <translation>Vos dix meilleures parties</translation>
     </message>
@@ -797,10 +843,6 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>How your final scores are spread</source>
         <translation>Répartition de vos scores finaux</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>No games yet</source>
@@ -843,6 +885,32 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <translation>Calcul du meilleur jeu...</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyser</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last: %1.</source>
+        <translation>
+            <numerusform>%n partie terminée&#x202f;: %1.</numerusform>
+            <numerusform>%n parties terminées, de la première à la dernière&#x202f;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games from %1 to %2</source>
+        <translation>
+            <numerusform>%n partie de %1 à %2</numerusform>
+            <numerusform>%n parties de %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>no choice</source>
         <translation>aucun choix</translation>
     </message>
@@ -864,7 +932,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Points lost to best play per choice, over the games whose skill is worked out, and the band of that figure</source>
-        <translation>Points perdus par rapport au meilleur jeu par choix, sur les parties dont le niveau est calculé, et la catégorie de ce chiffre</translation>
+        <translation>Points perdus par rapport au meilleur jeu par choix, sur les parties dont le niveau est calculé, et la tranche de ce chiffre</translation>
     </message>
     <message>
         <source>Your skill, game by game</source>
@@ -875,12 +943,26 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
         <translation>Toutes vos parties</translation>
     </message>
     <message>
-        <source>Review This Game</source>
-        <translation>Analyser cette partie</translation>
+        <source>Review &amp;This Game</source>
+        <translation>Analyser cette &amp;partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished games, from the first to the last, as averages of %1 games: %2.</source>
+        <translation>
+            <numerusform>%n partie terminée&#x202f;: %2.</numerusform>
+            <numerusform>%n parties terminées, de la première à la dernière, en moyennes de %1 parties&#x202f;: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games whose skill is still being worked out: %n</source>
+        <translation>
+            <numerusform>Niveau encore en cours de calcul pour %n partie</numerusform>
+            <numerusform>Niveau encore en cours de calcul pour %n parties</numerusform>
+        </translation>
     </message>
     <message>
         <source>A game&apos;s skill</source>
@@ -893,13 +975,6 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>Points lost per choice</source>
         <translation>Points perdus par choix</translation>
-    </message>
-    <message numerus="yes">
-        <source>Games whose skill is still being worked out: %n</source>
-        <translation>
-            <numerusform>Le niveau de %n partie est encore en calcul...</numerusform>
-            <numerusform>Le niveau de %n parties est encore en calcul...</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>The average of %n games</source>
@@ -921,45 +996,64 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>Points lost per choice: %1 in your latest game, %2 on average over your latest ones, %3 over all your games.</source>
-        <translation>Points perdus par choix : %1 dans votre dernière partie, %2 en moyenne sur les dernières, %3 sur toutes vos parties.</translation>
+        <translation>Points perdus par choix&#x202f;: %1 dans votre dernière partie, %2 en moyenne sur les dernières, %3 sur toutes vos parties.</translation>
     </message>
 </context>
 <context>
     <name>screens::Coach</name>
-    <message>
+    <message numerus="yes">
         <source>Best play expects %1 more points from here</source>
-        <translation>Le meilleur jeu prévoit encore %1 points</translation>
-    </message>
-    <message>
-        <source>%1 cost about %2 points</source>
-        <translation>%1 a coûté environ %2 points</translation>
+        <translation>
+            <numerusform>Le meilleur jeu prévoit encore %1 point</numerusform>
+            <numerusform>Le meilleur jeu prévoit encore %1 points</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best: %1, %2. </source>
-        <translation>Le mieux : %1, %2. </translation>
+        <translation>Le mieux&#x202f;: %1, %2. </translation>
     </message>
     <message>
         <source>Working out best play...</source>
         <translation>Calcul du meilleur jeu...</translation>
     </message>
     <message>
-        <source>Stopping here</source>
-        <translation>S&apos;arrêter ici</translation>
+        <source>No die ticked: best play scores the roll as it stands.</source>
+        <translation>Aucun dé coché&#x202f;: le meilleur jeu marque le lancer tel quel.</translation>
     </message>
-    <message>
-        <source>Rolling those dice again</source>
-        <translation>Relancer ces dés</translation>
+    <message numerus="yes">
+        <source>Dice %1 ticked to roll again.</source>
+        <translation>
+            <numerusform>Dé %1 coché pour être relancé.</numerusform>
+            <numerusform>Dés %1 cochés pour être relancés.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Marquer %1</translation>
+    <message numerus="yes">
+        <source>Stopping here cost about %1 points</source>
+        <translation>
+            <numerusform>S&apos;arrêter ici a coûté environ %1 point</numerusform>
+            <numerusform>S&apos;arrêter ici a coûté environ %1 points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rolling those dice again cost about %1 points</source>
+        <translation>
+            <numerusform>Relancer ces dés a coûté environ %1 point</numerusform>
+            <numerusform>Relancer ces dés a coûté environ %1 points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scoring %1 cost about %2 points</source>
+        <translation>
+            <numerusform>Marquer en %1 a coûté environ %2 point</numerusform>
+            <numerusform>Marquer en %1 a coûté environ %2 points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>screens::GameOverScreen</name>
     <message>
         <source>Your final score was %1</source>
-        <translation>Votre score final : %1</translation>
+        <translation>Votre score final&#x202f;: %1</translation>
     </message>
     <message>
         <source>A practice game: it counts in none of your scores.</source>
@@ -1001,7 +1095,7 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1022,6 +1116,127 @@ Chance : ce que les dés ont donné au-delà des prévisions du meilleur jeu, de
     <message>
         <source>Type the number of a category, 1 to 13.</source>
         <translation>Tapez le numéro d&apos;une case, de 1 à 13.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::SpokenNews</name>
+    <message>
+        <source>Dice: %1.</source>
+        <translation>Dés&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>No die changed.</source>
+        <translation>Aucun dé n&apos;a changé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dice %1 changed.</source>
+        <translation>
+            <numerusform>Le dé %1 a changé.</numerusform>
+            <numerusform>Les dés %1 ont changé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2. Grand total %3.</source>
+        <translation>%1&#x202f;: %2. Total général %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <translation>Total général %1.</translation>
+    </message>
+    <message>
+        <source>Scored: %1.</source>
+        <translation>Marqué&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Libre&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 more</source>
+        <translation>%1, %2&#x202f;: %3 de plus</translation>
+    </message>
+    <message>
+        <source>%1, %2: filled</source>
+        <translation>%1, %2&#x202f;: déjà rempli</translation>
+    </message>
+</context>
+<context>
+    <name>startup::CommandLine</name>
+    <message>
+        <source>Pentaro, a five-dice game for the desktop.
+Roll five dice, roll any of them again twice, and score the roll in one of
+thirteen categories until the score sheet is full.
+Qt&apos;s standard options work too; the most useful are listed below, and the
+manual page pentaro(6) names the rest.</source>
+        <translation>Pentaro, un jeu de cinq dés pour le bureau.
+Lancez cinq dés, relancez-en autant que vous voulez deux fois, et marquez le
+lancer dans l&apos;une des treize cases jusqu&apos;à ce que la feuille soit pleine.
+Les options standard de Qt fonctionnent aussi&#x202f;; les plus utiles sont listées
+ci-dessous, et la page de manuel pentaro(6) donne les autres.</translation>
+    </message>
+    <message>
+        <source>Qt: the window system to use, such as xcb.</source>
+        <translation>Qt&#x202f;: le système de fenêtres à utiliser, par exemple xcb.</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to open instead of $DISPLAY.</source>
+        <translation>Qt&#x202f;: l&apos;affichage X à ouvrir au lieu de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Qt: the look of the controls, such as Fusion.</source>
+        <translation>Qt&#x202f;: l&apos;apparence des contrôles, par exemple Fusion.</translation>
+    </message>
+    <message>
+        <source>Qt: lays the windows out from right to left.</source>
+        <translation>Qt&#x202f;: dispose les fenêtres de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1&#x202f;: %2
+Essayez «&#x202f;%1 --help&#x202f;» pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et se termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et se termine.</translation>
+    </message>
+    <message>
+        <source>Qt takes &apos;%1 %2&apos;, not &apos;%3&apos;.</source>
+        <translation>Qt accepte «&#x202f;%1 %2&#x202f;», pas «&#x202f;%3&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; Pentaro takes no files.</source>
+        <translation>Argument inattendu «&#x202f;%1&#x202f;»&#x202f;; Pentaro n&apos;ouvre aucun fichier.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system &apos;%1&apos; does not start</source>
+        <translation>le système de fenêtres «&#x202f;%1&#x202f;» de Qt ne démarre pas</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>the X server at %1 does not answer</source>
+        <translation>le serveur X %1 ne répond pas</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display (%2); Pentaro needs a graphical desktop.</source>
+        <translation>%1&#x202f;: impossible d&apos;ouvrir un affichage (%2)&#x202f;; Pentaro a besoin d&apos;un bureau graphique.</translation>
     </message>
 </context>
 </TS>

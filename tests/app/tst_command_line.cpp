@@ -113,6 +113,8 @@ private slots:
     void namesThePackageOfAMissingWindowSystem();
     void playsWithQtOptions_data();
     void playsWithQtOptions();
+    void speaksThePlayersLanguage_data();
+    void speaksThePlayersLanguage();
 };
 
 void TestCommandLine::printsAndEndsWithoutDisplay_data()
@@ -329,6 +331,56 @@ void TestCommandLine::playsWithQtOptions()
     err += QString::fromLocal8Bit(game.readAllStandardError());
     QVERIFY2(running, qPrintable(QStringLiteral("the game did not come up, or ended:\n") + err));
     QVERIFY2(!err.contains(u"pentaro:"), qPrintable(err));
+}
+
+void TestCommandLine::speaksThePlayersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString nb = QStringLiteral("\u202f");
+    QTest::newRow("de --help") << "de" << QStringList{"--help"} << 0
+                               << "Zeigt diese Hilfe und endet."
+                               << "";
+    QTest::newRow("fr --help") << "fr" << QStringList{"--help"} << 0
+                               << "Affiche cette aide et se termine."
+                               << "";
+    QTest::newRow("es --help") << "es" << QStringList{"--help"} << 0
+                               << "Muestra esta ayuda y termina."
+                               << "";
+    QTest::newRow("de, a bad option, Qt's words too")
+        << "de" << QStringList{"-x"} << 2 << ""
+        << "pentaro: Unbekannte Option 'x'.\nMit 'pentaro --help' gibt es mehr Informationen.\n";
+    QTest::newRow("es, a file") << "es" << QStringList{"game.txt"} << 2 << ""
+                                << "pentaro: Argumento inesperado «game.txt»; Pentaro no abre "
+                                   "archivos.\nPruebe «pentaro --help» para más información.\n";
+    QTest::newRow("fr, no display")
+        << "fr" << QStringList{} << 1 << ""
+        << "pentaro" + nb + ": impossible d'ouvrir un affichage (DISPLAY n'est pas défini)" + nb +
+               "; Pentaro a besoin d'un bureau graphique.\n";
+    QTest::newRow("de, no display")
+        << "de" << QStringList{} << 1 << ""
+        << "pentaro: kann keine Anzeige öffnen (DISPLAY ist nicht gesetzt); Pentaro braucht "
+           "einen grafischen Desktop.\n";
+}
+
+// The desktop's language as LANGUAGE names it, whatever LANG says: the
+// command line speaks it as the windows do.
+void TestCommandLine::speaksThePlayersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = runGame(arguments, {"LANGUAGE=" + language, QStringLiteral("LANG=C.UTF-8"),
+                                        QStringLiteral("LC_ALL=C.UTF-8")});
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, err);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -40,14 +40,6 @@ using namespace pentaro::testing;
 
 namespace {
 
-// Review requests, kept instead of opening the review window.
-class ReviewsAsked final : public screens::HistoryWindows {
-public:
-    void openStatistics() override {}
-    void openReview(std::vector<JournalEntry> game) override { games.push_back(std::move(game)); }
-    std::vector<std::vector<JournalEntry>> games;
-};
-
 // What the player sees of the window: its controls, by their object names.
 struct Shown {
     explicit Shown(history::StatisticsWindow& window)

@@ -72,7 +72,7 @@ void TestAboutBox::contents_data()
     QTest::newRow("author")                           << "Label3"   << "Pentaro Team";
     QTest::newRow("version, with its trailing blank") << "Label4"   << "Ver. 3.0 ";
     QTest::newRow("date")                             << "Label8"   << "Created: April 12, 1997";
-    QTest::newRow("button")                           << "Command1" << "Ok";
+    QTest::newRow("button")                           << "Command1" << "&Ok";
     // clang-format on
 }
 

@@ -306,6 +306,7 @@ void TestAccessibility::messageBox()
     QString name;
     QString description;
     QString text;
+    int readingText = 0;
     f.boxes.onBox = [&](const MessageBoxAnswerer::Box& box) {
         text = box.text;
         QWidget* shown = QApplication::activeModalWidget();
@@ -314,12 +315,20 @@ void TestAccessibility::messageBox()
             return;
         name = face->text(QAccessible::Name);
         description = face->text(QAccessible::Description);
+        // A screen reader reads the box's text from its label: said once,
+        // it must not be the box's description as well.
+        for (QAccessibleInterface* each : accessibleTree(face)) {
+            if (each->text(QAccessible::Name) == box.text ||
+                each->text(QAccessible::Description) == box.text)
+                ++readingText;
+        }
     };
     f.step("dice/Command1");
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY(!text.isEmpty());
     QCOMPARE(name, QStringLiteral("PENTARO"));
-    QCOMPARE(description, text);
+    QCOMPARE(description, QString());
+    QCOMPARE(readingText, 1);
 }
 
 void TestAccessibility::coachLineAnnouncesItsChange()

@@ -353,9 +353,9 @@ void TestGameOver::captionsShowWhole_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("score line") << "Label2"   << "Your final score was";
-    QTest::newRow("END")        << "Command1" << "END";
-    QTest::newRow("Play Again") << "Command2" << "Play Again";
-    QTest::newRow("Review")     << "review"   << "Review";
+    QTest::newRow("END")        << "Command1" << "&END";
+    QTest::newRow("Play Again") << "Command2" << "&Play Again";
+    QTest::newRow("Review")     << "review"   << "&Review";
     // clang-format on
 }
 

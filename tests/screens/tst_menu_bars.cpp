@@ -107,8 +107,13 @@ void TestMenuBars::playScreenBars()
         QCOMPARE(about->objectName(), QString("abt"));
         QVERIFY2(!about->menu(), "About... acts itself, it opens no list");
     }
-    for (const QAction* action : form(screen).findChildren<QAction*>())
-        QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->text()));
+    // The standard shortcuts for a new game and for leaving, and no other.
+    for (const QAction* action : form(screen).findChildren<QAction*>()) {
+        const QKeySequence expected = action->objectName() == u"ng"     ? QKeySequence("Ctrl+N")
+                                      : action->objectName() == u"exit" ? QKeySequence("Ctrl+Q")
+                                                                        : QKeySequence();
+        QCOMPARE(action->shortcut(), expected);
+    }
 }
 
 void TestMenuBars::altKeyOpensFile_data()

@@ -635,7 +635,7 @@ void TestScoreSheetScreen::lastScoringFinishesTheSheet()
     QVERIFY(f.shows(control<QPushButton>(f.sheet(), "Command3")));
     QCOMPARE(control<QPushButton>(f.sheet(), "Command3")->geometry(),
              (tk::TwipsRect{120, 1560, 852, 492}.toPixels()));
-    QCOMPARE(control<QPushButton>(f.sheet(), "Command3")->text(), "Close");
+    QCOMPARE(control<QPushButton>(f.sheet(), "Command3")->text(), "&Close");
     // No roll: the counters are back at 0 and the mode stays as it was.
     QCOMPARE(f.random.draws, int(faces.size()));
     QCOMPARE(f.state.firstRollCount, 0);

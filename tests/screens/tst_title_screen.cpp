@@ -244,7 +244,7 @@ void TestTitleScreen::controlsAsDesigned_data()
         << 12.0 << false << false << QColor();
     QTest::newRow("author") << "Label5" << "Pentaro Team" << QRect(4320, 4800, 1935, 495)
         << 18.0 << true << true << QColor();
-    QTest::newRow("Go to the Game") << "Command1" << "Go to the Game"
+    QTest::newRow("Go to the Game") << "Command1" << "&Go to the Game"
         << QRect(3000, 5400, 1575, 615) << 8.25 << true << false << QColor();
     // clang-format on
 }

@@ -6,7 +6,11 @@
 // box and no control comes to overlap another. English is the design: what
 // it clips or overlaps itself is the design's own, and the translations are
 // held to it. Also that the translations really load, and that English
-// shows the design's own captions.
+// shows the design's own captions; that every button has an access key and
+// no two keys of a window clash; that numbers and lists are written in the
+// language shown whatever the locale, plural forms chosen as the language
+// chooses them, French punctuation spaced as French sets it, and accented
+// captions whole below the sheet's borders.
 #include "tests/support/desktop_language.h"
 #include "tests/support/history_fixture.h"
 #include "tests/support/quiet_platform.h"
@@ -17,11 +21,19 @@
 #include "history/statistics_window.h"
 #include "screens/best_play.h"
 #include "screens/history_windows.h"
+#include "screens/points_text.h"
+#include "screens/spoken_news.h"
+#include "toolkit/translations.h"
 
 #include <QAbstractButton>
+#include <QChartView>
+#include <QFile>
+#include <QGraphicsTextItem>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <functional>
@@ -244,6 +256,55 @@ std::map<QString, QString> findings(const QWidget& window)
 
 const QStringList languages = {"en", "de", "fr", "es"};
 
+// The access keys of what the window offers by keyboard: its visible push
+// buttons and the items of its menu bar, by caption. A caption without a
+// letter (the review's "?") needs none.
+struct AccessKeys {
+    QStringList keys;
+    QStringList missing;
+};
+
+AccessKeys accessKeys(const QWidget& window)
+{
+    AccessKeys found;
+    const auto take = [&found](const QString& text, bool needed) {
+        const QString key = QKeySequence::mnemonic(text).toString();
+        if (!key.isEmpty())
+            found.keys << key.toUpper() + u' ' + drawnText(text);
+        else if (needed && text.contains(QRegularExpression(QStringLiteral("\\w"))))
+            found.missing << text;
+    };
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isVisible())
+            take(button->text(), true);
+    }
+    if (const auto* bar = window.findChild<QMenuBar*>()) {
+        for (const QAction* item : bar->actions())
+            take(item->text(), false); // the second roll's File has none, as designed
+    }
+    return found;
+}
+
+// The translations of a catalogue in the source tree, every form of each.
+QStringList catalogueTexts(const QString& language)
+{
+    QFile file(QStringLiteral(PENTARO_SOURCE_DIR "/translations/pentaro_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() &&
+            (xml.name() == u"translation" || xml.name() == u"numerusform")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty())
+                texts << text;
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestTranslatedLayout : public QObject {
@@ -267,6 +328,17 @@ private slots:
     void theLanguageIsLoaded();
     void reviewIsCalledOneWay_data();
     void reviewIsCalledOneWay();
+    void accessKeysDoNotClash_data();
+    void accessKeysDoNotClash();
+    void numbersInTheLanguageShown_data();
+    void numbersInTheLanguageShown();
+    void chartsWriteNumbersInTheLanguageShown_data();
+    void chartsWriteNumbersInTheLanguageShown();
+    void pluralForms_data();
+    void pluralForms();
+    void frenchPunctuationIsSpaced();
+    void accentsShowWhole_data();
+    void accentsShowWhole();
 
 private:
     std::shared_ptr<const Strategy> strategy_;
@@ -313,22 +385,23 @@ void TestTranslatedLayout::theLanguageIsLoaded_data()
     QTest::addColumn<QString>("welcome");
     QTest::addColumn<QString>("goToTheGame");
     QTest::addColumn<QString>("rollAgain");
+    // Button captions with their access keys ("&").
     QTest::newRow("en") << "en"
                         << "Welcome"
-                        << "Go to the Game"
-                        << "Roll Again";
+                        << "&Go to the Game"
+                        << "&Roll Again";
     QTest::newRow("de") << "de"
                         << "Willkommen"
-                        << "Zum Spiel"
-                        << "Neu werfen";
+                        << "&Zum Spiel"
+                        << "&Neu werfen";
     QTest::newRow("fr") << "fr"
                         << "Bienvenue"
-                        << "Jouer"
-                        << "Relancer";
+                        << "&Jouer"
+                        << "&Relancer";
     QTest::newRow("es") << "es"
                         << "Bienvenido"
-                        << "Ir al juego"
-                        << "Volver a tirar";
+                        << "&Ir al juego"
+                        << "&Volver a tirar";
 }
 
 void TestTranslatedLayout::theLanguageIsLoaded()
@@ -376,6 +449,207 @@ void TestTranslatedLayout::reviewIsCalledOneWay()
     const auto* hint = f.statistics.findChild<QLabel*>(QStringLiteral("reviewHint"));
     QVERIFY(hint);
     QVERIFY2(hint->text().contains(button), qPrintable(button + " | " + hint->text()));
+}
+
+void TestTranslatedLayout::accessKeysDoNotClash_data()
+{
+    translationFits_data();
+}
+
+void TestTranslatedLayout::accessKeysDoNotClash()
+{
+    QFETCH(QString, language);
+    QFETCH(int, screen);
+    const DesktopLanguage shown(language);
+    ScreensFixture f(strategy_);
+    QWidget* window = screensToCheck()[std::size_t(screen)].second(f);
+    QVERIFY(window && window->isVisible());
+    const AccessKeys found = accessKeys(*window);
+    QVERIFY2(found.missing.isEmpty(), qPrintable("no access key: " + found.missing.join(", ")));
+    QStringList letters;
+    for (const QString& key : found.keys)
+        letters << key.section(u' ', 0, 0);
+    QStringList clashes;
+    for (const QString& key : found.keys) {
+        if (letters.count(key.section(u' ', 0, 0)) > 1)
+            clashes << key;
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable("clash: " + clashes.join(", ")));
+}
+
+void TestTranslatedLayout::numbersInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("de") << "de"
+                        << "261,9"
+                        << "1, 3 und 4";
+    QTest::newRow("fr") << "fr"
+                        << "261,9"
+                        << "1, 3 et 4";
+    QTest::newRow("es") << "es"
+                        << "261,9"
+                        << "1, 3 y 4";
+    QTest::newRow("en") << "en"
+                        << "261.9"
+                        << "1, 3, and 4";
+}
+
+// The locale's own formats stand for LANG=C.UTF-8 with LANGUAGE set: the
+// game writes as the language it shows, and puts the locale back after.
+void TestTranslatedLayout::numbersInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, points);
+    QFETCH(QString, list);
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    {
+        const tk::Translations shown(QStringLiteral("pentaro"), QLocale(language));
+        QCOMPARE(screens::oneDecimal(261.94), points);
+        QCOMPARE(QLocale().createSeparatedList({"1", "3", "4"}), list);
+    }
+    QCOMPARE(screens::oneDecimal(261.94), QStringLiteral("261.9"));
+    QLocale::setDefault(before);
+}
+
+void TestTranslatedLayout::chartsWriteNumbersInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("decimalMark");
+    QTest::newRow("en") << "en"
+                        << ".";
+    QTest::newRow("de") << "de"
+                        << ",";
+    QTest::newRow("fr") << "fr"
+                        << ",";
+    QTest::newRow("es") << "es"
+                        << ",";
+}
+
+// The skill chart's axis, written to two decimals, as the window draws it.
+void TestTranslatedLayout::chartsWriteNumbersInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, decimalMark);
+    const DesktopLanguage shown(language);
+    ScreensFixture f(strategy_);
+    f.finish({180, 231, 265});
+    f.statistics.open();
+    const auto* chart = control<QChartView>(f.statistics, "skillTrend");
+    const QRegularExpression decimal(QStringLiteral("^\\d+(\\D)\\d\\d$"));
+    const auto marks = [&] {
+        QStringList found;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (const auto match = decimal.match(text ? text->toPlainText() : QString());
+                match.hasMatch())
+                found << match.captured(1);
+        }
+        return found;
+    };
+    QTRY_VERIFY(!marks().isEmpty());
+    const QStringList written = marks();
+    QCOMPARE(QSet<QString>(written.begin(), written.end()), QSet<QString>{decimalMark});
+}
+
+void TestTranslatedLayout::pluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("changed"); // dice 1..5 that changed
+    QTest::addColumn<QString>("told");
+    // A cost to one decimal: French is singular below 2, the others plural.
+    QTest::newRow("fr 1.5") << "fr" << 1.5 << "S'arrêter ici a coûté environ 1,5 point"
+                            << "3"
+                            << "Le dé 3 a changé.";
+    QTest::newRow("fr 2.5") << "fr" << 2.5 << "S'arrêter ici a coûté environ 2,5 points"
+                            << "13"
+                            << "Les dés 1 et 3 ont changé.";
+    QTest::newRow("en 1.0") << "en" << 1.0 << "Stopping here cost about 1.0 points"
+                            << "3"
+                            << "Die 3 changed.";
+    QTest::newRow("en 1.5") << "en" << 1.5 << "Stopping here cost about 1.5 points"
+                            << "135"
+                            << "Dice 1, 3, and 5 changed.";
+    QTest::newRow("de 1.5") << "de" << 1.5 << "Hier aufzuhören kostete etwa 1,5 Punkte"
+                            << "3"
+                            << "Würfel 3 hat sich geändert.";
+    QTest::newRow("de 7.5") << "de" << 7.5 << "Hier aufzuhören kostete etwa 7,5 Punkte"
+                            << "24"
+                            << "Würfel 2 und 4 haben sich geändert.";
+    QTest::newRow("es 1.0") << "es" << 1.0 << "Plantarse aquí costó unos 1,0 puntos"
+                            << "5"
+                            << "El dado 5 ha cambiado.";
+    QTest::newRow("es 3.0") << "es" << 3.0 << "Plantarse aquí costó unos 3,0 puntos"
+                            << "45"
+                            << "Los dados 4 y 5 han cambiado.";
+}
+
+void TestTranslatedLayout::pluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(double, points);
+    QFETCH(QString, cost);
+    QFETCH(QString, changed);
+    QFETCH(QString, told);
+    const DesktopLanguage shown(language);
+    QCOMPARE(QCoreApplication::translate("screens::Coach", "Stopping here cost about %1 points",
+                                         nullptr, screens::pluralOfTenths(points))
+                 .arg(screens::oneDecimal(points)),
+             cost);
+    Dice before{1, 1, 1, 1, 1};
+    Dice after = before;
+    for (const QChar die : changed)
+        after[std::size_t(die.digitValue() - 1)] = 6;
+    QCOMPARE(screens::changedDiceNews(before, after), told);
+}
+
+// French sets a narrow no-break space before : ; ? ! (and inside « »).
+void TestTranslatedLayout::frenchPunctuationIsSpaced()
+{
+    const QStringList texts = catalogueTexts(QStringLiteral("fr"));
+    QVERIFY(texts.size() > 100);
+    const QRegularExpression unspaced(
+        QStringLiteral("(?<![\\x{202F}:;?!])[:;?!]+(?=\\s|$|\\x{202F}»|\\))|«(?!\\x{202F})"));
+    QStringList faults;
+    for (const QString& text : texts) {
+        if (text.contains(unspaced))
+            faults << text;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestTranslatedLayout::accentsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The sheet's captions stand in boxes with a one-pixel border: the row
+// below the border is space, under the accents of "TOTAL GÉNÉRAL" as under
+// "GRAND TOTAL".
+void TestTranslatedLayout::accentsShowWhole()
+{
+    QFETCH(QString, language);
+    const DesktopLanguage shown(language);
+    ScreensFixture f(strategy_);
+    f.scoreFirstRoll("12345");
+    for (const char* name : {"Label21", "Label10", "Label13", "Label8"}) {
+        auto* caption = control<QLabel>(f.sheet(), QString::fromLatin1(name));
+        QVERIFY(caption);
+        const QImage drawn = caption->grab().toImage();
+        const QColor space = caption->palette().color(QPalette::Window);
+        for (int x = 1; x < drawn.width() - 1; ++x) {
+            QVERIFY2(drawn.pixelColor(x, 1) == space,
+                     qPrintable(QStringLiteral("%1 '%2' drawn at the top, column %3")
+                                    .arg(QLatin1String(name), caption->text())
+                                    .arg(x)));
+        }
+    }
 }
 
 QTEST_MAIN(TestTranslatedLayout)

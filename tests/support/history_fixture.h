@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The whole program for the history windows' tests: the forms of
 // ProgramFixture over a real store, a fresh SQLite file in a temporary
-// folder, and a way to fill it with finished games of chosen scores.
+// folder, and a way to fill it with finished games of chosen scores; and
+// the statistics window's requests to review, kept instead of shown.
 #pragma once
 
 #include "tests/support/program_fixture.h"
 #include "tests/support/stored_games.h"
 
+#include "screens/history_windows.h"
 #include "storage/game_store.h"
 
 #include <QTemporaryDir>
@@ -15,6 +17,14 @@
 #include <vector>
 
 namespace pentaro::testing {
+
+// Review requests, kept instead of opening the review window.
+class ReviewsAsked final : public screens::HistoryWindows {
+public:
+    void openStatistics() override {}
+    void openReview(std::vector<JournalEntry> game) override { games.push_back(std::move(game)); }
+    std::vector<std::vector<JournalEntry>> games;
+};
 
 struct StoreFixture : ProgramFixture {
     StoreFixture()

@@ -69,6 +69,7 @@ template <class Random, class TimeOfDay> struct ProgramOver {
         : random(std::forward<RandomArgs>(randomArgs)...)
     {
         tk::installFontSubstitutes();
+        tk::installFocusMark();
         quietPlatformNotices();
         program.setMessageTitle(QString::fromLatin1(screens::messageTitle));
     }

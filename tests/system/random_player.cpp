@@ -8,6 +8,7 @@
 #include "tests/system/game_watch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,7 +22,8 @@ namespace pentaro::exerciser {
 namespace {
 
 // Keys beyond the letters and digits. Alt, F4 and F10 are left out: they
-// open menus and drop-down lists, which the player would have to close.
+// open menus and drop-down lists, which the player would have to close. Up
+// and Down open the choice box's list too, and the player closes it at once.
 struct Stroke {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -267,12 +269,18 @@ void RandomPlayer::addKeys(SeededGame& game, std::vector<Choice>& choices)
         modifiers = stroke.modifiers;
         name = QString::fromLatin1(stroke.name);
     }
-    choices.push_back({8, QStringLiteral("key %1 on %2").arg(name, active->objectName()),
-                       [active, key, text, modifiers](QString&) {
-                           QTest::sendKeyEvent(QTest::Click, active->windowHandle(), key, text,
-                                               modifiers);
-                           return QString();
-                       }});
+    choices.push_back(
+        {8, QStringLiteral("key %1 on %2").arg(name, active->objectName()),
+         [active, key, text, modifiers](QString&) {
+             QTest::sendKeyEvent(QTest::Click, active->windowHandle(), key, text, modifiers);
+             // An arrow opens the choice box's list: the player
+             // picks the item under the arrow (Down) or leaves
+             // the list as it was (Up).
+             if (QWidget* list = QApplication::activePopupWidget())
+                 QTest::keyClick(list->focusWidget() ? list->focusWidget() : list,
+                                 key == Qt::Key_Down ? Qt::Key_Return : Qt::Key_Escape);
+             return QString();
+         }});
 }
 
 QString RandomPlayer::chooseText(const SeededGame& game)

@@ -107,9 +107,17 @@ class Game:
         return [n for n in walk(frame)
                 if (role is None or n.getRoleName() == role) and n.name.startswith(prefix)]
 
-    def dice(self, frame_name):
-        """The five dice as their names say them ("Die 1: 5"), die 1 first."""
-        frame = self.frame(frame_name)
+    def window(self, name):
+        """The window of that name, shown or not (the sheet hides after a scoring)."""
+        for frame in self.frames():
+            if frame is not None and frame.name == name:
+                return frame
+        raise Failure(f"no window {name!r}")
+
+    def dice(self, frame_name, shown=True):
+        """The five dice as their names say them ("Die 1: 5"), die 1 first;
+        of a window that may be hidden by now when not shown."""
+        frame = self.frame(frame_name) if shown else self.window(frame_name)
         names = [n.name for n in self.named(frame, "image", "Die ")]
         values = {}
         for name in names:
@@ -141,8 +149,9 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-def run(cases):
-    """Runs each named case; prints one line each and the ctest-style total."""
+def run(cases, stop_at_first_failure=False):
+    """Runs each named case; prints one line each and the ctest-style total.
+    Cases that build on the ones before stop at the first failure."""
     passed = failed = 0
     for name, case in cases:
         try:
@@ -150,6 +159,8 @@ def run(cases):
         except Exception as error:
             failed += 1
             print(f"FAIL   {name}: {error}", flush=True)
+            if stop_at_first_failure:
+                break
         else:
             passed += 1
             print(f"PASS   {name}", flush=True)
