@@ -453,25 +453,15 @@ void WindowManagers::frontAndKeyboard()
                              screen_->seen(v, *front, upperSection) &&
                              screen_->seen(v, next, dieFive);
                   }));
-    // Space lands on the sheet: on the roll screen behind, it would tick the
-    // box that has the keyboard there (Die 1, the first in its order).
+    // Space lands on the sheet, on its Close, which has the keyboard after a
+    // scoring: the sheet goes, and the roll screen comes in front again with
+    // the keyboard. On the roll screen behind, Space would tick the box that
+    // has the keyboard there (Die 1) and leave the sheet in front.
     if (!givesKeyboard) {
         stopProcess(game);
         return;
     }
-    const View before = last_;
-    const QRect dieBox(px(checkLeft[0]), menuBar + px(firstRoll.checkTop), 20, 20);
-    const auto boxPixels = [&dieBox](const View& v, const GameWindow& w) {
-        return v.shot.copy(dieBox.translated(w.client.topLeft()));
-    };
     QVERIFY(key(QStringLiteral("space")));
-    QThread::msleep(500);
-    last_ = screen_->look();
-    QCOMPARE(boxPixels(last_, next), boxPixels(before, next));
-    QVERIFY(last_.front() && last_.front()->name == QLatin1String("Score Sheet"));
-
-    // The sheet's Close: the roll screen in front again, with the keyboard.
-    CHECK(click(*last_.front(), QPoint(0, menuBar) + centreOf(sheetClose)));
     CHECK(waitFor(
         QStringLiteral("the roll screen in front again, with the keyboard"), [&](const View& v) {
             const GameWindow* front = v.front();
