@@ -146,7 +146,9 @@ ReviewChart::ReviewChart(QWidget* parent)
         chart->addSeries(series);
         marks_[c] = series;
     }
+    //: The chart's legend, one of five entries on a line: keep it short.
     lucky_ = makeLuckSeries(*chart, tr("Very lucky roll"), true, luckyColour);
+    //: The chart's legend, one of five entries on a line: keep it short.
     unlucky_ = makeLuckSeries(*chart, tr("Very unlucky roll"), false, unluckyColour);
     xAxis_->setTitleText(tr("Choice"));
     xAxis_->setLabelFormat(QLatin1String(wholeNumberFormat));

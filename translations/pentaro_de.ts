@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Very lucky roll</source>
-        <translation>Sehr glücklicher Wurf</translation>
+        <translation>Glückswurf</translation>
     </message>
     <message>
         <source>Very unlucky roll</source>
-        <translation>Sehr unglücklicher Wurf</translation>
+        <translation>Pechwurf</translation>
     </message>
 </context>
 <context>

@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Very lucky roll</source>
-        <translation>Tirada muy afortunada</translation>
+        <translation>Gran suerte</translation>
     </message>
     <message>
         <source>Very unlucky roll</source>
-        <translation>Tirada muy desafortunada</translation>
+        <translation>Mala suerte</translation>
     </message>
 </context>
 <context>

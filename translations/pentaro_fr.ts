@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Very lucky roll</source>
-        <translation>Lancer très favorable</translation>
+        <translation>Coup de veine</translation>
     </message>
     <message>
         <source>Very unlucky roll</source>
-        <translation>Lancer très défavorable</translation>
+        <translation>Coup du sort</translation>
     </message>
 </context>
 <context>

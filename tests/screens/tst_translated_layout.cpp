@@ -241,6 +241,20 @@ std::map<QString, QString> findings(const QWidget& window)
                                                   .arg(w->property("text").toString())
                                                   .arg(more);
     }
+    // A chart shortens a legend entry or an axis label it has no room for
+    // to "...".
+    for (const QChartView* chart : window.findChildren<QChartView*>()) {
+        if (!chart->isVisible())
+            continue;
+        QStringList cut;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (text && text->isVisible() && text->toPlainText().endsWith(QLatin1String("...")))
+                cut << text->toPlainText();
+        }
+        if (!cut.isEmpty())
+            found["cut in chart: " + nameOf(*chart)] = cut.join(QStringLiteral(", "));
+    }
     for (qsizetype i = 0; i < controls.size(); ++i) {
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const QWidget& a = *controls[i];
