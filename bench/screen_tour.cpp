@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // Visits every screen with the dice and the clock scripted, the statistics
-// and review windows over a store of a few finished games included, and
+// and review windows over a store of a few finished games included, and a
+// match of the player against two computer levels and a duel against best
+// play on the same dice at the end, and
 // after each step lets the screen settle and saves the whole X display with
 // ImageMagick (`import -window root`), so that two builds can be compared
 // pixel for pixel with `compare -metric AE`.
@@ -15,8 +17,11 @@
 #include "screens/best_play.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
+#include "screens/match_play.h"
+#include "screens/match_setup.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/standings_window.h"
 #include "screens/title.h"
 #include "storage/game_store.h"
 #include "toolkit/controls.h"
@@ -29,11 +34,15 @@
 #include "tests/support/stored_games.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -74,11 +83,42 @@ struct History {
 
 using Step = std::pair<const char*, std::function<void()>>;
 
+// The match setup's seats as their lists read, the first one's name kept.
+void setSeats(screens::Forms& f, const QStringList& seats, bool sameDice)
+{
+    for (int seat = 0; seat < pentaro::maxSeats; ++seat) {
+        auto* choice = control<QComboBox>(f.matchSetup(), QStringLiteral("seat%1").arg(seat + 1));
+        const QString wanted = seat < seats.size() ? seats[seat] : QStringLiteral("Nobody");
+        choice->setCurrentIndex(choice->findText(wanted, Qt::MatchStartsWith));
+    }
+    control<QLineEdit>(f.matchSetup(), QStringLiteral("name1"))->setText(QStringLiteral("Anna"));
+    control<QCheckBox>(f.matchSetup(), QStringLiteral("sameDice"))->setChecked(sameDice);
+}
+
+// The person scores each turn in the first empty category; the computers'
+// turns are hurried along, to the end of the match.
+void playToTheEnd(screens::Forms& f, const std::function<void(int)>& scoreIn)
+{
+    while (f.match && !f.match->match().isOver()) {
+        if (!f.match->computerPlaying() && f.program.activeForm() == &f.firstRoll() &&
+            f.firstRoll().client()->isEnabled()) {
+            int open = 1;
+            while (!f.scoreSheet.category(open).empty())
+                ++open;
+            scoreIn(open);
+        } else {
+            f.match->hurry();
+        }
+    }
+    // The last scoring's pause.
+    f.match->hurry();
+}
+
 std::vector<Step> tour(Game& game, History& history)
 {
     screens::Forms& f = game.forms;
     history::HistoryWindowsImpl& windows = history.windows;
-    const auto scoreIn = [&f](int category) {
+    const std::function<void(int)> scoreIn = [&f](int category) {
         control<QPushButton>(f.firstRoll(), "Command3")->click();
         control<QComboBox>(f.sheet(), "Combo1")->setEditText(QString::number(category));
         control<QPushButton>(f.sheet(), "Command1")->click();
@@ -122,6 +162,43 @@ std::vector<Step> tour(Game& game, History& history)
              control<QTableWidget>(windows.statistics(), "topTen")->selectRow(0);
          }},
         {"review", [&windows] { control<QPushButton>(windows.statistics(), "review")->click(); }},
+        {"match-setup",
+         [&] {
+             windows.review().hide();
+             windows.statistics().hide();
+             control<QPushButton>(f.gameOver(), "Command2")->click();
+             game.random.queueFaceDigits("35321");
+             control<QPushButton>(f.title(), "Command1")->click();
+             f.matchSetup().show();
+             setSeats(f, {"A person", "Computer: Beginner", "Computer: Strong"}, false);
+         }},
+        {"match-person-turn",
+         [&] {
+             game.random.queueFaceDigits("44236");
+             control<QPushButton>(f.matchSetup(), "start")->click();
+         }},
+        {"match-computer-turn",
+         [&, scoreIn] {
+             game.random.queueFaceDigits("5514366232511");
+             scoreIn(13);
+             for (int step = 0; step < 4; ++step)
+                 f.match->hurry();
+         }},
+        {"match-standings",
+         [&] {
+             while (f.match->computerPlaying() || f.program.activeForm() != &f.firstRoll())
+                 f.match->hurry();
+             control<QPushButton>(f.firstRoll(), "Command2")->click();
+             control<QPushButton>(f.sheet(), "standingsButton")->click();
+         }},
+        {"duel-end",
+         [&, scoreIn] {
+             f.standings().hide();
+             f.matchSetup().show();
+             setSeats(f, {"A person", "Computer: Best play"}, true);
+             control<QPushButton>(f.matchSetup(), "start")->click();
+             playToTheEnd(f, scoreIn);
+         }},
     };
 }
 
@@ -146,6 +223,11 @@ int main(int argc, char* argv[])
     tk::installFocusMark();
     const tk::Translations translations(QStringLiteral("pentaro"));
     Game game;
+    // The match's seats kept beside the shots; its dice and its computers'
+    // choices fixed; its computers' steps played by the tour.
+    game.forms.settingsPath = out + QStringLiteral("/match.ini");
+    game.forms.matchSeed = [] { return std::uint64_t{24}; };
+    game.forms.computerPace = std::chrono::hours(1);
     History history(game.forms);
     // Best play's figures are on the history windows from their first frame.
     game.forms.bestPlay().waitUntilReady();

@@ -217,6 +217,7 @@ public:
     bool coachAskedThisGame() const;
 
     void setListener(JournalListener* listener) { listener_ = listener; }
+    JournalListener* listener() const { return listener_; }
 
 private:
     void record(JournalEntry entry);

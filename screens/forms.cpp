@@ -8,12 +8,17 @@
 #include "screens/coach.h"
 #include "screens/game_over.h"
 #include "screens/history_windows.h"
+#include "screens/match_play.h"
+#include "screens/match_setup.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/standings_window.h"
 #include "screens/stored_game.h"
 #include "screens/title.h"
 #include "storage/game_store.h"
 #include "toolkit/program.h"
+
+#include <random>
 
 namespace screens {
 
@@ -47,6 +52,12 @@ Forms::Forms(tk::Program& program, pentaro::GameState& state, pentaro::ScoreShee
     , sheet(factory<ScoreSheetScreen>(*this))
     , gameOver(factory<GameOverScreen>(*this))
     , about(factory<AboutBox>(*this))
+    , matchSetup(factory<MatchSetupWindow>(*this))
+    , standings(factory<StandingsWindow>(*this))
+    , matchSeed([] {
+        std::random_device device;
+        return (std::uint64_t(device()) << 32) ^ device();
+    })
     , bestPlay_(std::make_unique<BestPlay>())
     , coach_(std::make_unique<Coach>(*this, *bestPlay_))
     , history_(std::make_unique<NoHistoryWindows>())

@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace storage {
@@ -31,6 +34,9 @@ class AboutBox;
 class BestPlay;
 class Coach;
 class HistoryWindows;
+class MatchSetupWindow;
+class MatchPlay;
+class StandingsWindow;
 
 // The title of the game's message boxes, handed to the Program at start-up.
 inline constexpr char messageTitle[] = "PENTARO";
@@ -73,6 +79,20 @@ public:
     tk::FormSlot<ScoreSheetScreen> sheet;
     tk::FormSlot<GameOverScreen> gameOver;
     tk::FormSlot<AboutBox> about;
+    // A match: its setup (Match > New Match...) and every seat's standings.
+    tk::FormSlot<MatchSetupWindow> matchSetup;
+    tk::FormSlot<StandingsWindow> standings;
+
+    // The match on the play screens; none in a game of one. Made by the
+    // setup's Start, ended by New Game, Play Again or the next match.
+    std::unique_ptr<MatchPlay> match;
+    // Where the setup keeps the last match's seats (empty: the user's
+    // settings folder, see screens/match_setup.h).
+    QString settingsPath;
+    // Each match's own seed (its same dice and its computers' noise).
+    std::function<std::uint64_t()> matchSeed;
+    // A computer's pace: one step of its turn at a time, this far apart.
+    std::chrono::milliseconds computerPace{500};
 
     // The form showing that screen of the turn.
     tk::Form& form(PlayScreen screen);

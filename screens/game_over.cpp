@@ -7,6 +7,7 @@
 #include "screens/forms.h"
 #include "screens/history_windows.h"
 #include "screens/menus.h"
+#include "screens/standings_window.h"
 #include "storage/game_store.h"
 
 namespace screens {
@@ -53,6 +54,15 @@ const tk::LabelSpec practiceNote{.name = "practice",
                                  .align = Qt::AlignHCenter,
                                  .wraps = true};
 
+// Below Review, beyond the normal size: the screen is maximised. Shown only
+// at the end of a match.
+const tk::LabelSpec matchEndNote{.name = "matchEnd",
+                                 .caption = {},
+                                 .at = {2160, 6540, 5040, 2520},
+                                 .back = Colour::windowBackground(),
+                                 .align = Qt::AlignHCenter | Qt::AlignTop,
+                                 .wraps = true};
+
 const tk::LabelSpec finalScore{.name = "gt",
                                .caption = {},
                                .at = {5880, 4200, 615, 375},
@@ -90,6 +100,8 @@ GameOverScreen::GameOverScreen(Forms& forms)
     practice = tk::makeLabel(client(), practiceNote);
     practice->setWordWrap(true);
     practice->hide();
+    matchEnd = tk::makeLabel(client(), matchEndNote);
+    matchEnd->hide();
     Command1 = tk::makeButton(client(), {"Command1",
                                          QStringLiteral(QT_TRANSLATE_NOOP("Captions", "&END")),
                                          {3480, 5160, 1332, 612}});
@@ -112,7 +124,10 @@ GameOverScreen::GameOverScreen(Forms& forms)
     on(Command1, &QPushButton::clicked, [this] { program().end(); });
     on(Command2, &QPushButton::clicked, [this] { newGame(forms_); });
     on(review, &QPushButton::clicked, [this] {
-        if (forms_.store)
+        // A match's end offers the review of any seat.
+        if (forms_.match)
+            forms_.standings().show();
+        else if (forms_.store)
             forms_.history().openStoredReview(forms_.journal.currentGame(),
                                               forms_.store->currentGameId());
         else
@@ -123,8 +138,9 @@ GameOverScreen::GameOverScreen(Forms& forms)
 void GameOverScreen::open(const QString& finalScore)
 {
     const QString spoken = tr("Your final score was %1").arg(finalScore);
-    const bool practised =
-        forms_.store && forms_.store->practiceOrigin(forms_.store->currentGameId()).has_value();
+    // A match's games are its own, whatever the game of one it interrupted.
+    const bool practised = !forms_.match && forms_.store &&
+                           forms_.store->practiceOrigin(forms_.store->currentGameId()).has_value();
     const QString note =
         practised ? tr("A practice game: it counts in none of your scores.") : QString();
     // Said as the screen comes up, before the END that has the keyboard.
@@ -134,8 +150,17 @@ void GameOverScreen::open(const QString& finalScore)
     tk::setSpokenName(gt, spoken);
     practice->setText(note);
     practice->setVisible(practised);
+    matchEnd->clear();
+    matchEnd->hide();
     // Space or Enter ends the program, whatever was clicked the time before.
     Command1->setFocus();
+}
+
+void GameOverScreen::showMatchEnd(const QString& text)
+{
+    matchEnd->setText(text);
+    matchEnd->show();
+    tk::setSpokenName(matchEnd, text);
 }
 
 void GameOverScreen::stopAnimation()

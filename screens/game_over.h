@@ -26,6 +26,8 @@ public:
     // Shows the screen with the game's final score.
     void open(const QString& finalScore);
     void stopAnimation();
+    // Below the buttons at the end of a match: the winner and the standings.
+    void showMatchEnd(const QString& text);
 
     const DieFaceSet& dieFaces(int set) const { return set == 0 ? *set0_ : *set1_; }
 
@@ -39,6 +41,7 @@ private:
     Forms& forms_;
     QLabel* gt = nullptr;            // the final score
     QLabel* practice = nullptr;      // that a practice game counts in no score
+    QLabel* matchEnd = nullptr;      // the winner and the standings of a match
     QPushButton* Command1 = nullptr; // END
     QPushButton* Command2 = nullptr; // Play Again
     QPushButton* review = nullptr;   // the game just finished against best play

@@ -7,8 +7,11 @@
 #include "screens/forms.h"
 #include "screens/game_over.h"
 #include "screens/history_windows.h"
+#include "screens/match_play.h"
+#include "screens/match_setup.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/standings_window.h"
 #include "screens/title.h"
 
 #include <QApplication>
@@ -41,8 +44,15 @@ void newGame(Forms& forms)
 
 void leaveTheGame(Forms& forms)
 {
-    if (gameUnderway(forms))
+    if (forms.match) {
+        // The game of one was left when the match began.
+        forms.match->leave();
+        forms.match.reset();
+        if (forms.standings.isLoaded())
+            forms.standings().hide();
+    } else if (gameUnderway(forms)) {
         forms.journal.abandoned();
+    }
     forms.state.resetGameState();
     forms.scoreSheet.clearSheet();
     forms.sheet().resetForNewGame();
@@ -58,10 +68,14 @@ void addFileMenu(tk::Form& form, Forms& forms, const QString& caption)
     QAction* ng = fl->addAction(QCoreApplication::translate("Menus", "&New Game"));
     ng->setObjectName(QStringLiteral("ng"));
     ng->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    // A match of several seats, beside the game of one.
+    QAction* newMatch = fl->addAction(QCoreApplication::translate("Menus", "New &Match..."));
+    newMatch->setObjectName(QStringLiteral("newMatch"));
     QAction* exit = fl->addAction(QCoreApplication::translate("Menus", "E&xit"));
     exit->setObjectName(QStringLiteral("exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     form.on(ng, &QAction::triggered, [&forms] { newGame(forms); });
+    form.on(newMatch, &QAction::triggered, [&forms] { forms.matchSetup().show(); });
     form.on(exit, &QAction::triggered, [&forms] { forms.program.end(); });
 }
 

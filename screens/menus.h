@@ -21,11 +21,11 @@ void newGame(Forms& forms);
 // The current game has had a roll and is not over.
 bool gameUnderway(const Forms& forms);
 // Ends the game on the play screens for another: a game under way is
-// recorded as abandoned; the state, the sheet and the coach start afresh.
-// The screens stay as they are.
+// recorded as abandoned (a match on is ended: its games were its own); the
+// state, the sheet and the coach start afresh. The screens stay as they are.
 void leaveTheGame(Forms& forms);
 
-// Adds the File menu (New Game, Exit) under the given caption.
+// Adds the File menu (New Game, New Match..., Exit) under the given caption.
 void addFileMenu(tk::Form& form, Forms& forms, const QString& caption);
 
 // Adds "About..." as an item of the bar itself.

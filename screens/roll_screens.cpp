@@ -31,6 +31,9 @@ struct RollScreenDesign {
     int checkTop;
     tk::ButtonSpec rollAgain, viewScorecard, scoreYourRoll;
     tk::TwipsRect coachLine;
+    // Whose turn it is, above the prompt, and what the computer did, below
+    // the coach's line: shown only in a match.
+    tk::TwipsRect turnLine, turnNews;
     // The screen, and the rolls again it still allows: 2 on the first, 1 on
     // the second.
     PlayScreen screen;
@@ -84,6 +87,8 @@ const RollScreenDesign firstRollDesign{
                       QStringLiteral(QT_TRANSLATE_NOOP("Captions", "S&core Your Roll")),
                       {5760, 4680, 1452, 492}},
     .coachLine = {1560, 5280, 6252, 372},
+    .turnLine = {1560, 60, 6252, 372},
+    .turnNews = {1560, 5700, 6252, 372},
     .screen = PlayScreen::FirstRoll,
     .rollsLeft = 2,
     .afterRollAgain = PlayScreen::SecondRoll,
@@ -124,6 +129,8 @@ const RollScreenDesign secondRollDesign{
                       QStringLiteral(QT_TRANSLATE_NOOP("Captions", "S&core Your Roll")),
                       {5520, 4800, 1452, 492}},
     .coachLine = {2160, 5400, 5175, 372},
+    .turnLine = {2160, 150, 5175, 372},
+    .turnNews = {2160, 5820, 5175, 372},
     .screen = PlayScreen::SecondRoll,
     .rollsLeft = 1,
     .afterRollAgain = PlayScreen::Sheet,
@@ -186,6 +193,7 @@ void RollScreen::buildControls()
                                          .align = Qt::AlignHCenter,
                                          .wraps = true});
     coachLine->hide();
+    turnLine_ = std::make_unique<TurnLine>(*this, d.turnLine, d.turnNews);
 }
 
 void RollScreen::buildMarkBoxes()
@@ -258,6 +266,9 @@ void RollScreen::openingDone(bool freshRoll)
 {
     const pentaro::Dice dice = forms_.state.dice();
     QStringList news{diceNews(dice)};
+    // In a match, whose turn it is first.
+    if (const QString turn = turnLine_->spoken(); !turn.isEmpty())
+        news.prepend(turn);
     if (const std::optional<pentaro::Dice> before = std::exchange(rolledAgainFrom_, std::nullopt);
         before && freshRoll)
         news << changedDiceNews(*before, dice);

@@ -7,6 +7,7 @@
 
 #include "core/category_scoring.h"
 #include "screens/die_faces.h"
+#include "screens/turn_line.h"
 #include "toolkit/form.h"
 
 #include <QCheckBox>
@@ -49,6 +50,14 @@ public:
     void rolledAgainFrom(const pentaro::Dice& before);
 
     const DieFaceSet& dieFaces() const { return *faces_; }
+    // Whose turn it is, in a match.
+    TurnLine& turnLine() { return *turnLine_; }
+
+    // The screen's two ways on, as its buttons take them: the ticked dice
+    // rolled again (refused with the message when none is ticked), and the
+    // dice to the sheet to score. A computer's turn plays them too.
+    void rollAgain();
+    void scoreYourRoll();
 
 protected:
     RollScreen(Forms& forms, const RollScreenDesign& design);
@@ -83,8 +92,6 @@ private:
     QCheckBox* markBox(int die) const;
     void buildControls();
     void buildMarkBoxes();
-    void rollAgain();
-    void scoreYourRoll();
 
     const RollScreenDesign& design_;
     // Die 1's box first (see markBoxNames).
@@ -94,6 +101,7 @@ private:
     QPushButton* Command3 = nullptr; // Score Your Roll
     // The coach's line, hidden until the player asks for best play.
     tk::Label* coachLine = nullptr;
+    std::unique_ptr<TurnLine> turnLine_;
     // Set while the program itself sets the ticks.
     bool settingTicks_ = false;
     // The dice before the roll again that leads here, until told.

@@ -5,9 +5,11 @@
 #include "screens/coach.h"
 #include "screens/forms.h"
 #include "screens/game_over.h"
+#include "screens/match_play.h"
 #include "screens/menus.h"
 #include "screens/roll_screens.h"
 #include "screens/spoken_news.h"
+#include "screens/standings_window.h"
 
 #include "core/category_scoring.h"
 #include "toolkit/accessibility.h"
@@ -177,11 +179,22 @@ ScoreSheetScreen::ScoreSheetScreen(Forms& forms)
                                          .align = Qt::AlignHCenter,
                                          .wraps = true});
     coachLine->hide();
+    // Above the question, clear of the column and of Close, and the news
+    // below the coach's line: only in a match, with Standings.
+    turnLine_ = std::make_unique<TurnLine>(*this, tk::TwipsRect{3960, 360, 2532, 852},
+                                           tk::TwipsRect{3960, 5280, 2532, 852});
+    standings =
+        tk::makeButton(client(), {"standingsButton",
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Captions", "S&tandings")),
+                                  {4500, 1320, 1452, 492}});
+    standings->hide();
+    on(standings, &QPushButton::clicked, [this] { forms_.standings().show(); });
     // Close (while viewing) and the game-end Close stand at the left, the
-    // choice box and OK to the right of the column.
+    // choice box and OK to the right of the column, Standings last.
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Combo1);
     setTabOrder(Combo1, Command1);
+    setTabOrder(Command1, standings);
     on(Command1, &QPushButton::clicked, [this] { ok(); });
     on(Command2, &QPushButton::clicked, [this] { closeWhileViewing(); });
     on(Command3, &QPushButton::clicked, [this] { closeAtGameEnd(); });
@@ -250,6 +263,11 @@ void ScoreSheetScreen::resetForNewGame()
     hideCoachLine();
 }
 
+void ScoreSheetScreen::showStandingsButton(bool shown)
+{
+    standings->setVisible(shown);
+}
+
 void ScoreSheetScreen::proposeCategory(int n)
 {
     Combo1->setEditText(QString::number(n));
@@ -280,10 +298,15 @@ QString ScoreSheetScreen::openingNews() const
 {
     if (scoring_)
         return {}; // the focus on Close tells the scoring
+    // In a match, whose sheet it is first.
+    const QString turn = turnLine_->spoken();
     if (forms_.state.sheetMode != pentaro::sheetScoring)
-        return sheetNews(forms_.scoreSheet);
+        return turn.isEmpty() ? sheetNews(forms_.scoreSheet)
+                              : turn + u' ' + sheetNews(forms_.scoreSheet);
     const pentaro::Dice dice = forms_.state.dice();
     QStringList news{diceNews(dice)};
+    if (!turn.isEmpty())
+        news.prepend(turn);
     if (rolledAgainFrom_)
         news << changedDiceNews(*rolledAgainFrom_, dice);
     if (!coachLine->isHidden())
@@ -419,6 +442,12 @@ void ScoreSheetScreen::ok()
     // The coach's line was about the roll just scored.
     hideCoachLine();
     forms_.state.endTurn();
+    if (forms_.match) {
+        // The match takes the turn on: to the next seat, or to its end.
+        forms_.state.sheetMode = pentaro::sheetViewing;
+        forms_.match->turnScored(scoredNews(category, forms_.scoreSheet));
+        return;
+    }
     // The keyboard goes to the Close that is up next, which tells the
     // scoring: the choice box and OK are out of reach from now on.
     const QString news = scoredNews(category, forms_.scoreSheet);

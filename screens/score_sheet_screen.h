@@ -9,6 +9,7 @@
 #include "core/score_sheet.h"
 #include "screens/die_faces.h"
 #include "screens/sheet_cells.h"
+#include "screens/turn_line.h"
 #include "toolkit/form.h"
 
 #include <QComboBox>
@@ -47,6 +48,14 @@ public:
     void showCoachLine(const QString& text);
     void hideCoachLine();
     const DieFaceSet& dieFaces() const { return *faces_; }
+    // Whose turn it is, in a match.
+    TurnLine& turnLine() { return *turnLine_; }
+    // Standings, beside the turn line, opens every seat's totals: shown
+    // while a match is on.
+    void showStandingsButton(bool shown);
+    // OK as its button takes it: the choice in the box scored (a computer's
+    // turn plays it too).
+    void ok();
 
 protected:
     void activate() override;
@@ -69,15 +78,15 @@ private:
     // What the window tells a screen reader as it comes up.
     QString openingNews() const;
     bool enterIsOk() const;
-    void ok();
     void closeWhileViewing();
     void closeAtGameEnd();
 
     Forms& forms_;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Close while viewing
-    QPushButton* Command3 = nullptr; // Close at game end
-    QComboBox* Combo1 = nullptr;     // the category to score
+    QPushButton* Command1 = nullptr;  // OK
+    QPushButton* Command2 = nullptr;  // Close while viewing
+    QPushButton* Command3 = nullptr;  // Close at game end
+    QComboBox* Combo1 = nullptr;      // the category to score
+    QPushButton* standings = nullptr; // every seat's totals, in a match
     // The coach's line, hidden until the player asks for best play.
     tk::Label* coachLine = nullptr;
     std::unique_ptr<DieFaceSet> faces_;
@@ -86,6 +95,7 @@ private:
     std::optional<pentaro::Dice> rolledAgainFrom_;
     // Set while a scoring shows the next turn: the focus tells what it wrote.
     bool scoring_ = false;
+    std::unique_ptr<TurnLine> turnLine_;
 };
 
 } // namespace screens

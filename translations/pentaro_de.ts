@@ -163,6 +163,38 @@
         <source>&amp;Go to the Game</source>
         <translation>&amp;Zum Spiel</translation>
     </message>
+    <message>
+        <source>New Match</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Wer spielt</translation>
+    </message>
+    <message>
+        <source>A person&apos;s name</source>
+        <translation>Name der Person</translation>
+    </message>
+    <message>
+        <source>Same &amp;dice for everyone</source>
+        <translation>&amp;Gleiche Würfel für alle</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>S&amp;tandings</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -361,6 +393,38 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Hobbyspieler</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Nobody</source>
+        <translation>Niemand</translation>
+    </message>
+    <message>
+        <source>A person</source>
+        <translation>Ein Mensch</translation>
+    </message>
+    <message>
+        <source>Computer: %1 (averages %2)</source>
+        <extracomment>%1 the level&apos;s name, %2 its average final score, a whole number</extracomment>
+        <translation>Computer: %1 (im Schnitt %2)</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
@@ -381,6 +445,10 @@
     <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>New &amp;Match...</source>
+        <translation>Neue &amp;Partie...</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1129,127 @@
     </message>
 </context>
 <context>
+    <name>screens::MatchPlay</name>
+    <message>
+        <source>%1 (the computer) plays</source>
+        <extracomment>The window&apos;s caption in a match: %1 the player&apos;s name</extracomment>
+        <translation>%1 (Computer) spielt</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>The computer, %1, plays its turn %2 of 13.</source>
+        <extracomment>%1 the player&apos;s name, %2 the turn (1 to 13)</extracomment>
+        <translation>Der Computer (%1) spielt seinen Zug %2 von 13.</translation>
+    </message>
+    <message>
+        <source>%1, it is your turn %2 of 13.</source>
+        <translation>%1, du bist am Zug: Zug %2 von 13.</translation>
+    </message>
+    <message>
+        <source>It rolled %1.</source>
+        <translation>Er hat %1 geworfen.</translation>
+    </message>
+    <message>
+        <source>It ticks die %1.</source>
+        <translation>Er markiert Würfel %1.</translation>
+    </message>
+    <message>
+        <source>It unticks die %1.</source>
+        <translation>Er hebt die Markierung von Würfel %1 auf.</translation>
+    </message>
+    <message>
+        <source>It rolled dice %1 again: %2.</source>
+        <extracomment>%1 the dice rolled again (&quot;1, 4&quot;), %2 the five faces after it</extracomment>
+        <translation>Er hat die Würfel %1 neu geworfen: %2.</translation>
+    </message>
+    <message>
+        <source>It scores its roll: %1.</source>
+        <translation>Er trägt seinen Wurf ein: %1.</translation>
+    </message>
+    <message>
+        <source>It means to score in %1.</source>
+        <translation>Er will in %1 eintragen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It scored %n point(s) in %1.</source>
+        <extracomment>%1 the category&apos;s name</extracomment>
+        <translation>
+            <numerusform>Er hat %n Punkt in %1 eingetragen.</numerusform>
+            <numerusform>Er hat %n Punkte in %1 eingetragen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: %3 points after %n turn(s)</source>
+        <extracomment>%1 the rank, %2 the player&apos;s name, %3 the total, %4 turns played</extracomment>
+        <translation>
+            <numerusform>%1. %2: %3 Punkte nach %n Zug</numerusform>
+            <numerusform>%1. %2: %3 Punkte nach %n Zügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match with %n point(s).</source>
+        <extracomment>%1 the winner&apos;s name</extracomment>
+        <translation>
+            <numerusform>%1 gewinnt die Partie mit %n Punkt.</numerusform>
+            <numerusform>%1 gewinnt die Partie mit %n Punkten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 share the win with %n point(s).</source>
+        <extracomment>%1 the winners&apos; names, as a list</extracomment>
+        <translation>
+            <numerusform>%1 teilen sich den Sieg mit %n Punkt.</numerusform>
+            <numerusform>%1 teilen sich den Sieg mit %n Punkten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: your choices cost you %n point(s) (the review reckons %2 on average).</source>
+        <extracomment>%1 best play&apos;s final score, %2 the review&apos;s average cost, in points</extracomment>
+        <translation>
+            <numerusform>Mit denselben Würfeln erzielte das beste Spiel %1: Deine Entscheidungen haben dich %n Punkt gekostet (die Analyse rechnet im Schnitt mit %2).</numerusform>
+            <numerusform>Mit denselben Würfeln erzielte das beste Spiel %1: Deine Entscheidungen haben dich %n Punkte gekostet (die Analyse rechnet im Schnitt mit %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: you beat it by %n point(s).</source>
+        <extracomment>%1 best play&apos;s final score</extracomment>
+        <translation>
+            <numerusform>Mit denselben Würfeln erzielte das beste Spiel %1: Du warst %n Punkt besser.</numerusform>
+            <numerusform>Mit denselben Würfeln erzielte das beste Spiel %1: Du warst %n Punkte besser.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::MatchSetupWindow</name>
+    <message>
+        <source>Every seat&apos;s turn draws the same dice: whoever chooses alike sees alike</source>
+        <translation>Alle Plätze würfeln in jedem Zug dieselben Würfel: Wer gleich wählt, sieht Gleiches</translation>
+    </message>
+    <message>
+        <source>Name of the person at seat %1</source>
+        <translation>Name der Person auf Platz %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>A match is for two to six players.</source>
+        <translation>Eine Partie ist für zwei bis sechs Spieler.</translation>
+    </message>
+    <message>
+        <source>Please give every person a name.</source>
+        <translation>Bitte gib jeder Person einen Namen.</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>screens::RollScreen</name>
     <message>
         <source>F1 ticks the dice that best play rolls again</source>
@@ -1166,6 +1355,30 @@
     <message>
         <source>%1, %2: filled</source>
         <translation>%1, %2: schon belegt</translation>
+    </message>
+</context>
+<context>
+    <name>screens::StandingsWindow</name>
+    <message>
+        <source>Review %1&apos;s game</source>
+        <translation>Spiel von %1 analysieren</translation>
+    </message>
+    <message>
+        <source>The match is under way.</source>
+        <translation>Die Partie läuft noch.</translation>
+    </message>
+    <message>
+        <source>%1 won the match.</source>
+        <translation>%1 hat die Partie gewonnen.</translation>
+    </message>
+    <message>
+        <source>%1 share the win.</source>
+        <translation>%1 teilen sich den Sieg.</translation>
+    </message>
+    <message>
+        <source>Review &amp;%1</source>
+        <extracomment>%1 the row&apos;s number, 1 to 6, the access key</extracomment>
+        <translation>Analyse &amp;%1</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,57 @@
     </message>
 </context>
 <context>
+    <name>screens::MatchPlay</name>
+    <message numerus="yes">
+        <source>It scored %n point(s) in %1.</source>
+        <extracomment>%1 the category&apos;s name</extracomment>
+        <translation>
+            <numerusform>It scored %n point in %1.</numerusform>
+            <numerusform>It scored %n points in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: %3 points after %n turn(s)</source>
+        <extracomment>%1 the rank, %2 the player&apos;s name, %3 the total, %4 turns played</extracomment>
+        <translation>
+            <numerusform>%1. %2: %3 points after %n turn</numerusform>
+            <numerusform>%1. %2: %3 points after %n turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match with %n point(s).</source>
+        <extracomment>%1 the winner&apos;s name</extracomment>
+        <translation>
+            <numerusform>%1 wins the match with %n point.</numerusform>
+            <numerusform>%1 wins the match with %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 share the win with %n point(s).</source>
+        <extracomment>%1 the winners&apos; names, as a list</extracomment>
+        <translation>
+            <numerusform>%1 share the win with %n point.</numerusform>
+            <numerusform>%1 share the win with %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: your choices cost you %n point(s) (the review reckons %2 on average).</source>
+        <extracomment>%1 best play&apos;s final score, %2 the review&apos;s average cost, in points</extracomment>
+        <translation>
+            <numerusform>On the same dice, best play scored %1: your choices cost you %n point (the review reckons %2 on average).</numerusform>
+            <numerusform>On the same dice, best play scored %1: your choices cost you %n points (the review reckons %2 on average).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: you beat it by %n point(s).</source>
+        <extracomment>%1 best play&apos;s final score</extracomment>
+        <translation>
+            <numerusform>On the same dice, best play scored %1: you beat it by %n point.</numerusform>
+            <numerusform>On the same dice, best play scored %1: you beat it by %n points.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>screens::SpokenNews</name>
     <message numerus="yes">
         <source>Dice %1 changed.</source>

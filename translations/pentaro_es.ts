@@ -163,6 +163,38 @@
         <source>&amp;Go to the Game</source>
         <translation>&amp;Ir al juego</translation>
     </message>
+    <message>
+        <source>New Match</source>
+        <translation>Nueva competición</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Quién juega</translation>
+    </message>
+    <message>
+        <source>A person&apos;s name</source>
+        <translation>Nombre de la persona</translation>
+    </message>
+    <message>
+        <source>Same &amp;dice for everyone</source>
+        <translation>Los mismos &amp;dados para todos</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>S&amp;tandings</source>
+        <translation>C&amp;lasificación</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -361,6 +393,38 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Aficionado</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Nobody</source>
+        <translation>Nadie</translation>
+    </message>
+    <message>
+        <source>A person</source>
+        <translation>Una persona</translation>
+    </message>
+    <message>
+        <source>Computer: %1 (averages %2)</source>
+        <extracomment>%1 the level&apos;s name, %2 its average final score, a whole number</extracomment>
+        <translation>Ordenador: %1 (media de %2)</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
@@ -381,6 +445,10 @@
     <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>New &amp;Match...</source>
+        <translation>Nueva &amp;competición...</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1129,127 @@
     </message>
 </context>
 <context>
+    <name>screens::MatchPlay</name>
+    <message>
+        <source>%1 (the computer) plays</source>
+        <extracomment>The window&apos;s caption in a match: %1 the player&apos;s name</extracomment>
+        <translation>Juega %1 (el ordenador)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Turno de %1</translation>
+    </message>
+    <message>
+        <source>The computer, %1, plays its turn %2 of 13.</source>
+        <extracomment>%1 the player&apos;s name, %2 the turn (1 to 13)</extracomment>
+        <translation>El ordenador (%1) juega su turno %2 de 13.</translation>
+    </message>
+    <message>
+        <source>%1, it is your turn %2 of 13.</source>
+        <translation>%1, te toca: turno %2 de 13.</translation>
+    </message>
+    <message>
+        <source>It rolled %1.</source>
+        <translation>Ha sacado %1.</translation>
+    </message>
+    <message>
+        <source>It ticks die %1.</source>
+        <translation>Marca el dado %1.</translation>
+    </message>
+    <message>
+        <source>It unticks die %1.</source>
+        <translation>Desmarca el dado %1.</translation>
+    </message>
+    <message>
+        <source>It rolled dice %1 again: %2.</source>
+        <extracomment>%1 the dice rolled again (&quot;1, 4&quot;), %2 the five faces after it</extracomment>
+        <translation>Ha vuelto a tirar los dados %1: %2.</translation>
+    </message>
+    <message>
+        <source>It scores its roll: %1.</source>
+        <translation>Anota su tirada: %1.</translation>
+    </message>
+    <message>
+        <source>It means to score in %1.</source>
+        <translation>Va a anotar en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It scored %n point(s) in %1.</source>
+        <extracomment>%1 the category&apos;s name</extracomment>
+        <translation>
+            <numerusform>Ha anotado %n punto en %1.</numerusform>
+            <numerusform>Ha anotado %n puntos en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: %3 points after %n turn(s)</source>
+        <extracomment>%1 the rank, %2 the player&apos;s name, %3 the total, %4 turns played</extracomment>
+        <translation>
+            <numerusform>%1. %2: %3 puntos tras %n turno</numerusform>
+            <numerusform>%1. %2: %3 puntos tras %n turnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match with %n point(s).</source>
+        <extracomment>%1 the winner&apos;s name</extracomment>
+        <translation>
+            <numerusform>%1 gana la competición con %n punto.</numerusform>
+            <numerusform>%1 gana la competición con %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 share the win with %n point(s).</source>
+        <extracomment>%1 the winners&apos; names, as a list</extracomment>
+        <translation>
+            <numerusform>%1 comparten la victoria con %n punto.</numerusform>
+            <numerusform>%1 comparten la victoria con %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: your choices cost you %n point(s) (the review reckons %2 on average).</source>
+        <extracomment>%1 best play&apos;s final score, %2 the review&apos;s average cost, in points</extracomment>
+        <translation>
+            <numerusform>Con los mismos dados, la mejor jugada sumó %1: tus decisiones te han costado %n punto (el análisis calcula %2 de media).</numerusform>
+            <numerusform>Con los mismos dados, la mejor jugada sumó %1: tus decisiones te han costado %n puntos (el análisis calcula %2 de media).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: you beat it by %n point(s).</source>
+        <extracomment>%1 best play&apos;s final score</extracomment>
+        <translation>
+            <numerusform>Con los mismos dados, la mejor jugada sumó %1: la has superado por %n punto.</numerusform>
+            <numerusform>Con los mismos dados, la mejor jugada sumó %1: la has superado por %n puntos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::MatchSetupWindow</name>
+    <message>
+        <source>Every seat&apos;s turn draws the same dice: whoever chooses alike sees alike</source>
+        <translation>En cada turno todos los puestos sacan los mismos dados: quien elige igual ve lo mismo</translation>
+    </message>
+    <message>
+        <source>Name of the person at seat %1</source>
+        <translation>Nombre de la persona del puesto %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>A match is for two to six players.</source>
+        <translation>En una competición juegan de dos a seis jugadores.</translation>
+    </message>
+    <message>
+        <source>Please give every person a name.</source>
+        <translation>Pon un nombre a cada persona, por favor.</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Puesto %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>screens::RollScreen</name>
     <message>
         <source>F1 ticks the dice that best play rolls again</source>
@@ -1166,6 +1355,30 @@
     <message>
         <source>%1, %2: filled</source>
         <translation>%1, %2: ya ocupada</translation>
+    </message>
+</context>
+<context>
+    <name>screens::StandingsWindow</name>
+    <message>
+        <source>Review %1&apos;s game</source>
+        <translation>Analizar la partida de %1</translation>
+    </message>
+    <message>
+        <source>The match is under way.</source>
+        <translation>La competición sigue en curso.</translation>
+    </message>
+    <message>
+        <source>%1 won the match.</source>
+        <translation>%1 ha ganado la competición.</translation>
+    </message>
+    <message>
+        <source>%1 share the win.</source>
+        <translation>%1 comparten la victoria.</translation>
+    </message>
+    <message>
+        <source>Review &amp;%1</source>
+        <extracomment>%1 the row&apos;s number, 1 to 6, the access key</extracomment>
+        <translation>Analizar &amp;%1</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,38 @@
         <source>&amp;Go to the Game</source>
         <translation>&amp;Jouer</translation>
     </message>
+    <message>
+        <source>New Match</source>
+        <translation>Nouveau match</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Qui joue</translation>
+    </message>
+    <message>
+        <source>A person&apos;s name</source>
+        <translation>Nom de la personne</translation>
+    </message>
+    <message>
+        <source>Same &amp;dice for everyone</source>
+        <translation>Mêmes &amp;dés pour tous</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>S&amp;tandings</source>
+        <translation>C&amp;lassement</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
@@ -361,6 +393,38 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Nobody</source>
+        <translation>Place libre</translation>
+    </message>
+    <message>
+        <source>A person</source>
+        <translation>Une personne</translation>
+    </message>
+    <message>
+        <source>Computer: %1 (averages %2)</source>
+        <extracomment>%1 the level&apos;s name, %2 its average final score, a whole number</extracomment>
+        <translation>Ordinateur&#x202f;: %1 (moyenne %2)</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
@@ -381,6 +445,10 @@
     <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>New &amp;Match...</source>
+        <translation>Nouveau &amp;match...</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1129,127 @@
     </message>
 </context>
 <context>
+    <name>screens::MatchPlay</name>
+    <message>
+        <source>%1 (the computer) plays</source>
+        <extracomment>The window&apos;s caption in a match: %1 the player&apos;s name</extracomment>
+        <translation>%1 (l’ordinateur) joue</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>The computer, %1, plays its turn %2 of 13.</source>
+        <extracomment>%1 the player&apos;s name, %2 the turn (1 to 13)</extracomment>
+        <translation>L’ordinateur (%1) joue son tour %2 sur 13.</translation>
+    </message>
+    <message>
+        <source>%1, it is your turn %2 of 13.</source>
+        <translation>%1, à vous&#x202f;: tour %2 sur 13.</translation>
+    </message>
+    <message>
+        <source>It rolled %1.</source>
+        <translation>Il a lancé %1.</translation>
+    </message>
+    <message>
+        <source>It ticks die %1.</source>
+        <translation>Il coche le dé %1.</translation>
+    </message>
+    <message>
+        <source>It unticks die %1.</source>
+        <translation>Il décoche le dé %1.</translation>
+    </message>
+    <message>
+        <source>It rolled dice %1 again: %2.</source>
+        <extracomment>%1 the dice rolled again (&quot;1, 4&quot;), %2 the five faces after it</extracomment>
+        <translation>Il a relancé les dés %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>It scores its roll: %1.</source>
+        <translation>Il marque son lancer&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>It means to score in %1.</source>
+        <translation>Il choisit la case %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It scored %n point(s) in %1.</source>
+        <extracomment>%1 the category&apos;s name</extracomment>
+        <translation>
+            <numerusform>Il a marqué %n point dans la case %1.</numerusform>
+            <numerusform>Il a marqué %n points dans la case %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: %3 points after %n turn(s)</source>
+        <extracomment>%1 the rank, %2 the player&apos;s name, %3 the total, %4 turns played</extracomment>
+        <translation>
+            <numerusform>%1. %2&#x202f;: %3 points après %n tour</numerusform>
+            <numerusform>%1. %2&#x202f;: %3 points après %n tours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match with %n point(s).</source>
+        <extracomment>%1 the winner&apos;s name</extracomment>
+        <translation>
+            <numerusform>%1 remporte le match avec %n point.</numerusform>
+            <numerusform>%1 remporte le match avec %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 share the win with %n point(s).</source>
+        <extracomment>%1 the winners&apos; names, as a list</extracomment>
+        <translation>
+            <numerusform>%1 se partagent la victoire avec %n point.</numerusform>
+            <numerusform>%1 se partagent la victoire avec %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: your choices cost you %n point(s) (the review reckons %2 on average).</source>
+        <extracomment>%1 best play&apos;s final score, %2 the review&apos;s average cost, in points</extracomment>
+        <translation>
+            <numerusform>Sur les mêmes dés, le meilleur jeu a marqué %1&#x202f;: vos choix vous ont coûté %n point (l’analyse l’estime à %2 en moyenne).</numerusform>
+            <numerusform>Sur les mêmes dés, le meilleur jeu a marqué %1&#x202f;: vos choix vous ont coûté %n points (l’analyse l’estime à %2 en moyenne).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On the same dice, best play scored %1: you beat it by %n point(s).</source>
+        <extracomment>%1 best play&apos;s final score</extracomment>
+        <translation>
+            <numerusform>Sur les mêmes dés, le meilleur jeu a marqué %1&#x202f;: vous l’avez battu de %n point.</numerusform>
+            <numerusform>Sur les mêmes dés, le meilleur jeu a marqué %1&#x202f;: vous l’avez battu de %n points.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::MatchSetupWindow</name>
+    <message>
+        <source>Every seat&apos;s turn draws the same dice: whoever chooses alike sees alike</source>
+        <translation>Chaque place reçoit les mêmes dés à chaque tour&#x202f;: qui choisit pareil voit pareil</translation>
+    </message>
+    <message>
+        <source>Name of the person at seat %1</source>
+        <translation>Nom de la personne à la place %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>A match is for two to six players.</source>
+        <translation>Un match se joue de deux à six joueurs.</translation>
+    </message>
+    <message>
+        <source>Please give every person a name.</source>
+        <translation>Veuillez donner un nom à chaque personne.</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Place %1&#x202f;: %2</translation>
+    </message>
+</context>
+<context>
     <name>screens::RollScreen</name>
     <message>
         <source>F1 ticks the dice that best play rolls again</source>
@@ -1166,6 +1355,30 @@
     <message>
         <source>%1, %2: filled</source>
         <translation>%1, %2&#x202f;: déjà rempli</translation>
+    </message>
+</context>
+<context>
+    <name>screens::StandingsWindow</name>
+    <message>
+        <source>Review %1&apos;s game</source>
+        <translation>Analyser la partie de %1</translation>
+    </message>
+    <message>
+        <source>The match is under way.</source>
+        <translation>Le match est en cours.</translation>
+    </message>
+    <message>
+        <source>%1 won the match.</source>
+        <translation>%1 a remporté le match.</translation>
+    </message>
+    <message>
+        <source>%1 share the win.</source>
+        <translation>%1 se partagent la victoire.</translation>
+    </message>
+    <message>
+        <source>Review &amp;%1</source>
+        <extracomment>%1 the row&apos;s number, 1 to 6, the access key</extracomment>
+        <translation>Analyser &amp;%1</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,9 @@ void TestMenuBars::playScreenBars()
         names << item->objectName();
         QVERIFY(!item->menu());
     }
-    QCOMPARE(items, QStringList({"&New Game", "E&xit"}));
-    QCOMPARE(names, QStringList({"ng", "exit"}));
+    // A match's setup after New Game; Exit stays the last.
+    QCOMPARE(items, QStringList({"&New Game", "New &Match...", "E&xit"}));
+    QCOMPARE(names, QStringList({"ng", "newMatch", "exit"}));
 
     QMenu* scores = menuBar->actions().last()->menu();
     QVERIFY(scores);
@@ -250,7 +251,7 @@ void TestMenuBars::everyItemTranslated_data()
 
     struct Language {
         const char* name;
-        QString file, plainFile, newGame, exit, about, scoresMenu, statistics;
+        QString file, plainFile, newGame, newMatch, exit, about, scoresMenu, statistics;
         QStringList firstRollKeys, secondRollKeys, sheetKeys;
     };
     const Language languages[] = {
@@ -258,38 +259,41 @@ void TestMenuBars::everyItemTranslated_data()
          "&Datei",
          "Datei",
          "&Neues Spiel",
+         "Neue &Partie...",
          "&Beenden",
          "\u00dc&ber...",
          "&Ergebnisse",
          "&Statistik...",
-         {"DBE", "NB", "S"},
-         {"-E", "NB", "S"},
-         {"DE", "NB", "S"}},
+         {"DBE", "NPB", "S"},
+         {"-E", "NPB", "S"},
+         {"DE", "NPB", "S"}},
         {"fr",
          "&Fichier",
          "Fichier",
          "&Nouvelle partie",
+         "Nouveau &match...",
          "&Quitter",
          "\u00c0 &propos...",
          "&Scores",
          "&Statistiques...",
-         {"FPS", "NQ", "S"},
-         {"-S", "NQ", "S"},
-         {"FS", "NQ", "S"}},
+         {"FPS", "NMQ", "S"},
+         {"-S", "NMQ", "S"},
+         {"FS", "NMQ", "S"}},
         {"es",
          "&Archivo",
          "Archivo",
          "&Nueva partida",
+         "Nueva &competici\u00f3n...",
          "&Salir",
          "Acerca &de...",
          "&Puntuaciones",
          "&Estad\u00edsticas...",
-         {"ADP", "NS", "E"},
-         {"-P", "NS", "E"},
-         {"AP", "NS", "E"}},
+         {"ADP", "NCS", "E"},
+         {"-P", "NCS", "E"},
+         {"AP", "NCS", "E"}},
     };
     for (const Language& l : languages) {
-        const QStringList file{l.newGame, l.exit};
+        const QStringList file{l.newGame, l.newMatch, l.exit};
         const QStringList scores{l.statistics};
         QTest::addRow("%s/first roll", l.name)
             << l.name << "dice" << QStringList{l.file, l.about, l.scoresMenu} << file << scores

@@ -21,6 +21,8 @@
 #include "history/statistics_window.h"
 #include "screens/best_play.h"
 #include "screens/history_windows.h"
+#include "screens/match_setup.h"
+#include "screens/standings_window.h"
 #include "screens/points_text.h"
 #include "screens/spoken_news.h"
 #include "toolkit/translations.h"
@@ -33,9 +35,11 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +70,44 @@ struct ScreensFixture : StoreFixture {
 };
 
 using Bring = std::function<QWidget*(ScreensFixture&)>;
+
+// A match of the player against the casual computer, from a game's first
+// roll: the player's first roll of 12345 on screen. The computer's steps
+// come by keys.
+void startMatch(ScreensFixture& f, bool sameDice = false)
+{
+    // A fresh setup each time, as a new user's.
+    static QTemporaryDir settings;
+    static int made = 0;
+    f.forms.settingsPath = settings.filePath(QStringLiteral("match%1.ini").arg(++made));
+    f.forms.matchSeed = [] { return std::uint64_t{7}; };
+    f.forms.computerPace = std::chrono::hours(1);
+    f.goToTheGame("66666");
+    f.forms.matchSetup().show();
+    auto* box = f.control<QCheckBox>(f.forms.matchSetup(), QStringLiteral("sameDice"));
+    if (box->isChecked() != sameDice)
+        QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(box->isChecked(), sameDice);
+    f.random.queueFaceDigits("12345");
+    f.press(f.forms.matchSetup(), "start");
+}
+
+// The player's turns scored in the first empty category, the computer's
+// hurried by keys, to the end of the match.
+void playMatchToEnd(ScreensFixture& f)
+{
+    for (int key = 0; key < 2000 && !(f.forms.gameOver.isLoaded() && f.gameOver().isVisible());
+         ++key) {
+        if (f.active() == &f.firstRoll() && f.firstRoll().client()->isEnabled()) {
+            int open = 1;
+            while (!f.scoreSheet.category(open).empty())
+                ++open;
+            f.scoreAs(f.firstRoll(), qPrintable(QString::number(open)));
+        } else {
+            QTest::keyClick(f.active(), Qt::Key_Space);
+        }
+    }
+}
 
 // Each screen and how the player reaches it; gives the window it shows.
 const std::vector<std::pair<const char*, Bring>>& screensToCheck()
@@ -139,6 +181,44 @@ const std::vector<std::pair<const char*, Bring>>& screensToCheck()
         {"game over",
          [](ScreensFixture& f) {
              f.reachGameOver("12345", "11111", "22222");
+             return &f.gameOver();
+         }},
+        {"match setup",
+         [](ScreensFixture& f) {
+             f.goToTheGame("12345");
+             ScreensFixture::chooseMenuItem(f.firstRoll(), "fl", "newMatch");
+             return &f.forms.matchSetup();
+         }},
+        {"first roll, a person's turn in a match",
+         [](ScreensFixture& f) {
+             startMatch(f);
+             return &f.firstRoll();
+         }},
+        {"a computer's turn in a match",
+         [](ScreensFixture& f) {
+             startMatch(f);
+             f.scoreAs(f.firstRoll(), "13");
+             for (int key = 0; key < 3; ++key)
+                 QTest::keyClick(f.active(), Qt::Key_Space);
+             return f.active();
+         }},
+        {"sheet viewing in a match",
+         [](ScreensFixture& f) {
+             startMatch(f);
+             f.step("dice/Command2");
+             return &f.sheet();
+         }},
+        {"standings",
+         [](ScreensFixture& f) {
+             startMatch(f);
+             f.step("dice/Command2");
+             f.step("dice2/standingsButton");
+             return &f.forms.standings();
+         }},
+        {"game over, a duel on the same dice",
+         [](ScreensFixture& f) {
+             startMatch(f, true);
+             playMatchToEnd(f);
              return &f.gameOver();
          }},
         {"About",

@@ -13,6 +13,8 @@
 
 #include "core/random_sources.h"
 #include "core/strategy.h"
+#include "screens/match_setup.h"
+#include "screens/standings_window.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -98,12 +100,13 @@ struct SeededGame : testing::ProgramOver<StreakyRandom, SteppingClock> {
 };
 
 // Every form of the program, null where it does not exist now: the title,
-// the backdrop, the two roll screens, the sheet, the game-over screen, About.
-inline std::array<tk::Form*, 7> formsOf(const screens::Forms& f)
+// the backdrop, the two roll screens, the sheet, the game-over screen, About,
+// a match's setup and its standings.
+inline std::array<tk::Form*, 9> formsOf(const screens::Forms& f)
 {
-    return {f.title.ifLoaded(),      f.backdrop.ifLoaded(), f.firstRoll.ifLoaded(),
-            f.secondRoll.ifLoaded(), f.sheet.ifLoaded(),    f.gameOver.ifLoaded(),
-            f.about.ifLoaded()};
+    return {f.title.ifLoaded(),      f.backdrop.ifLoaded(),   f.firstRoll.ifLoaded(),
+            f.secondRoll.ifLoaded(), f.sheet.ifLoaded(),      f.gameOver.ifLoaded(),
+            f.about.ifLoaded(),      f.matchSetup.ifLoaded(), f.standings.ifLoaded()};
 }
 
 // The forms now on the screen, in the same order.

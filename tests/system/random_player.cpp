@@ -224,6 +224,10 @@ void RandomPlayer::addMenus(SeededGame& game, tk::Form& form, std::vector<Choice
         if (!action)
             continue;
         const QString name = action->objectName();
+        // The game of one: its rules are what the watch checks, and a match
+        // plays by others (tests/screens/tst_match_play drives matches).
+        if (name == u"newMatch" || name == u"standings")
+            continue;
         const double weight = name == u"ng" ? 0.05 : name == u"exit" ? 0.015 : 0.8;
         QAction* item = action.data();
         choices.push_back({weight, QStringLiteral("menu %1/%2").arg(form.objectName(), name),

@@ -127,6 +127,31 @@ class Game:
             raise Failure(f"{frame_name}: dice named {names}")
         return [values[k] for k in range(1, 6)]
 
+    def focused(self, frame_name):
+        """The control of the window that has the keyboard, if any."""
+        for node in walk(self.frame(frame_name)):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        return None
+
+    def tab_to(self, frame_name, name, role="push button"):
+        """Presses Tab until the named control has the keyboard."""
+        for _ in range(20):
+            node = self.focused(frame_name)
+            if node is not None and node.name == name and node.getRoleName() == role:
+                return
+            keys("Tab")
+        raise Failure(f"{frame_name}: Tab never reached {role} {name!r}")
+
+    def sheet_cells(self):
+        """What the score sheet's cells say, by caption ("Ones": "open")."""
+        out = {}
+        for node in walk(self.frame("Score sheet")):
+            if node.getRoleName() == "label" and ": " in node.name:
+                caption, _, value = node.name.partition(": ")
+                out[caption] = value
+        return out
+
     def press(self, frame_name, role, name):
         node = self.control(frame_name, role, name)
         action = node.queryAction()

@@ -6,8 +6,6 @@ into the sheet's choice box, Enter, and the menus' access keys. What happens
 is read back through the accessibility bus."""
 import sys
 
-import pyatspi
-
 from atspi_session import Failure, Game, keys, run, type_text, wait_for, walk
 
 binary = sys.argv[1]
@@ -16,29 +14,15 @@ state = {"turns": 0}
 
 
 def focused(frame_name):
-    for node in walk(game.frame(frame_name)):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node
-    return None
+    return game.focused(frame_name)
 
 
 def tab_to(frame_name, name, role="push button"):
-    """Presses Tab until the named control has the keyboard."""
-    for _ in range(16):
-        node = focused(frame_name)
-        if node is not None and node.name == name and node.getRoleName() == role:
-            return
-        keys("Tab")
-    raise Failure(f"{frame_name}: Tab never reached {role} {name!r}")
+    game.tab_to(frame_name, name, role)
 
 
 def cells():
-    out = {}
-    for node in walk(game.frame("Score sheet")):
-        if node.getRoleName() == "label" and ": " in node.name:
-            caption, _, value = node.name.partition(": ")
-            out[caption] = value
-    return out
+    return game.sheet_cells()
 
 
 def score(category):
