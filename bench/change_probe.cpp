@@ -7,7 +7,7 @@
 // screen took to settle and how many intermediate frames it showed on the
 // way (any screen content between the one before and the one it settles on).
 //
-// Usage: change_probe SCRIPT -- PROGRAM [ARGS...]
+// Usage: change_probe [--frames=DIR] SCRIPT -- PROGRAM [ARGS...]
 // SCRIPT lines (# starts a comment):
 //   click NAME X Y    left click at X,Y of the active window
 //   key NAME KEYSYM   press and release a key (an X keysym name: 1, Return)
@@ -15,10 +15,18 @@
 // pixel SX,SY shows that colour, and its time is when it first did (the
 // wait for it outlasts a screen that stays still meanwhile).
 // A NAME of "-" does the step without reporting it.
-// Prints one line per name: calls, median, p90 and max settle ms, and over
-// all its calls the intermediate frames and, of those, the stale ones (old
-// content still showing where the screen changes: a window shown before it
-// is drawn).
+// Prints one line per name: calls; median, p90 and max settle ms; and over
+// all its calls the intermediate frames and, of those, the stale ones: frames in which the screen
+// has begun to change while a hundredth of it or more still shows what was there before where the
+// settled screen differs (a window shown before it is drawn, a form uncovered before it is drawn, a
+// window moved before its content). A button's pressed look before the change begins is an
+// intermediate frame, not a stale one; so is the window manager redrawing the frames it had around
+// windows before the step and still has after it (title bars, borders: read from the X server),
+// which it does when the keyboard moves from one window to another.
+// With --frames, every frame of every reported step is also saved in DIR as
+// NN-NAME-K.ppm (K 0 the screen before the input, the last the settled one),
+// with NN-NAME.txt saying when each was read, to look at what the
+// intermediate frames show.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -84,6 +92,9 @@ public:
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
+    int width() const { return image_->bytes_per_line / 4; }
+    int height() const { return image_->height; }
+
     // The pixel at x, y of the screen last grabbed.
     uint32_t at(int x, int y) const
     {
@@ -116,23 +127,41 @@ long changedPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
     return changed;
 }
 
+using Frame = std::vector<uint32_t>;
+
 struct Settled {
-    double ms = 0;        // from the input to the last change
-    int intermediate = 0; // frames shown before the last one
-    int stale = 0;        // of those, frames showing old content where the last differs
+    double ms = 0;             // from the input to the last change
+    int intermediate = 0;      // frames shown before the last one
+    int stale = 0;             // of those, frames showing old content where the last differs
+    std::vector<Frame> frames; // the one before the input, each change, the last
+    std::vector<double> times; // when each frame was read, ms after the input
 };
 
-// Pixels of `frame` that still show `before` where `last` shows something
-// else: a window's place on the screen before its content is drawn.
-long stalePixels(const std::vector<uint32_t>& before, const std::vector<uint32_t>& frame,
-                 const std::vector<uint32_t>& last)
+// Where on the screen the window manager's frames are, around the windows
+// it manages: title bars and borders, which it redraws when the keyboard
+// moves from one window to another.
+using Mask = std::vector<bool>;
+
+// Pixels of `frame`, outside the mask, that still show `before` where
+// `last` shows something else: a window's place on the screen before its
+// content is drawn.
+long stalePixels(const Frame& before, const Frame& frame, const Frame& last, const Mask& skip)
 {
     long stale = 0;
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const uint32_t f = frame[i] & 0xffffffu;
-        stale += f == (before[i] & 0xffffffu) && f != (last[i] & 0xffffffu);
+        stale += !skip[i] && f == (before[i] & 0xffffffu) && f != (last[i] & 0xffffffu);
     }
     return stale;
+}
+
+// Pixels outside the mask where the two frames differ.
+long changedOutside(const Frame& a, const Frame& b, const Mask& skip)
+{
+    long changed = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        changed += !skip[i] && (a[i] & 0xffffffu) != (b[i] & 0xffffffu);
+    return changed;
 }
 
 // A point of the screen that shows a colour once a step is done.
@@ -149,7 +178,9 @@ Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::
               const Mark& mark = {})
 {
     Settled result;
-    std::vector<std::vector<uint32_t>> frames{before};
+    std::vector<Frame>& frames = result.frames;
+    frames.push_back(before);
+    result.times.push_back(0);
     auto lastChange = start;
     std::optional<double> marked;
     while ((Clock::now() - lastChange < quiet || (mark.given() && !marked)) &&
@@ -159,20 +190,58 @@ Settled watch(ScreenReader& screen, const std::vector<uint32_t>& before, Clock::
             lastChange = Clock::now();
             result.ms = msSince(start);
             frames.push_back(now);
+            result.times.push_back(result.ms);
         }
         if (mark.given() && !marked && (screen.at(mark.x, mark.y) & 0xffffffu) == mark.colour)
             marked = msSince(start);
     }
     if (marked)
         result.ms = *marked;
-    // A frame is stale when a hundredth of the screen or more still shows
-    // what was there before while the screen has changed elsewhere.
-    const long staleMin = long(before.size() / 100);
-    for (std::size_t n = 1; n + 1 < frames.size(); ++n) {
-        ++result.intermediate;
-        result.stale += stalePixels(before, frames[n], frames.back()) >= staleMin;
-    }
     return result;
+}
+
+// Counts the intermediate frames of a change and, of those, the stale ones;
+// the window manager's frames (`decoration`) are left out of the latter.
+void classify(Settled& settled, const Mask& decoration)
+{
+    const std::vector<Frame>& frames = settled.frames;
+    const Frame& before = frames.front();
+    const long hundredth = long(before.size() / 100);
+    for (std::size_t n = 1; n + 1 < frames.size(); ++n) {
+        ++settled.intermediate;
+        settled.stale += changedOutside(before, frames[n], decoration) >= hundredth &&
+                         stalePixels(before, frames[n], frames.back(), decoration) >= hundredth;
+    }
+}
+
+// Writes the frames of one step as binary PPM files in the folder, and a
+// line for each in NN-NAME.txt: its number, when it was read and how many
+// pixels it changed.
+void saveFrames(const std::string& folder, int step, const std::string& name,
+                const Settled& settled, int width, int height)
+{
+    const std::vector<Frame>& frames = settled.frames;
+    char index[96];
+    std::snprintf(index, sizeof index, "/%02d-%.30s.txt", step, name.c_str());
+    std::ofstream list(folder + index);
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        list << k << ' ' << settled.times[k] << " ms "
+             << (k ? changedPixels(frames[k - 1], frames[k]) : 0) << " pixels\n";
+        char file[96];
+        std::snprintf(file, sizeof file, "/%02d-%.30s-%zu.ppm", step, name.c_str(), k);
+        std::ofstream out(folder + file, std::ios::binary);
+        out << "P6\n" << width << ' ' << height << "\n255\n";
+        std::vector<char> row(std::size_t(width) * 3);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = frames[k][std::size_t(y) * std::size_t(width) + std::size_t(x)];
+                row[std::size_t(x) * 3] = char(p >> 16);
+                row[std::size_t(x) * 3 + 1] = char(p >> 8);
+                row[std::size_t(x) * 3 + 2] = char(p);
+            }
+            out.write(row.data(), std::streamsize(row.size()));
+        }
+    }
 }
 
 // The top-left corner, on the screen, of the window the window manager
@@ -194,6 +263,61 @@ bool activeOrigin(Display* display, int& x, int& y)
     Window child;
     return window &&
            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+}
+
+// The window managed windows' frames, less the windows themselves: for each
+// window in _NET_CLIENT_LIST that is on the screen, its ancestor below the
+// root (the frame) less its own area.
+Mask decorations(Display* display, int width, int height)
+{
+    Mask mask(std::size_t(width) * std::size_t(height), false);
+    const Window root = DefaultRootWindow(display);
+    const Atom list = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, root, list, 0, 1024, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) != Success ||
+        !data)
+        return mask;
+    const std::vector<Window> clients(reinterpret_cast<Window*>(data),
+                                      reinterpret_cast<Window*>(data) + count);
+    XFree(data);
+    const auto mark = [&](int x, int y, int w, int h, bool value) {
+        for (int row = std::max(0, y); row < std::min(height, y + h); ++row) {
+            for (int col = std::max(0, x); col < std::min(width, x + w); ++col)
+                mask[std::size_t(row) * std::size_t(width) + std::size_t(col)] = value;
+        }
+    };
+    for (const Window client : clients) {
+        XWindowAttributes own{};
+        if (!XGetWindowAttributes(display, client, &own) || own.map_state != IsViewable)
+            continue;
+        Window frame = client;
+        for (;;) {
+            Window parentRoot, parent;
+            Window* children = nullptr;
+            unsigned int n = 0;
+            if (!XQueryTree(display, frame, &parentRoot, &parent, &children, &n))
+                break;
+            if (children)
+                XFree(children);
+            if (parent == root || parent == None)
+                break;
+            frame = parent;
+        }
+        XWindowAttributes outer{};
+        int cx = 0, cy = 0;
+        Window child;
+        if (frame == client || !XGetWindowAttributes(display, frame, &outer) ||
+            !XTranslateCoordinates(display, client, root, 0, 0, &cx, &cy, &child))
+            continue;
+        mark(outer.x, outer.y, outer.width + 2 * outer.border_width,
+             outer.height + 2 * outer.border_width, true);
+        mark(cx, cy, own.width, own.height, false);
+    }
+    return mask;
 }
 
 struct Step {
@@ -262,7 +386,8 @@ double percentile(std::vector<double> values, double p)
 }
 
 // Starts the program, plays the steps and prints the figures.
-int run(Display* display, const std::vector<Step>& steps, char** program)
+int run(Display* display, const std::vector<Step>& steps, char** program,
+        const std::string& framesFolder)
 {
     ScreenReader screen(display);
     const pid_t child = fork();
@@ -277,9 +402,11 @@ int run(Display* display, const std::vector<Step>& steps, char** program)
     std::map<std::string, int> intermediate, stale;
     std::vector<std::string> order;
     int status = 0;
+    int reported = 0;
     for (const Step& step : steps) {
         const bool pointed = pointAt(display, step);
         watch(screen, screen.grab(), Clock::now());
+        Mask decoration = decorations(display, screen.width(), screen.height());
         const std::vector<uint32_t> before = screen.grab();
         const auto start = Clock::now();
         if (!pointed || !perform(display, step)) {
@@ -287,7 +414,13 @@ int run(Display* display, const std::vector<Step>& steps, char** program)
             status = 1;
             break;
         }
-        const Settled settled = watch(screen, before, start, step.done);
+        Settled settled = watch(screen, before, start, step.done);
+        const Mask afterwards = decorations(display, screen.width(), screen.height());
+        // The frames there before and after: a new window's title bar over
+        // old content is part of what is measured.
+        for (std::size_t i = 0; i < decoration.size(); ++i)
+            decoration[i] = decoration[i] && afterwards[i];
+        classify(settled, decoration);
         if (step.name == "-")
             continue;
         if (!times.count(step.name))
@@ -295,6 +428,9 @@ int run(Display* display, const std::vector<Step>& steps, char** program)
         times[step.name].push_back(settled.ms);
         intermediate[step.name] += settled.intermediate;
         stale[step.name] += settled.stale;
+        if (!framesFolder.empty())
+            saveFrames(framesFolder, reported, step.name, settled, screen.width(), screen.height());
+        ++reported;
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
@@ -311,15 +447,19 @@ int run(Display* display, const std::vector<Step>& steps, char** program)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 4 || std::string(argv[2]) != "--") {
-        std::fprintf(stderr, "usage: %s SCRIPT -- PROGRAM [ARGS...]\n", argv[0]);
+    int script = 1;
+    std::string framesFolder;
+    if (argc > 1 && std::string(argv[1]).rfind("--frames=", 0) == 0)
+        framesFolder = argv[script++] + std::strlen("--frames=");
+    if (argc < script + 3 || std::string(argv[script + 1]) != "--") {
+        std::fprintf(stderr, "usage: %s [--frames=DIR] SCRIPT -- PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
-    const std::vector<Step> steps = readScript(argv[1]);
+    const std::vector<Step> steps = readScript(argv[script]);
     Display* display = XOpenDisplay(nullptr);
     if (!display || !XShmQueryExtension(display))
         return 2;
-    const int status = run(display, steps, argv + 3);
+    const int status = run(display, steps, argv + script + 2, framesFolder);
     XCloseDisplay(display);
     return status;
 }

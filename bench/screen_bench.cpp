@@ -6,6 +6,10 @@
 //
 // Usage: screen_bench animation SECONDS | screen_bench handlers GAMES |
 //        screen_bench recording GAMES
+//
+// With bench/round_trips preloaded, the handlers' table also gives the X
+// round trips each handler made per call, and the library's report names
+// their causes per handler.
 #include "bench/bench_game.h"
 #include "screens/about.h"
 #include "screens/forms.h"
@@ -25,6 +29,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,12 +79,40 @@ int animation(int seconds)
 
 using Timings = std::map<std::string, std::vector<double>>;
 
-template <class Action> void timed(Timings& timings, const std::string& name, Action action)
+// bench/round_trips, when it is preloaded.
+struct RoundTrips {
+    using Count = long (*)();
+    using Phase = void (*)(const char*);
+    Count count = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "roundTripCount"));
+    Phase phase = reinterpret_cast<Phase>(dlsym(RTLD_DEFAULT, "roundTripPhase"));
+    bool counting() const { return count && phase; }
+    std::map<std::string, long> made;
+};
+
+RoundTrips& roundTrips()
 {
+    static RoundTrips r;
+    return r;
+}
+
+// Times a handler together with the window changes it asks for, which on
+// X11 the program makes when control is back in the event loop.
+template <class Action>
+void timed(Timings& timings, tk::Program& program, const std::string& name, Action action)
+{
+    RoundTrips& trips = roundTrips();
+    const long before = trips.counting() ? trips.count() : 0;
+    if (trips.counting())
+        trips.phase(name.c_str());
     QElapsedTimer timer;
     timer.start();
     action();
+    program.applyWindowChanges();
     timings[name].push_back(double(timer.nsecsElapsed()) / 1e6);
+    if (trips.counting()) {
+        trips.made[name] += trips.count() - before;
+        trips.phase(nullptr);
+    }
     QCoreApplication::processEvents();
 }
 
@@ -93,28 +127,28 @@ void playOneGame(Game& game, Timings& t)
 {
     screens::Forms& f = game.forms;
     QPushButton* go = button(f.title(), "Command1");
-    timed(t, "Go to the Game", [&] { go->click(); });
+    timed(t, game.program, "Go to the Game", [&] { go->click(); });
     for (int n = 1; n <= 13; ++n) {
         control<QCheckBox>(f.firstRoll(), "Check5")->setChecked(true);
         QPushButton* rollAgain = button(f.firstRoll(), "Command1");
-        timed(t, "Roll Again (first)", [&] { rollAgain->click(); });
+        timed(t, game.program, "Roll Again (first)", [&] { rollAgain->click(); });
         QPushButton* viewScorecard = button(f.secondRoll(), "Command2");
-        timed(t, "View Scorecard", [&] { viewScorecard->click(); });
+        timed(t, game.program, "View Scorecard", [&] { viewScorecard->click(); });
         QPushButton* close = button(f.sheet(), "Command2");
-        timed(t, "Close while viewing", [&] { close->click(); });
+        timed(t, game.program, "Close while viewing", [&] { close->click(); });
         control<QCheckBox>(f.secondRoll(), "Check1")->setChecked(true);
         QPushButton* lastRoll = button(f.secondRoll(), "Command1");
-        timed(t, "Roll Again (second)", [&] { lastRoll->click(); });
+        timed(t, game.program, "Roll Again (second)", [&] { lastRoll->click(); });
         control<QComboBox>(f.sheet(), "Combo1")->setEditText(QString::number(n));
         QPushButton* ok = button(f.sheet(), "Command1");
-        timed(t, "OK", [&] { ok->click(); });
+        timed(t, game.program, "OK", [&] { ok->click(); });
         if (n < 13)
-            timed(t, "Close after scoring", [&] { close->click(); });
+            timed(t, game.program, "Close after scoring", [&] { close->click(); });
     }
     QPushButton* closeAtEnd = button(f.sheet(), "Command3");
-    timed(t, "Close at game end", [&] { closeAtEnd->click(); });
+    timed(t, game.program, "Close at game end", [&] { closeAtEnd->click(); });
     QPushButton* playAgain = button(f.gameOver(), "Command2");
-    timed(t, "Play Again", [&] { playAgain->click(); });
+    timed(t, game.program, "Play Again", [&] { playAgain->click(); });
 }
 
 double percentile(std::vector<double> values, double p)
@@ -168,16 +202,28 @@ int recording(int games)
 int handlers(int games)
 {
     const Timings timings = playGames(games, nullptr, {});
+    const RoundTrips& trips = roundTrips();
     std::vector<double> all;
-    std::printf("%-22s %6s %9s %9s %9s\n", "handler", "calls", "median ms", "p99 ms", "max ms");
-    for (const auto& [name, values] : timings) {
-        all.insert(all.end(), values.begin(), values.end());
-        std::printf("%-22s %6zu %9.3f %9.3f %9.3f\n", name.c_str(), values.size(),
+    long allTrips = 0;
+    std::printf("%-22s %6s %9s %9s %9s%s\n", "handler", "calls", "median ms", "p99 ms", "max ms",
+                trips.counting() ? "  X round trips a call" : "");
+    const auto row = [&trips](const std::string& name, const std::vector<double>& values,
+                              long made) {
+        std::printf("%-22s %6zu %9.3f %9.3f %9.3f", name.c_str(), values.size(),
                     percentile(values, 0.5), percentile(values, 0.99),
                     *std::max_element(values.begin(), values.end()));
+        if (trips.counting())
+            std::printf("  %.2f", double(made) / double(values.size()));
+        std::printf("\n");
+    };
+    for (const auto& [name, values] : timings) {
+        all.insert(all.end(), values.begin(), values.end());
+        const auto made = trips.made.find(name);
+        const long count = made == trips.made.end() ? 0 : made->second;
+        allTrips += count;
+        row(name, values, count);
     }
-    std::printf("%-22s %6zu %9.3f %9.3f %9.3f\n", "all handlers", all.size(), percentile(all, 0.5),
-                percentile(all, 0.99), *std::max_element(all.begin(), all.end()));
+    row("all handlers", all, allTrips);
     return 0;
 }
 

@@ -364,6 +364,13 @@ void ReviewWindow::showGame(std::vector<pentaro::JournalEntry> game, std::size_t
     decisions->setFocus();
 }
 
+void ReviewWindow::showEvent(QShowEvent* event)
+{
+    tk::Form::showEvent(event);
+    if (const QList<QTableWidgetItem*> items = decisions->selectedItems(); !items.isEmpty())
+        decisions->scrollToItem(items.front());
+}
+
 void ReviewWindow::fill()
 {
     const pentaro::Strategy* strategy = bestPlay_.strategy();

@@ -81,6 +81,9 @@ public:
 
 protected:
     void closeBox() override;
+    // The window may reach the screen after showGame() has chosen the row:
+    // the list is scrolled to it once it has its size.
+    void showEvent(QShowEvent* event) override;
     // Escape closes the window, as Close does.
     bool keyPress(QChar key) override;
 

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace screens {
 
 std::vector<int> pipPattern(int value)
@@ -84,10 +86,11 @@ void nameFace(const DieFaceSet& set, int k, std::int16_t v)
 
 void drawDie(const DieFaceSet& set, int k, std::int16_t v)
 {
+    // Only the pips that change: each pip shown where the pointer is costs
+    // the window system a question about the pointer.
+    const std::vector<int> pattern = pipPattern(v);
     for (int s = 1; s <= 7; ++s)
-        set.pip(k, s)->hide();
-    for (const int s : pipPattern(v))
-        set.pip(k, s)->show();
+        set.pip(k, s)->setVisible(std::find(pattern.begin(), pattern.end(), s) != pattern.end());
     nameFace(set, k, v);
 }
 

@@ -113,6 +113,9 @@ std::optional<storage::LeftPlay> claimLeftPlay(Forms& forms)
 void prepareOnceTitleIsUp(Forms& forms)
 {
     tk::Form& title = forms.title();
+    // Its window is made now: on X11 the window is mapped only once control
+    // is back in the event loop.
+    title.winId();
     QWindow* window = title.windowHandle();
     if (!window)
         return;

@@ -4,6 +4,7 @@
 
 #include "toolkit/program.h"
 #include "toolkit/window_fill.h"
+#include "toolkit/x11_connection.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -142,20 +143,26 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    // A window manager frames the window after it is first shown; a
-    // maximised form (or a sizable one fitted to the screen) then shrinks to
-    // keep its frame on the screen. The frame
-    // stays the same afterwards, and asking for it costs round trips to the
-    // X server on every move, so a form asks until it has seen its frame.
-    if (QWindow* window = windowHandle(); window && isVisible() && !frameSeen_) {
-        const QMargins margins = window->frameMargins();
-        frameSeen_ = !margins.isNull();
-        if (margins != program_.frameMargins()) {
-            program_.noteFrameMargins(margins);
-            if (state_ == WindowState::Maximised || design_.border == Border::Sizable)
-                applyState();
-        }
-    }
+    // A window manager frames the window after it is first shown. The frame
+    // is the same for every form in the same state afterwards, and asking
+    // for it costs round trips to the X server on every move, so a form asks
+    // until it has seen its frame in each state. A form then keeps its frame
+    // on the screen: a maximised one shrinks where the window manager does
+    // not size maximised windows itself, a sizable one is fitted again.
+    QWindow* window = windowHandle();
+    const bool maximised = windowState() & Qt::WindowMaximized;
+    if (!window || !isVisible() || frameSeen_[maximised])
+        return;
+    const QMargins margins = window->frameMargins();
+    if (margins.isNull())
+        return; // not framed, or not yet
+    frameSeen_[maximised] = true;
+    if (margins == program_.frameMargins(maximised))
+        return;
+    program_.noteFrameMargins(margins, maximised);
+    if (state_ == WindowState::Maximised ? !windowManagerMaximises()
+                                         : design_.border == Border::Sizable)
+        applyState();
 }
 
 void Form::applySizePolicy(const QSize& size)
@@ -170,28 +177,69 @@ void Form::applySizePolicy(const QSize& size)
     }
 }
 
+bool Form::windowManagerMaximises()
+{
+    return x11::windowManagerSupports(x11::Atom::NetWmStateMaximizedVert);
+}
+
 void Form::applyState()
 {
     const QScreen* screen = screenOf(this);
     const Qt::WindowStates others = windowState() & ~Qt::WindowMaximized;
     if (state_ == WindowState::Maximised) {
-        // Set here for a bare X server, and asked of the window manager.
         applySizePolicy({});
-        setGeometryOnce(screen->availableGeometry().marginsRemoved(program_.frameMargins()));
+        // Asked of the window manager, and set here too where none sizes a
+        // maximised window: on a bare X server, or one that ignores the
+        // request. Set while the window is hidden, the size is the one the
+        // window manager will give it, so that the window is drawn at its
+        // size before it is mapped; set on a window the window manager has
+        // maximised, it would undo that (Qt's X11 platform drops the
+        // maximised state with every change of geometry).
+        if (!isVisible() || !windowManagerMaximises())
+            setGeometryOnce(
+                screen->availableGeometry().marginsRemoved(program_.frameMargins(true)));
         setWindowStateOnce(others | Qt::WindowMaximized);
         return;
     }
-    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    QRect target(screen->geometry().topLeft() + design_.normal.topLeft(),
-                 design_.normal.size() + QSize(0, menuHeight));
-    // A window the player can resize opens no larger than the screen has
-    // room for, its frame included; the designed fixed forms all fit.
-    if (design_.border == Border::Sizable)
-        target =
-            fittedInto(target, screen->availableGeometry().marginsRemoved(program_.frameMargins()));
+    const QRect target = normalPlace();
+    beenNormal_ = true;
     setWindowStateOnce(others);
     applySizePolicy(target.size());
     setGeometryOnce(target);
+}
+
+QRect Form::normalPlace() const
+{
+    const QScreen* screen = screenOf(this);
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const QRect place(screen->geometry().topLeft() + design_.normal.topLeft(),
+                      design_.normal.size() + QSize(0, menuHeight));
+    // A window the player can resize opens no larger than the screen has
+    // room for, its frame included; the designed fixed forms all fit.
+    if (design_.border == Border::Sizable)
+        return fittedInto(place,
+                          screen->availableGeometry().marginsRemoved(program_.frameMargins(false)));
+    return place;
+}
+
+bool Form::hasStateSize() const
+{
+    if (state_ == WindowState::Maximised)
+        return windowState() & Qt::WindowMaximized;
+    // The window's size as the window system reports it: the widget takes
+    // the size it asks for at once.
+    const QWindow* window = windowHandle();
+    return window && window->size() == normalPlace().size();
+}
+
+void Form::giveNormalPlaceToRestore()
+{
+    if (state_ != WindowState::Maximised || !beenNormal_ || isVisible() ||
+        !windowManagerMaximises())
+        return;
+    const Qt::WindowStates states = windowState();
+    setGeometryOnce(normalPlace());
+    setWindowStateOnce(states);
 }
 
 // Asking the window system again for what the window already has costs a
@@ -218,17 +266,44 @@ void Form::changeEvent(QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (isVisible() && state_ == WindowState::Maximised)
+                if (isVisible() && shown_ && state_ == WindowState::Maximised)
                     applyState();
             },
             Qt::QueuedConnection);
     }
 }
 
+bool Form::growsWithState() const
+{
+    return state_ == WindowState::Maximised && !(windowState() & Qt::WindowMaximized);
+}
+
+QSize Form::pictureSize() const
+{
+    // A maximised window takes the size the window manager gives it, within
+    // the screen's available area.
+    if (state_ == WindowState::Maximised)
+        return screenOf(this)->availableGeometry().size().expandedTo(size());
+    return size();
+}
+
+QRect Form::drawnArea() const
+{
+    QRect area = client_->childrenRect().translated(client_->pos());
+    if (const QWidget* menu = menuWidget())
+        area |= menu->geometry();
+    return area;
+}
+
 void Form::showWindow()
 {
     if (!isVisible())
         applyState();
+    mapWindow();
+}
+
+void Form::mapWindow()
+{
     if (filledByWindowSystem_) {
         winId(); // the native window, to give it its background
         fillWindow(*this, palette().color(QPalette::Window));

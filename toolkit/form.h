@@ -60,6 +60,9 @@ public:
     void setState(WindowState state);
     WindowState state() const { return state_; }
     bool isActiveForm() const;
+    // Shown, as the program decided; its window may follow a moment later
+    // (window_changes.h).
+    bool isShown() const { return shown_; }
 
     // Connects a control's signal to a handler that runs only while the
     // program has not ended.
@@ -94,16 +97,40 @@ protected:
 
 private:
     friend class Program;
+    friend class WindowChanges;
     template <class T> friend class FormSlot;
 
     bool staysBehind() const { return design_.staysBehind; }
+    bool isFlat() const { return filledByWindowSystem_; }
+    // Whether taking its state makes the window larger than it is.
+    bool growsWithState() const;
+    // How large a picture of the form covers every size its window may take
+    // in its state (window_picture.h).
+    QSize pictureSize() const;
+    // The part of the window that shows more than its background colour:
+    // the menu bar and the controls.
+    QRect drawnArea() const;
     // Puts the window where its state says: the design place and size, or
     // the screen's available area.
     void applyState();
+    // Whether the window manager sizes a maximised window itself.
+    static bool windowManagerMaximises();
+    // The design's place and size on the screen, the menu bar included.
+    QRect normalPlace() const;
+    // Whether the window has the size its state gives it.
+    bool hasStateSize() const;
+    // Just before a hidden maximised form is mapped: a window manager keeps
+    // the window's place at mapping as the one to restore it to, so a form
+    // that has also been at its normal size is given its normal place, and
+    // its return there is one step.
+    void giveNormalPlaceToRestore();
     void applySizePolicy(const QSize& size);
     void setWindowStateOnce(Qt::WindowStates states);
     void setGeometryOnce(const QRect& rect);
+    // Shows the window in its state (applied first if it was hidden).
     void showWindow();
+    // Shows the window as it is.
+    void mapWindow();
     void hideWindow();
 
     Program& program_;
@@ -114,8 +141,11 @@ private:
     // events, which event() reads this for.
     bool filledByWindowSystem_;
     QWidget* client_;
-    // The window manager's frame around the window has been seen.
-    bool frameSeen_ = false;
+    // The window manager's frame around the window has been seen, in the
+    // normal state and maximised.
+    bool frameSeen_[2] = {false, false};
+    bool shown_ = false;
+    bool beenNormal_ = false;
 };
 
 } // namespace tk

@@ -3,8 +3,11 @@
 #include "toolkit/program.h"
 
 #include "toolkit/form.h"
+#include "toolkit/window_changes.h"
+#include "toolkit/x11_connection.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,18 +20,37 @@
 namespace tk {
 
 Program::Program()
+    : windows_(std::make_unique<WindowChanges>(*this))
 {
     qApp->installEventFilter(this);
+    if (windows_->follow()) {
+        // The questions to the window manager, asked before they are needed.
+        x11::prepare();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [this](QWindow* window) { keyboardMoved(window); });
+    }
 }
 
 Program::~Program()
 {
+    windows_->drop();
     disposed_.clear();
     qApp->removeEventFilter(this);
 }
 
+void Program::applyWindowChanges()
+{
+    windows_->apply();
+}
+
 void Program::dispose(std::unique_ptr<Form> form)
 {
+    // A form whose window is on the screen goes with the change that takes
+    // it off.
+    if (windows_->follow() && form->isVisible()) {
+        windows_->dispose(std::move(form));
+        return;
+    }
     if (disposed_.empty())
         QMetaObject::invokeMethod(
             this, [this] { disposed_.clear(); }, Qt::QueuedConnection);
@@ -40,23 +62,41 @@ Form* Program::activeForm() const
     return active_;
 }
 
+bool Program::windowsFollow() const
+{
+    return windows_->follow();
+}
+
 void Program::showForm(Form& form)
 {
     if (ended_)
         return;
     if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end())
         forms_.emplace_back(&form);
+    const bool wasShown = form.shown_;
+    form.shown_ = true;
     if (form.staysBehind()) {
         // On X11 the window manager would frame, place and stack the window
         // behind before the one in front: the first screen would wait for it.
-        if (frontOnScreen_ || QGuiApplication::platformName() != QLatin1String("xcb"))
+        // A window manager that keeps no window below the others stacks them
+        // in the order they are mapped, and the one behind goes first.
+        if (frontOnScreen_ || !windows_->follow() ||
+            !x11::windowManagerSupports(x11::Atom::NetWmStateBelow))
             showBehind(form);
         else
             behindAwaitingFront_ = &form;
         return;
     }
-    form.showWindow();
-    raiseWindow(form);
+    if (windows_->follow()) {
+        windows_->note(form);
+        // Shown again before its window went: it takes its state as if
+        // shown anew.
+        if (!wasShown)
+            windows_->noteState(form);
+    } else {
+        form.showWindow();
+        raiseWindow(form);
+    }
     if (active_ != &form)
         makeActive(form);
 }
@@ -66,18 +106,30 @@ void Program::hideForm(Form& form)
     if (behindAwaitingFront_ == &form)
         behindAwaitingFront_ = nullptr;
     const bool wasActive = active_ == &form;
-    form.hideWindow();
+    form.shown_ = false;
+    if (windows_->follow())
+        windows_->note(form);
+    else
+        form.hideWindow();
     if (wasActive && !ended_) {
         active_ = nullptr;
         activateMostRecent();
+    }
+    // No form in front of it is left to reach the screen first.
+    if (Form* behind = behindAwaitingFront_; behind && !active_ && !ended_) {
+        behindAwaitingFront_ = nullptr;
+        showBehind(*behind);
     }
 }
 
 void Program::stateChanged(Form& form)
 {
-    if (ended_ || !form.isVisible())
+    if (ended_ || !form.shown_)
         return; // a hidden form takes its state when next shown
-    form.applyState();
+    if (windows_->follow())
+        windows_->noteState(form);
+    else
+        form.applyState();
     if (!form.staysBehind() && active_ != &form) {
         raiseWindow(form);
         makeActive(form);
@@ -93,9 +145,9 @@ void Program::formDestroyed(Form& form)
     std::erase_if(order_, gone);
 }
 
-void Program::noteFrameMargins(const QMargins& margins)
+void Program::noteFrameMargins(const QMargins& margins, bool maximised)
 {
-    frameMargins_ = margins;
+    frameMargins_[maximised ? 1 : 0] = margins;
 }
 
 void Program::makeActive(Form& form)
@@ -110,7 +162,7 @@ void Program::makeActive(Form& form)
 void Program::activateMostRecent()
 {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        if (Form* form = *it; form && form->isVisible() && !form->staysBehind()) {
+        if (Form* form = *it; form && form->shown_ && !form->staysBehind()) {
             raiseWindow(*form);
             makeActive(*form);
             return;
@@ -119,6 +171,16 @@ void Program::activateMostRecent()
 }
 
 void Program::raiseWindow(Form& form)
+{
+    if (windows_->follow()) {
+        // The front form is raised and focused with the other changes.
+        windows_->note(form);
+        return;
+    }
+    raiseNow(form);
+}
+
+void Program::raiseNow(Form& form)
 {
     form.raise();
     // Qt on X11 holds back the activation of a window it has not mapped yet
@@ -130,7 +192,52 @@ void Program::raiseWindow(Form& form)
         awaitingMap_ = &form;
         return;
     }
-    form.activateWindow();
+    askForKeyboard(form);
+}
+
+void Program::askForKeyboard(Form& form)
+{
+    if (!windows_->follow()) {
+        form.activateWindow();
+        return;
+    }
+    // Qt's own request waits for the X server to take it; nothing here needs
+    // to wait.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    x11::askForKeyboard(xcb_window_t(form.winId()), lastInputTime_,
+                        focus ? xcb_window_t(focus->winId()) : xcb_window_t(XCB_WINDOW_NONE));
+}
+
+void Program::keyboardMoved(QWindow* window)
+{
+    // The window manager gave the keyboard to another of the program's
+    // forms than the active one (its own choice after a window is mapped
+    // or unmapped): the program asks for it again. A window manager that
+    // focuses a window on a click does so before it lets the click through,
+    // and taking the keyboard back under the player's hand would cancel the
+    // click; so the move is looked at once the input that came with it has
+    // been handled (the click makes its form active), and a form the
+    // pointer is on, outside the active one, keeps it.
+    QMetaObject::invokeMethod(
+        this, [this, moved = QPointer<QWindow>(window)] { keyboardMovedAway(moved); },
+        Qt::QueuedConnection);
+}
+
+void Program::keyboardMovedAway(QWindow* window)
+{
+    if (ended_ || !active_ || !window || window != QGuiApplication::focusWindow() ||
+        window == active_->windowHandle())
+        return;
+    const auto other = std::find_if(forms_.begin(), forms_.end(), [window](const auto& f) {
+        return f && f->windowHandle() == window;
+    });
+    if (other == forms_.end() || !(*other)->shown_ || !active_->windowHandle() ||
+        !active_->windowHandle()->isExposed())
+        return;
+    const QPoint pointer = QCursor::pos();
+    if ((*other)->frameGeometry().contains(pointer) && !active_->frameGeometry().contains(pointer))
+        return; // clicked: the click is on its way
+    askForKeyboard(*active_);
 }
 
 void Program::showBehind(Form& form)
@@ -141,6 +248,8 @@ void Program::showBehind(Form& form)
 
 void Program::exposed(QObject* watched)
 {
+    if (auto* window = qobject_cast<QWindow*>(watched))
+        windows_->exposed(window);
     if (!frontOnScreen_) {
         const auto front = std::find_if(forms_.begin(), forms_.end(), [watched](const auto& f) {
             return f && !f->staysBehind() && f->windowHandle() == watched &&
@@ -164,7 +273,7 @@ void Program::exposed(QObject* watched)
         return;
     awaitingMap_ = nullptr;
     if (!ended_ && form == active_)
-        form->activateWindow();
+        askForKeyboard(*form);
 }
 
 void Program::setMessageTitle(const QString& title)
@@ -188,6 +297,8 @@ void Program::messageBox(const QString& text)
     box.setAccessibleName(box.windowTitle());
     // Some styles put a theme glyph on the OK button; the box shows none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // The box stands over the windows as the program left them.
+    windows_->apply();
     box.exec();
     // Back on the form that was active; the window system may have moved
     // its focus elsewhere meanwhile. The box's event loop may have ended
@@ -203,9 +314,12 @@ void Program::end()
         return;
     ended_ = true;
     active_ = nullptr;
+    windows_->drop();
     for (const QPointer<Form>& form : forms_) {
-        if (form)
+        if (form) {
+            form->shown_ = false;
             form->hideWindow();
+        }
     }
     const auto modal = QApplication::activeModalWidget();
     if (modal)
@@ -251,17 +365,37 @@ bool Program::isForHiddenForm(QObject* watched) const
     // (the second of two quick clicks on a button whose first click hid its
     // screen) reaches nothing: a hidden window takes no input.
     const Form* form = formOf(watched);
-    return form && !form->isVisible();
+    return form && !form->shown_;
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        lastInputTime_ = uint32_t(static_cast<const QInputEvent*>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
+    switch (event->type()) {
     case QEvent::Expose:
         exposed(watched);
-        return false;
+        return windows_->holdsDrawing(watched);
     case QEvent::WindowStateChange:
         stateChangeSeen(watched);
+        return false;
+    case QEvent::UpdateRequest:
+        return windows_->holdsDrawing(watched);
+    case QEvent::Resize:
+        // The window system reports a window's new size to its QWindow.
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            for (const QPointer<Form>& form : forms_) {
+                if (form && form->windowHandle() == window)
+                    windows_->resized(*form);
+            }
+        }
         return false;
     case QEvent::KeyPress:
         return isForHiddenForm(watched) || keyPress(watched, event);
@@ -301,7 +435,7 @@ bool Program::keyPress(QObject* watched, QEvent* event)
         return true;
     Form* form = formOf(watched);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!form || form != active_ || !form->isVisible())
+    if (!form || form != active_ || !form->shown_)
         return false;
     if (!typesCharacter(key))
         return form->keyDown(key.key());
@@ -329,7 +463,7 @@ void Program::mousePress(QObject* watched)
     if (ended_)
         return;
     Form* form = formOf(watched);
-    if (!form || !form->isVisible() || form == active_)
+    if (!form || !form->shown_ || form == active_)
         return;
     if (form->staysBehind()) {
         // The backdrop never comes forward; the active form keeps the keys,

@@ -8,7 +8,8 @@
 // differ between platforms (an offscreen platform activates nothing when the
 // front window hides; window managers report late, out of order, or not at
 // all). The Program decides, and then asks the window system to raise and
-// focus the form it made active.
+// focus the form it made active. On X11 the windows follow its decisions at
+// the end of the event (window_changes.h); elsewhere at once.
 #pragma once
 
 #include <QMargins>
@@ -16,14 +17,17 @@
 #include <QPointer>
 #include <QString>
 
-class QKeyEvent;
-
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+class QKeyEvent;
+class QWindow;
 
 namespace tk {
 
 class Form;
+class WindowChanges;
 
 class Program : public QObject {
     Q_OBJECT
@@ -33,6 +37,9 @@ public:
 
     Form* activeForm() const;
     bool ended() const { return ended_; }
+    // Whether the windows follow the program's decisions at the end of the
+    // event (on X11) rather than at once.
+    bool windowsFollow() const;
 
     // A modal box with the text and one OK button (no icon on either), under
     // the message title. Returns when the player closes it; raises no
@@ -46,8 +53,13 @@ public:
     // and no handler runs afterwards.
     void end();
 
-    // The frame the window manager puts around a form, as last seen.
-    QMargins frameMargins() const { return frameMargins_; }
+    // The frame the window manager puts around a form, as last seen on a
+    // form in that window state (a maximised form's frame is often thinner).
+    QMargins frameMargins(bool maximised) const { return frameMargins_[maximised ? 1 : 0]; }
+
+    // Brings the windows to what the program decided now, rather than when
+    // control is back in the event loop (on X11; elsewhere they are already).
+    void applyWindowChanges();
 
 signals:
     // Raised after a form's Activate handler has run (for tests and tools).
@@ -59,6 +71,7 @@ protected:
 
 private:
     friend class Form;
+    friend class WindowChanges;
     template <class T> friend class FormSlot;
 
     // Called by Form.
@@ -66,7 +79,7 @@ private:
     void hideForm(Form& form);
     void stateChanged(Form& form);
     void formDestroyed(Form& form);
-    void noteFrameMargins(const QMargins& margins);
+    void noteFrameMargins(const QMargins& margins, bool maximised);
     // Called by FormSlot: takes an unloaded form and destroys it once
     // control is back in the event loop, so that the handler that unloaded
     // it can finish.
@@ -84,7 +97,13 @@ private:
     void bringBackActive();
     Form* formOf(QObject* object) const;
     bool isForHiddenForm(QObject* watched) const;
+    // Raises the form's window and asks the window system to focus it: on
+    // X11 with the other window changes, elsewhere now (raiseNow).
     void raiseWindow(Form& form);
+    void raiseNow(Form& form);
+    void askForKeyboard(Form& form);
+    void keyboardMoved(QWindow* window);
+    void keyboardMovedAway(QWindow* window);
 
     std::vector<QPointer<Form>> forms_;
     // Forms in the order they were last active, the active one last.
@@ -99,9 +118,13 @@ private:
     QPointer<Form> behindAwaitingFront_;
     bool frontOnScreen_ = false;
     std::vector<std::unique_ptr<Form>> disposed_;
-    QMargins frameMargins_;
+    QMargins frameMargins_[2];
     QString messageTitle_;
     bool ended_ = false;
+    // The window system's time of the player's last key or click.
+    uint32_t lastInputTime_ = 0;
+    // Declared last: it refers to the Program while it lives.
+    std::unique_ptr<WindowChanges> windows_;
 };
 
 } // namespace tk

@@ -11,6 +11,7 @@
 // under the user's own ids.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,7 @@ struct Probe {
 class TestStorePermissions : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void unreadableFileIsSaidToBe();
     void readOnlyFileSavesOnceMended_data();
@@ -48,6 +50,25 @@ private:
     QString path() const { return folder_->filePath(QStringLiteral("pentaro.sqlite")); }
     std::unique_ptr<QTemporaryDir> folder_;
 };
+
+void TestStorePermissions::initTestCase()
+{
+    // Run as root from a folder only root may enter (a clone in /root), the
+    // game's files are out of the ordinary user's reach, as they would be
+    // for any program of that user's.
+    if (geteuid() != 0)
+        return;
+    folder_ = std::make_unique<QTemporaryDir>();
+    const QString build = QFileInfo(QStringLiteral(HISTORY_PROBE)).absolutePath();
+    if (asUser(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("ls \"$1\" >/dev/null && echo reached"),
+                QStringLiteral("sh"), build})
+            .trimmed() != "reached")
+        QSKIP(qPrintable(QStringLiteral("user %1 cannot reach the build in %2: run the tests "
+                                        "from a folder every user may enter")
+                             .arg(nobody)
+                             .arg(build)));
+}
 
 void TestStorePermissions::init()
 {

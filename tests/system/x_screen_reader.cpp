@@ -456,10 +456,21 @@ std::optional<Window> XScreenReader::window(quint32 id) const
 
 QString XScreenReader::identify(const Snapshot& s, const Window& w)
 {
+    // The backdrop is the first window kept below the others: shown at
+    // start-up, it stays until the end. A roll screen shown behind the
+    // sheet is kept below too until it comes in front; it shows its dice.
+    const auto known = forms_.find(w.id);
+    if (known != forms_.end() && known->second == QLatin1String("back"))
+        return known->second;
+    const bool backdropSeen = std::any_of(forms_.begin(), forms_.end(), [](const auto& entry) {
+        return entry.second == QLatin1String("back");
+    });
+    if (w.below && !backdropSeen && known == forms_.end()) {
+        forms_[w.id] = QStringLiteral("back");
+        return forms_[w.id];
+    }
     QString form;
-    if (w.below)
-        form = QStringLiteral("back");
-    else if (w.name == QLatin1String("Score Sheet"))
+    if (w.name == QLatin1String("Score Sheet"))
         form = QStringLiteral("dice2");
     else if (w.name == QLatin1String("About..."))
         form = QStringLiteral("about");

@@ -82,7 +82,7 @@ XSession::~XSession()
     stop();
 }
 
-bool XSession::start(QString* why)
+bool XSession::start(QString* why, const QString& windowManager)
 {
     if (!runtime_.isValid()) {
         *why = QStringLiteral("no temporary folder");
@@ -100,6 +100,8 @@ bool XSession::start(QString* why)
     // openbox with its system-wide settings, whatever this user has.
     env_.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime_.filePath(QStringLiteral("config")));
     env_.insert(QStringLiteral("XSESSION_FIRST"), QString::number(firstDisplay));
+    if (!windowManager.isEmpty())
+        env_.insert(QStringLiteral("XSESSION_WM"), windowManager);
     // A store of games of the session's own: each starts with none kept.
     env_.insert(QStringLiteral("XDG_DATA_HOME"), runtime_.filePath(QStringLiteral("data")));
 
@@ -114,8 +116,10 @@ bool XSession::start(QString* why)
         return false;
     }
     const QString said = QString::fromLocal8Bit(script.readAllStandardOutput());
-    static const QRegularExpression line(
-        QStringLiteral("DISPLAY=(:\\d+) XSESSION_PIDS='(\\d+) (\\d+)'"));
+    // DISPLAY=:N XSESSION_PIDS='WM SERVER', or with weston
+    // DISPLAY=:N WAYLAND_DISPLAY=NAME ... XSESSION_PIDS='WESTON'.
+    static const QRegularExpression line(QStringLiteral(
+        "DISPLAY=(:\\d+)(?: WAYLAND_DISPLAY=(\\S+))?.* XSESSION_PIDS='(\\d+)(?: (\\d+))?'"));
     const QRegularExpressionMatch match = line.match(said);
     if (script.exitCode() != 0 || !match.hasMatch()) {
         *why = QStringLiteral("scripts/xsession failed (are Xvfb and openbox installed? "
@@ -124,9 +128,11 @@ bool XSession::start(QString* why)
         return false;
     }
     display_ = match.captured(1);
-    wmPid_ = match.captured(2).toLongLong();
-    serverPid_ = match.captured(3).toLongLong();
+    waylandDisplay_ = match.captured(2);
+    wmPid_ = match.captured(3).toLongLong();
+    serverPid_ = match.captured(4).toLongLong();
     env_.remove(QStringLiteral("XSESSION_FIRST"));
+    env_.remove(QStringLiteral("XSESSION_WM"));
     env_.insert(QStringLiteral("DISPLAY"), display_);
     return true;
 }

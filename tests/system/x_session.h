@@ -33,8 +33,10 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // Starts the server and the window manager; on failure says why.
-    bool start(QString* why);
+    // Starts the server and the window manager (scripts/xsession's:
+    // openbox unless named: metacity, twm, or weston with its X server);
+    // on failure says why.
+    bool start(QString* why, const QString& windowManager = {});
     // Ends the window manager and the server, if they still run.
     void stop();
     // The X server dies at once, as when it crashes.
@@ -43,11 +45,15 @@ public:
     // The environment every program on this display runs in.
     const QProcessEnvironment& env() const { return env_; }
     QString display() const { return display_; }
+    // With weston: its Wayland display, which the programs of the session
+    // are not given (they are X clients), for its screenshot tool.
+    QString waylandDisplay() const { return waylandDisplay_; }
 
 private:
     QTemporaryDir runtime_;
     QProcessEnvironment env_;
     QString display_;
+    QString waylandDisplay_;
     qint64 wmPid_ = 0;
     qint64 serverPid_ = 0;
 };

@@ -4,6 +4,11 @@
 // active and when Activate runs, message boxes, close boxes, unloading from
 // inside a handler, and the end of the program. Each case plays a short
 // script over small logging forms and compares the exact log it leaves.
+//
+// Run on the offscreen platform, and again on X11 (tst_program_x11), where
+// the windows follow the program's decisions at the end of the event: the
+// forms shown are the ones the program shows, and their windows are on the
+// screen once the event loop has run.
 #include "tests/support/quiet_platform.h"
 #include "toolkit/form.h"
 #include "toolkit/form_slot.h"
@@ -40,7 +45,10 @@ public:
     void handler(const QString& form, const QString& event, QChar detail = {});
     LoggedForm& form(const QString& name);
     QString activeName() const;
+    // The forms shown, as the program decided.
     QStringList visibleNames() const;
+    // The forms whose windows are on the screen.
+    QStringList windowNames() const;
 
     // Declared first: destroyed forms write into it until the very end.
     QStringList log;
@@ -144,6 +152,16 @@ QString Scene::activeName() const
 }
 
 QStringList Scene::visibleNames() const
+{
+    QStringList names;
+    for (const auto& [name, slot] : slots_) {
+        if (slot->isLoaded() && slot->ifLoaded()->isShown())
+            names << name;
+    }
+    return names;
+}
+
+QStringList Scene::windowNames() const
 {
     QStringList names;
     for (const auto& [name, slot] : slots_) {
@@ -350,6 +368,10 @@ void TestProgram::activation()
     QCOMPARE(scene.log, log);
     QCOMPARE(scene.activeName(), active);
     QCOMPARE(scene.visibleNames(), visible);
+    // The windows follow, and nothing more runs meanwhile.
+    QTRY_COMPARE(scene.windowNames(), visible);
+    QCOMPARE(scene.log, log);
+    QCOMPARE(scene.activeName(), active);
 }
 
 void TestProgram::messageBoxIsModalWithOneOk()
