@@ -157,17 +157,7 @@ private:
         const JournalRead journal = readJournal(from_, id);
         if (!isWhole(game, journal))
             return;
-        QVariantList values;
-        QStringList marks;
-        for (int column = 0; column < game.record().count(); ++column) {
-            values << game.value(column);
-            marks << QStringLiteral("?");
-        }
-        QSqlQuery insert(to_);
-        if (!run(insert,
-                 QStringLiteral("INSERT INTO games (%1) VALUES (%2)")
-                     .arg(columns_, marks.join(u", ")),
-                 values)) {
+        if (!insertAsRead(QStringLiteral("INSERT INTO games (%1)").arg(columns_), game)) {
             result_.made = false;
             return;
         }
@@ -190,20 +180,25 @@ private:
             if (!scan.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
                 continue;
             while (result_.made && scan.next()) {
-                QVariantList values;
-                QStringList marks;
-                for (int column = 0; column < scan.record().count(); ++column) {
-                    values << scan.value(column);
-                    marks << QStringLiteral("?");
-                }
-                QSqlQuery insert(to_);
-                if (!run(insert,
-                         QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (%2)")
-                             .arg(QLatin1String(table), marks.join(u", ")),
-                         values))
+                if (!insertAsRead(
+                        QStringLiteral("INSERT OR IGNORE INTO %1").arg(QLatin1String(table)), scan))
                     result_.made = false;
             }
         }
+    }
+
+    // Runs `insert` ("INSERT INTO table (columns)") with the row's values
+    // as they were read.
+    bool insertAsRead(const QString& insert, const QSqlQuery& row)
+    {
+        QVariantList values;
+        QStringList marks;
+        for (int column = 0; column < row.record().count(); ++column) {
+            values << row.value(column);
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery query(to_);
+        return run(query, QStringLiteral("%1 VALUES (%2)").arg(insert, marks.join(u", ")), values);
     }
 
     QSqlDatabase from_;

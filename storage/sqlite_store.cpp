@@ -172,11 +172,12 @@ void SqliteStore::recordedAtSeat(int seat, const JournalEntry& entry)
     game.push_back(entry);
     PendingWrite write{.entry = entry, .seat = seat};
     endingOf(write, game);
+    const bool endsGame = write.ends.has_value();
     queue(std::move(write));
     const bool allFinished =
         std::all_of(match_->seats.begin(), match_->seats.end(),
                     [](const std::vector<JournalEntry>& g) { return pentaro::replay(g).finished; });
-    if (write.ends && allFinished)
+    if (endsGame && allFinished)
         endMatch(GameEnding::Finished, entry.atMs);
 }
 

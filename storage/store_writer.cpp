@@ -458,11 +458,9 @@ void StoreWriter::claimFor(ClaimTicket& ticket, bool matchesToo)
                                   "unfinished in it waits there for the next start.")
                      .arg(QDir::toNativeSeparators(file_->path())));
     }
-    bool abandoned = false;
     {
         const std::lock_guard lock(mutex_);
-        abandoned = ticket.abandoned;
-        if (taken && !abandoned) {
+        if (taken && !ticket.abandoned) {
             if (taken->match) {
                 const StoredMatch& match = *taken->match;
                 matchCursor_ = {.matchId = match.id, .seats = {}, .ended = false};
@@ -477,12 +475,14 @@ void StoreWriter::claimFor(ClaimTicket& ticket, bool matchesToo)
                     .gameId = taken->gameId, .nextSeq = qint64(taken->game.size()), .ended = false};
                 currentGameId_ = cursor_.gameId;
             }
-            ticket.play = std::move(taken);
+            ticket.play = std::exchange(taken, std::nullopt);
         }
         ticket.done = true;
     }
-    if (taken && abandoned)
-        release(*taken); // the store no longer waits for it: it stays to be resumed
+    // What is still taken, the store no longer waits for: it stays to be
+    // resumed.
+    if (taken)
+        release(*taken);
 }
 
 void StoreWriter::release(const LeftPlay& taken)

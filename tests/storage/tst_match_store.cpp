@@ -50,21 +50,28 @@ MatchDefinition personAgainst(std::vector<ComputerLevel> levels, bool sameDice =
     return definition;
 }
 
-// The match's seats as the file has them: "kind name level game" a seat.
-QStringList seatRows(const FileLook& look, qint64 matchId)
+// The first column of each row the query finds for the match.
+QStringList rowsOf(const FileLook& look, const QString& sql, qint64 matchId)
 {
     QSqlQuery query(look.db());
-    query.prepare(QStringLiteral("SELECT kind, name, IFNULL(level, '-'), game_id IS NOT NULL"
-                                 " FROM match_seats WHERE match_id = ? ORDER BY seat"));
+    query.prepare(sql);
     query.addBindValue(matchId);
     QStringList rows;
     if (query.exec()) {
         while (query.next())
-            rows << QStringLiteral("%1 %2 %3 %4")
-                        .arg(query.value(0).toString(), query.value(1).toString(),
-                             query.value(2).toString(), query.value(3).toString());
+            rows << query.value(0).toString();
     }
     return rows;
+}
+
+// The match's seats as the file has them: "kind name level game" a seat.
+QStringList seatRows(const FileLook& look, qint64 matchId)
+{
+    return rowsOf(look,
+                  QStringLiteral("SELECT kind || ' ' || name || ' ' || IFNULL(level, '-') || ' ' ||"
+                                 " (game_id IS NOT NULL) FROM match_seats WHERE match_id = ?"
+                                 " ORDER BY seat"),
+                  matchId);
 }
 
 qint64 seatGame(const FileLook& look, qint64 matchId, int seat)
@@ -83,16 +90,11 @@ qint64 newestMatch(const FileLook& look)
 // The endings of the match's seats' games, seat order ("1 2 2").
 QString seatEndings(const FileLook& look, qint64 matchId)
 {
-    QSqlQuery query(look.db());
-    query.prepare(QStringLiteral("SELECT g.ending FROM match_seats AS s JOIN games AS g"
-                                 " ON g.id = s.game_id WHERE s.match_id = ? ORDER BY s.seat"));
-    query.addBindValue(matchId);
-    QStringList endings;
-    if (query.exec()) {
-        while (query.next())
-            endings << query.value(0).toString();
-    }
-    return endings.join(u' ');
+    return rowsOf(look,
+                  QStringLiteral("SELECT g.ending FROM match_seats AS s JOIN games AS g"
+                                 " ON g.id = s.game_id WHERE s.match_id = ? ORDER BY s.seat"),
+                  matchId)
+        .join(u' ');
 }
 
 } // namespace
