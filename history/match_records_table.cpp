@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <array>
+#include <utility>
+
 namespace history {
 
 MatchRecordsTable::MatchRecordsTable(QWidget* parent)
@@ -54,12 +57,16 @@ void MatchRecordsTable::showRecords(const std::vector<storage::MatchRecord>& rec
             record.against ? screens::levelName(*record.against) : tr("All matches");
         //: How many of the matches were won: %1 won, %n played
         const QString won = tr("%1 of %n", nullptr, record.played).arg(record.won);
-        int column = 0;
-        for (const QString& text : {name, against, won}) {
-            auto* item = new QTableWidgetItem(text);
-            // Read whole by a screen reader, the name with every row.
-            item->setData(Qt::AccessibleTextRole, column == 0 ? record.name : text);
-            table_->setItem(row, column++, item);
+        // A screen reader reads each cell whole, without its column's
+        // heading: the name with every row, and what the figure counts.
+        //: Read to a screen reader: %1 matches won, %n played
+        const QString wonSpoken = tr("%1 of %n won", nullptr, record.played).arg(record.won);
+        const std::array<std::pair<QString, QString>, 3> cells = {
+            {{name, record.name}, {against, against}, {won, wonSpoken}}};
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column].first);
+            item->setData(Qt::AccessibleTextRole, cells[column].second);
+            table_->setItem(row, int(column), item);
         }
     }
     setVisible(!records.empty());

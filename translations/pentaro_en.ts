@@ -11,6 +11,14 @@
             <numerusform>%1 of %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n won</source>
+        <extracomment>Read to a screen reader: %1 matches won, %n played</extracomment>
+        <translation>
+            <numerusform>%1 of %n won</numerusform>
+            <numerusform>%1 of %n won</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history::ReviewChart</name>

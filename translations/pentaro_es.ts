@@ -486,6 +486,14 @@
             <numerusform>%1 de %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n won</source>
+        <extracomment>Read to a screen reader: %1 matches won, %n played</extracomment>
+        <translation>
+            <numerusform>%1 de %n ganada</numerusform>
+            <numerusform>%1 de %n ganadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history::ReviewChart</name>

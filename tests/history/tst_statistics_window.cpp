@@ -705,6 +705,7 @@ void TestStatisticsWindow::matchesShownApart()
         QCOMPARE(table->accessibleName(), QStringLiteral("Your matches"));
         QCOMPARE(table->item(1, 0)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Anna"));
+        QCOMPARE(table->item(1, 2)->data(Qt::AccessibleTextRole).toString(), record + " won");
     }
 }
 QTEST_MAIN(TestStatisticsWindow)
