@@ -96,8 +96,15 @@ void MatchPlay::setUp()
     forms_.bestPlay().prepare();
     pace_.setSingleShot(true);
     connect(&pace_, &QTimer::timeout, this, [this] {
-        if (!forms_.program.ended())
-            computerStep();
+        if (forms_.program.ended())
+            return;
+        // A menu the player has opened stays open: the step would change
+        // the screen under it, and the menu would close with its form.
+        if (QApplication::activePopupWidget()) {
+            scheduleStep();
+            return;
+        }
+        computerStep();
     });
     connect(&forms_.bestPlay(), &BestPlay::ready, this, [this] {
         if (computerPlaying() && !pace_.isActive())

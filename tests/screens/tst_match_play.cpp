@@ -18,6 +18,8 @@
 #include "screens/standings_window.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -91,6 +93,7 @@ private slots:
     void aKeyPlaysOneComputerStep();
     void computerPlaysWithoutInput();
     void clicksDuringAComputerTurnDoNothing();
+    void aMenuOpenHoldsTheComputer();
     void eachSeatHasItsSheet();
     void wholeMatch_data();
     void wholeMatch();
@@ -462,6 +465,27 @@ void TestMatchPlay::clicksDuringAComputerTurnDoNothing()
     QCOMPARE(match().journal(1).entries(), before);
     QCOMPARE(f->active(), &f->firstRoll());
     QVERIFY(f->ticked("dice").isEmpty());
+}
+
+void TestMatchPlay::aMenuOpenHoldsTheComputer()
+{
+    // The player opens File during a computer's turn (to leave, say): the
+    // computer waits, so that the menu is not closed under the player's
+    // hand by the next step's screen, and plays on once it is closed.
+    f->forms.computerPace = 20ms;
+    STEP(startMatch({{"A person", "Anna"}, {"Computer: Casual"}}, false, manyFaces(5, 400)));
+    STEP(personScoresFirstOffered());
+    QCoreApplication::processEvents(); // the computer's turn on screen
+    const std::vector<pentaro::JournalEntry> before = match().journal(1).entries();
+    QMenu* file = f->active()->menuBar()->actions().front()->menu();
+    QVERIFY(file);
+    file->popup(f->active()->mapToGlobal(QPoint(0, 0)));
+    QTest::qWait(200); // ten steps' time
+    QCOMPARE(QApplication::activePopupWidget(), file);
+    QCOMPARE(match().journal(1).entries(), before);
+    file->close();
+    QTRY_VERIFY(personsTurn("Anna"));
+    QCOMPARE(match().turnsPlayed(1), 1);
 }
 
 void TestMatchPlay::eachSeatHasItsSheet()
