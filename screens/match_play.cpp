@@ -138,7 +138,6 @@ void MatchPlay::SeatMirror::recorded(const pentaro::JournalEntry& entry)
 void MatchPlay::seatToScreens(int seat)
 {
     seatShown_ = seat;
-    forms_.journal.setListener(nullptr);
     forms_.journal.restore(match_->journal(seat).entries());
     forms_.journal.setListener(&mirror_);
     const pentaro::ReplayedGame game = match_->game(seat);
@@ -444,14 +443,13 @@ void MatchPlay::leave()
         t->hide();
     forms_.sheet().showStandingsButton(false);
     forms_.state.setDealer(nullptr);
-    forms_.journal.setListener(nullptr);
     forms_.journal.restore(entriesBefore_);
     forms_.journal.setListener(listenerBefore_);
 }
 
 bool MatchPlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || (!holdingScore_ && !computerPlaying()))
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
@@ -464,6 +462,9 @@ bool MatchPlay::eventFilter(QObject* watched, QEvent* event)
     QWidget* window = widget->window();
     if (window != forms_.firstRoll.ifLoaded() && window != forms_.secondRoll.ifLoaded() &&
         window != forms_.sheet.ifLoaded())
+        return false;
+    // Last, as it replays the seats' journals.
+    if (!holdingScore_ && !computerPlaying())
         return false;
     hurry();
     return true;

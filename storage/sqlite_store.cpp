@@ -174,10 +174,11 @@ void SqliteStore::recordedAtSeat(int seat, const JournalEntry& entry)
     endingOf(write, game);
     const bool endsGame = write.ends.has_value();
     queue(std::move(write));
-    const bool allFinished =
+    // Only an entry that ends its seat's game can end the match: the seats
+    // are replayed then, not at every tick.
+    if (endsGame &&
         std::all_of(match_->seats.begin(), match_->seats.end(),
-                    [](const std::vector<JournalEntry>& g) { return pentaro::replay(g).finished; });
-    if (endsGame && allFinished)
+                    [](const std::vector<JournalEntry>& g) { return pentaro::replay(g).finished; }))
         endMatch(GameEnding::Finished, entry.atMs);
 }
 
