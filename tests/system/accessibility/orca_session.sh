@@ -93,8 +93,15 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 GTK_MODULES=gail:at
 # user namespace that maps the user to itself, so that the D-Bus buses
 # still know the user.
 namespace=(unshare --pid --fork --kill-child --mount-proc)
-[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-current-user --pid --fork --kill-child \
-    --mount-proc)
+if [ "$(id -u)" -ne 0 ]; then
+    namespace=(unshare --user --map-current-user --pid --fork --kill-child --mount-proc)
+elif ! mountpoint -q /; then
+    # In a chroot whose root is a plain folder, unshare cannot make / private
+    # (the kernel refuses): /proc alone is made private in the namespace, so
+    # that the namespace's own /proc, mounted on it, is seen nowhere else.
+    namespace=(unshare --mount --propagation unchanged --pid --fork --kill-child
+        sh -c 'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"' sh)
+fi
 "${namespace[@]}" orca --debug-file="$out/logs/orca.debug" >"$out/logs/orca" 2>&1 &
 pids+=($!)
 # Orca greets once it listens to the desktop.
