@@ -234,11 +234,8 @@ void Form::applyState()
     const QRect target = normalPlace();
     mayBeNormal_ = true;
     setWindowStateOnce(others);
-    // The place and size in one request, before the size hints: Qt would
-    // send a size alone from the place it knew while the window was
-    // maximised, and the window manager would show the window there first.
-    setGeometryOnce(target);
     applySizePolicy(target.size());
+    setGeometryOnce(target);
 }
 
 QRect Form::normalPlace() const
