@@ -11,6 +11,7 @@
 #include "screens/menus.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/spoken_news.h"
 #include "screens/stored_game.h"
 #include "storage/game_store.h"
 #include "toolkit/accessibility.h"
@@ -23,28 +24,6 @@
 #include <QLocale>
 
 namespace screens {
-
-namespace {
-
-QString diceText(const pentaro::Dice& dice)
-{
-    QStringList faces;
-    for (const auto face : dice)
-        faces << QString::number(face);
-    return faces.join(u' ');
-}
-
-QString diceNumbers(const pentaro::DiceMarks& marks)
-{
-    QStringList dice;
-    for (std::size_t die = 0; die < marks.size(); ++die) {
-        if (marks[die])
-            dice << QString::number(die + 1);
-    }
-    return dice.join(QStringLiteral(", "));
-}
-
-} // namespace
 
 void startMatch(Forms& forms, pentaro::MatchDefinition definition)
 {
@@ -338,7 +317,7 @@ QString MatchPlay::stepNews(const pentaro::ComputerStep& step) const
                            : tr("It unticks die %1.").arg(step.die);
     case pentaro::StepKind::RollAgain:
         //: %1 the dice rolled again ("1, 4"), %2 the five faces after it
-        return tr("It rolled dice %1 again: %2.").arg(diceNumbers(last.marks), diceText(last.dice));
+        return tr("It rolled dice %1 again: %2.").arg(dieNumbers(last.marks), diceText(last.dice));
     case pentaro::StepKind::ScoreYourRoll:
         return tr("It scores its roll: %1.").arg(diceText(last.dice));
     case pentaro::StepKind::Score:
