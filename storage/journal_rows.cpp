@@ -284,6 +284,7 @@ MatchRead readMatch(QSqlDatabase& db, qint64 matchId)
                        journal.entries.front().action != pentaro::PlayAction::NewGame;
         read.match.journals.push_back(std::move(journal.entries));
     }
+    read.match.over = read.ok() && pentaro::everySeatFinished(read.match.journals);
     return read;
 }
 
