@@ -144,10 +144,7 @@ void MatchPlay::resume()
         beginTurn(*seat);
         return;
     }
-    seatToScreens(*seat);
-    const bool computer = match_->seat(*seat).isComputer();
-    setWatching(computer);
-    showWhoseTurn();
+    const bool computer = openSeatTurn(*seat);
     forms_.sheet().showCells();
     resumeTurnScreens(forms_, game);
     if (computer)
@@ -176,14 +173,20 @@ void MatchPlay::afterScoring()
         finish();
 }
 
-void MatchPlay::beginTurn(int seat)
+bool MatchPlay::openSeatTurn(int seat)
 {
     seatToScreens(seat);
-    // Grey (or not) before the screen shows, so that a person's first roll
+    // Grey (or not) before a screen shows, so that a person's first roll
     // takes the keyboard as in a game of one.
     const bool computer = match_->seat(seat).isComputer();
     setWatching(computer);
     showWhoseTurn();
+    return computer;
+}
+
+void MatchPlay::beginTurn(int seat)
+{
+    const bool computer = openSeatTurn(seat);
     // The seat's turn opens as every turn does: its first roll.
     forms_.firstRoll().show();
     forms_.sheet().hide();
