@@ -121,8 +121,14 @@ public:
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || widget->isWindow())
+    if (!widget)
         return nullptr;
+    // A form is read as a window, as a main window would be, though it is
+    // a plain widget.
+    if (widget->isWindow())
+        return className == QLatin1String("tk::Form")
+                   ? new QAccessibleWidget(widget, QAccessible::Window)
+                   : nullptr;
     if (className == QLatin1String("tk::Shape"))
         return new NamedShape(widget);
     if (widget->objectName() == QLatin1String(announcerName))

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -81,12 +82,37 @@ Form::Form(Program& program, const FormDesign& design)
     }
 
     client_->setObjectName(objectName() + QStringLiteral("Client"));
-    client_->setFixedSize(design.normal.size());
-    setCentralWidget(client_);
     // Controls beyond the normal size are seen once the form is maximised:
     // the client area grows with the window and nothing is laid out again.
-    client_->setMinimumSize(0, 0);
-    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client_->resize(design.normal.size());
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        placeChildren();
+    }
+    return menuBar_;
+}
+
+QWidget* Form::menuWidget() const
+{
+    return menuBar_;
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void Form::placeChildren()
+{
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menuHeight);
+    client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
 }
 
 Form::~Form()
@@ -120,7 +146,7 @@ bool Form::handlerMayRun() const
 
 QPaintEngine* Form::paintEngine() const
 {
-    return filledByWindowSystem_ ? nullptr : QMainWindow::paintEngine();
+    return filledByWindowSystem_ ? nullptr : QWidget::paintEngine();
 }
 
 bool Form::event(QEvent* event)
@@ -128,7 +154,7 @@ bool Form::event(QEvent* event)
     // The window system has filled the window already.
     if (filledByWindowSystem_ && event->type() == QEvent::Paint)
         return true;
-    return QMainWindow::event(event);
+    return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -142,7 +168,7 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::moveEvent(QMoveEvent* event)
 {
-    QMainWindow::moveEvent(event);
+    QWidget::moveEvent(event);
     // A window manager frames the window after it is first shown. The frame
     // is the same for every form in the same state afterwards, and asking
     // for it costs round trips to the X server on every move, so a form asks
@@ -247,7 +273,7 @@ void Form::giveNormalPlaceToRestore()
 void Form::setWindowStateOnce(Qt::WindowStates states)
 {
     if (windowState() != states)
-        QMainWindow::setWindowState(states);
+        QWidget::setWindowState(states);
 }
 
 void Form::setGeometryOnce(const QRect& rect)
@@ -258,7 +284,7 @@ void Form::setGeometryOnce(const QRect& rect)
 
 void Form::changeEvent(QEvent* event)
 {
-    QMainWindow::changeEvent(event);
+    QWidget::changeEvent(event);
     // A fixed form that the window manager restored goes back to the state
     // the game gave it.
     if (event->type() == QEvent::WindowStateChange && design_.border != Border::Sizable &&
@@ -308,7 +334,7 @@ void Form::mapWindow()
         winId(); // the native window, to give it its background
         fillWindow(*this, palette().color(QPalette::Window));
     }
-    QMainWindow::setVisible(true);
+    QWidget::setVisible(true);
     // The focus mark shows from the start, not only after the first Tab:
     // the keyboard player must see where the keys go as a form opens.
     // (Showing a window clears the attribute.)
@@ -317,7 +343,7 @@ void Form::mapWindow()
 
 void Form::hideWindow()
 {
-    QMainWindow::setVisible(false);
+    QWidget::setVisible(false);
 }
 
 } // namespace tk

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // A form: one top-level window of the program, designed at a fixed client
 // size and place in twips, with its controls at absolute positions in the
-// client area (below the menu bar, where the form has one). Showing, hiding
+// client area (below the menu bar, where the form has one). A plain widget
+// that places its menu bar and client area itself: a form needs nothing
+// else of a main window, whose code would load with the first form. Showing, hiding
 // and window-state changes go through the Program, which decides which form
 // is active and raises the Activate handler.
 #pragma once
@@ -11,7 +13,9 @@
 #include "toolkit/style.h"
 #include "toolkit/twips.h"
 
-#include <QMainWindow>
+#include <QWidget>
+
+class QMenuBar;
 
 namespace tk {
 
@@ -45,7 +49,7 @@ struct FormDesign {
     bool flat = false;
 };
 
-class Form : public QMainWindow {
+class Form : public QWidget {
     Q_OBJECT
 public:
     Form(Program& program, const FormDesign& design);
@@ -54,6 +58,10 @@ public:
     Program& program() const { return program_; }
     // Where controls go; positions are relative to it.
     QWidget* client() const { return client_; }
+    // The menu bar along the top, made on first use.
+    QMenuBar* menuBar();
+    // The menu bar, or null while the form has none.
+    QWidget* menuWidget() const;
 
     // Show (true) or hide (false), with the Program's activation rules.
     void setVisible(bool visible) override;
@@ -92,6 +100,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool handlerMayRun() const;
 
@@ -125,6 +134,8 @@ private:
     // its return there is one step.
     void giveNormalPlaceToRestore();
     void applySizePolicy(const QSize& size);
+    // The menu bar across the top, the client area filling the rest.
+    void placeChildren();
     void setWindowStateOnce(Qt::WindowStates states);
     void setGeometryOnce(const QRect& rect);
     // Shows the window in its state (applied first if it was hidden).
@@ -141,6 +152,7 @@ private:
     // events, which event() reads this for.
     bool filledByWindowSystem_;
     QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
     // The window manager's frame around the window has been seen, in the
     // normal state and maximised.
     bool frameSeen_[2] = {false, false};
