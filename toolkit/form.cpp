@@ -130,6 +130,10 @@ void Form::setVisible(bool visible)
 
 void Form::setState(WindowState state)
 {
+    sizesTakenBack_ = 0;
+    // A form whose state the program sets may be at its normal size later,
+    // whatever it is now.
+    mayBeNormal_ = true;
     state_ = state;
     program_.stateChanged(*this);
 }
@@ -228,10 +232,13 @@ void Form::applyState()
         return;
     }
     const QRect target = normalPlace();
-    beenNormal_ = true;
+    mayBeNormal_ = true;
     setWindowStateOnce(others);
-    applySizePolicy(target.size());
+    // The place and size in one request, before the size hints: Qt would
+    // send a size alone from the place it knew while the window was
+    // maximised, and the window manager would show the window there first.
     setGeometryOnce(target);
+    applySizePolicy(target.size());
 }
 
 QRect Form::normalPlace() const
@@ -258,9 +265,29 @@ bool Form::hasStateSize() const
     return window && window->size() == normalPlace().size();
 }
 
+void Form::windowResized()
+{
+    // Weston's window manager, finishing a maximise asked of it a moment
+    // before, can give a form back its maximised size after the form went
+    // back to its normal size, against the form's fixed-size hints. A few
+    // times at most, should a window manager insist.
+    constexpr int mostSizesTakenBack = 3;
+    if (design_.border == Border::Sizable || state_ != WindowState::Normal || !shown_ ||
+        !isVisible() || hasStateSize() || sizesTakenBack_ >= mostSizesTakenBack)
+        return;
+    ++sizesTakenBack_;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (shown_ && isVisible() && state_ == WindowState::Normal && !hasStateSize())
+                applyState();
+        },
+        Qt::QueuedConnection);
+}
+
 void Form::giveNormalPlaceToRestore()
 {
-    if (state_ != WindowState::Maximised || !beenNormal_ || isVisible() ||
+    if (state_ != WindowState::Maximised || !mayBeNormal_ || isVisible() ||
         !windowManagerMaximises())
         return;
     const Qt::WindowStates states = windowState();

@@ -128,10 +128,14 @@ private:
     QRect normalPlace() const;
     // Whether the window has the size its state gives it.
     bool hasStateSize() const;
+    // The window system gave the window a new size: a fixed form at its
+    // normal size takes its size back from a window manager that sized it
+    // otherwise.
+    void windowResized();
     // Just before a hidden maximised form is mapped: a window manager keeps
     // the window's place at mapping as the one to restore it to, so a form
-    // that has also been at its normal size is given its normal place, and
-    // its return there is one step.
+    // that has been, or may be, at its normal size is given its normal
+    // place, and its return there is one step.
     void giveNormalPlaceToRestore();
     void applySizePolicy(const QSize& size);
     // The menu bar across the top, the client area filling the rest.
@@ -157,7 +161,10 @@ private:
     // normal state and maximised.
     bool frameSeen_[2] = {false, false};
     bool shown_ = false;
-    bool beenNormal_ = false;
+    // Sizes taken back since the program last set the form's state.
+    int sizesTakenBack_ = 0;
+    // It has been at its normal size, or the program sets its state.
+    bool mayBeNormal_ = false;
 };
 
 } // namespace tk

@@ -392,8 +392,12 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
         // The window system reports a window's new size to its QWindow.
         if (auto* window = qobject_cast<QWindow*>(watched)) {
             for (const QPointer<Form>& form : forms_) {
-                if (form && form->windowHandle() == window)
+                if (form && form->windowHandle() == window) {
                     windows_->resized(*form);
+                    // Unless its window is still to change with others.
+                    if (!windows_->holdsDrawing(form))
+                        form->windowResized();
+                }
             }
         }
         return false;
