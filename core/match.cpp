@@ -52,6 +52,12 @@ MatchProblem problemWith(const MatchDefinition& definition)
     return MatchProblem::None;
 }
 
+bool everySeatFinished(const std::vector<std::vector<JournalEntry>>& seatGames)
+{
+    return std::all_of(seatGames.begin(), seatGames.end(),
+                       [](const std::vector<JournalEntry>& game) { return replay(game).finished; });
+}
+
 std::vector<Standing> Standings::ranked() const
 {
     std::vector<Standing> order = bySeat;

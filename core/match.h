@@ -65,6 +65,11 @@ enum class MatchProblem : std::uint8_t {
 
 MatchProblem problemWith(const MatchDefinition& definition);
 
+// Whether every seat's sheet is full, which ends the match: the seats'
+// games one journal a seat, each from its NewGame on, as a store keeps them
+// (Match::isOver() says the same of a match in play).
+bool everySeatFinished(const std::vector<std::vector<JournalEntry>>& seatGames);
+
 // One seat's place in the standings.
 struct Standing {
     int seat = 0;           // 0-based, in the order of play

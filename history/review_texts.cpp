@@ -3,8 +3,10 @@
 #include "history/review_texts.h"
 
 #include "screens/score_sheet_screen.h"
+#include "screens/spoken_news.h"
 
 #include "core/category_scoring.h"
+#include "core/strategy.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -54,25 +56,12 @@ QString rollName(int roll)
     return translated(names[static_cast<std::size_t>(std::clamp(roll, 0, 3))]);
 }
 
-QString diceText(const pentaro::Dice& dice)
-{
-    QStringList faces;
-    for (const std::int16_t face : dice)
-        faces << QString::number(face);
-    return faces.join(u' ');
-}
-
 QString rerollText(int mask)
 {
     if (mask == 0)
         return QCoreApplication::translate("history::ReviewWindow", "stop");
-    QStringList dice;
-    for (int k = 1; k <= 5; ++k) {
-        if (mask & (1 << (k - 1)))
-            dice << QString::number(k);
-    }
     return QCoreApplication::translate("history::ReviewWindow", "roll %1 again")
-        .arg(dice.join(QStringLiteral(", ")));
+        .arg(screens::dieNumbers(pentaro::rerollMarks(mask)));
 }
 
 int categoryPoints(int category, const Decision& d)

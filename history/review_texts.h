@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 // The review's words for what it shows, shared by its window and its
-// position panel: a roll's name, the dice, a choice in the game's words, a
+// position panel: a roll's name, a choice in the game's words, a
 // figure as the core writes it (tenths, hundredths: never a double rounded
 // here), a roll's luck with its mark, and a skill band's name. All are
 // translated under "history::ReviewWindow".
@@ -16,8 +16,6 @@ namespace history {
 
 // "1st", "2nd", "3rd".
 QString rollName(int roll);
-// "6 6 5 2 1".
-QString diceText(const pentaro::Dice& dice);
 // "stop", or "roll 1, 4 again".
 QString rerollText(int mask);
 // A choice open at the decision: dice to roll again, or "Chance: 22".

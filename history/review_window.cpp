@@ -7,6 +7,7 @@
 #include "history/review_texts.h"
 #include "screens/best_play.h"
 #include "screens/points_text.h"
+#include "screens/spoken_news.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 
@@ -457,7 +458,7 @@ void ReviewWindow::showDecisions(const pentaro::GameReview& review)
         const Decision& d = review.decisions[firstDecision_ + std::size_t(row)];
         decisions->setItem(row, TurnColumn, cell(QString::number(d.turn), Qt::AlignRight));
         decisions->setItem(row, RollColumn, cell(rollName(d.roll)));
-        decisions->setItem(row, DiceColumn, cell(diceText(d.dice)));
+        decisions->setItem(row, DiceColumn, cell(screens::diceText(d.dice)));
         // A roll's luck on the first of the choices it dealt.
         QTableWidgetItem* luckItem = cell({}, Qt::AlignRight);
         if (d.rollIndex < review.rolls.size() && lastRoll != d.rollIndex) {

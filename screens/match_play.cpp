@@ -11,6 +11,7 @@
 #include "screens/menus.h"
 #include "screens/roll_screens.h"
 #include "screens/score_sheet_screen.h"
+#include "screens/spoken_news.h"
 #include "screens/stored_game.h"
 #include "storage/game_store.h"
 #include "toolkit/accessibility.h"
@@ -23,28 +24,6 @@
 #include <QLocale>
 
 namespace screens {
-
-namespace {
-
-QString diceText(const pentaro::Dice& dice)
-{
-    QStringList faces;
-    for (const auto face : dice)
-        faces << QString::number(face);
-    return faces.join(u' ');
-}
-
-QString diceNumbers(const pentaro::DiceMarks& marks)
-{
-    QStringList dice;
-    for (std::size_t die = 0; die < marks.size(); ++die) {
-        if (marks[die])
-            dice << QString::number(die + 1);
-    }
-    return dice.join(QStringLiteral(", "));
-}
-
-} // namespace
 
 void startMatch(Forms& forms, pentaro::MatchDefinition definition)
 {
@@ -165,10 +144,7 @@ void MatchPlay::resume()
         beginTurn(*seat);
         return;
     }
-    seatToScreens(*seat);
-    const bool computer = match_->seat(*seat).isComputer();
-    setWatching(computer);
-    showWhoseTurn();
+    const bool computer = openSeatTurn(*seat);
     forms_.sheet().showCells();
     resumeTurnScreens(forms_, game);
     if (computer)
@@ -197,14 +173,20 @@ void MatchPlay::afterScoring()
         finish();
 }
 
-void MatchPlay::beginTurn(int seat)
+bool MatchPlay::openSeatTurn(int seat)
 {
     seatToScreens(seat);
-    // Grey (or not) before the screen shows, so that a person's first roll
+    // Grey (or not) before a screen shows, so that a person's first roll
     // takes the keyboard as in a game of one.
     const bool computer = match_->seat(seat).isComputer();
     setWatching(computer);
     showWhoseTurn();
+    return computer;
+}
+
+void MatchPlay::beginTurn(int seat)
+{
+    const bool computer = openSeatTurn(seat);
     // The seat's turn opens as every turn does: its first roll.
     forms_.firstRoll().show();
     forms_.sheet().hide();
@@ -338,7 +320,7 @@ QString MatchPlay::stepNews(const pentaro::ComputerStep& step) const
                            : tr("It unticks die %1.").arg(step.die);
     case pentaro::StepKind::RollAgain:
         //: %1 the dice rolled again ("1, 4"), %2 the five faces after it
-        return tr("It rolled dice %1 again: %2.").arg(diceNumbers(last.marks), diceText(last.dice));
+        return tr("It rolled dice %1 again: %2.").arg(dieNumbers(last.marks), diceText(last.dice));
     case pentaro::StepKind::ScoreYourRoll:
         return tr("It scores its roll: %1.").arg(diceText(last.dice));
     case pentaro::StepKind::Score:

@@ -100,6 +100,11 @@ private:
     // What both constructors do once the match's journals are in place.
     void setUp();
     void seatToScreens(int seat);
+    // The seat's game on the screens for its turn, greyed when the computer
+    // plays it, and whose turn it is on every play screen; the caller shows
+    // the turn's screen. True when the computer plays the seat.
+    bool openSeatTurn(int seat);
+    // A seat's turn from its first roll.
     void beginTurn(int seat);
     void afterScoring();
     void finish();

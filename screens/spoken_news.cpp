@@ -17,14 +17,35 @@ struct Spoken {
     Q_DECLARE_TR_FUNCTIONS(screens::SpokenNews)
 };
 
-} // namespace
-
-QString diceNews(const pentaro::Dice& dice)
+// Each face as a number, die 1 first.
+QStringList faceNumbers(const pentaro::Dice& dice)
 {
     QStringList faces;
     for (const std::int16_t face : dice)
         faces << QString::number(face);
-    return Spoken::tr("Dice: %1.").arg(faces.join(QStringLiteral(", ")));
+    return faces;
+}
+
+} // namespace
+
+QString diceText(const pentaro::Dice& dice)
+{
+    return faceNumbers(dice).join(u' ');
+}
+
+QString dieNumbers(const pentaro::DiceMarks& marks)
+{
+    QStringList dice;
+    for (std::size_t die = 0; die < marks.size(); ++die) {
+        if (marks[die])
+            dice << QString::number(die + 1);
+    }
+    return dice.join(QStringLiteral(", "));
+}
+
+QString diceNews(const pentaro::Dice& dice)
+{
+    return Spoken::tr("Dice: %1.").arg(faceNumbers(dice).join(QStringLiteral(", ")));
 }
 
 QString changedDiceNews(const pentaro::Dice& before, const pentaro::Dice& after)

@@ -4,7 +4,8 @@
 // dice of a roll and which of them a roll again changed, what a scoring
 // wrote, the sheet as it stands, and each category the choice box offers
 // with what the roll would score there. Sentences in the player's
-// language, numbers written as the screens write them.
+// language, numbers written as the screens write them; the dice and the
+// dice rolled again as those sentences (and the review's) write them.
 #pragma once
 
 #include "core/category_scoring.h"
@@ -14,6 +15,13 @@
 #include <QString>
 
 namespace screens {
+
+// The five faces in a sentence, die 1 first: "6 6 5 2 1" (the same in every
+// language). Not the history file's column, which has no spaces.
+QString diceText(const pentaro::Dice& dice);
+
+// The dice marked, by number: "1, 4" (empty when none is).
+QString dieNumbers(const pentaro::DiceMarks& marks);
 
 // "Dice: 4, 4, 4, 6, 6."
 QString diceNews(const pentaro::Dice& dice);

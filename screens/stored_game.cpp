@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -164,11 +163,7 @@ void resumeTurnScreens(Forms& forms, const pentaro::ReplayedGame& replayed)
 
 bool resumeMatch(Forms& forms, storage::StoredMatch match)
 {
-    const bool over = std::all_of(match.journals.begin(), match.journals.end(),
-                                  [](const std::vector<pentaro::JournalEntry>& game) {
-                                      return pentaro::replay(game).finished;
-                                  });
-    if (over || pentaro::problemWith(match.definition) != pentaro::MatchProblem::None)
+    if (match.over || pentaro::problemWith(match.definition) != pentaro::MatchProblem::None)
         return false;
     forms.match =
         std::make_unique<MatchPlay>(forms, std::move(match.definition), std::move(match.journals));

@@ -19,7 +19,10 @@ using pentaro::PlayAction;
 
 namespace {
 
-QString diceText(const pentaro::Dice& dice)
+// The dice column: the five faces as digits, die 1 first, nothing between
+// them ("66521"), as diceFrom() reads them back. Not the dice as a sentence
+// writes them.
+QString diceColumn(const pentaro::Dice& dice)
 {
     QString text;
     for (const auto face : dice)
@@ -54,7 +57,9 @@ std::optional<pentaro::Dice> diceFrom(const QString& text)
     });
 }
 
-QString marksText(const pentaro::DiceMarks& marks)
+// The marks column: five of '0' and '1', die 1 first, as marksFrom() reads
+// them back.
+QString marksColumn(const pentaro::DiceMarks& marks)
 {
     QString text;
     for (const bool marked : marks)
@@ -149,11 +154,16 @@ bool EntryInserter::insert(qint64 gameId, qint64 seq, const JournalEntry& e)
 {
     if (!prepared_)
         return false;
-    const QVariantList values = {gameId,           seq,
-                                 int(e.action),    qint64(e.atMs),
-                                 diceText(e.dice), marksText(e.marks),
-                                 e.rollsLeft,      QString::fromStdString(e.choice),
-                                 e.category,       qint64(e.points)};
+    const QVariantList values = {gameId,
+                                 seq,
+                                 int(e.action),
+                                 qint64(e.atMs),
+                                 diceColumn(e.dice),
+                                 marksColumn(e.marks),
+                                 e.rollsLeft,
+                                 QString::fromStdString(e.choice),
+                                 e.category,
+                                 qint64(e.points)};
     for (int i = 0; i < values.size(); ++i)
         query_.bindValue(i, values[i]);
     return query_.exec();
@@ -274,6 +284,7 @@ MatchRead readMatch(QSqlDatabase& db, qint64 matchId)
                        journal.entries.front().action != pentaro::PlayAction::NewGame;
         read.match.journals.push_back(std::move(journal.entries));
     }
+    read.match.over = read.ok() && pentaro::everySeatFinished(read.match.journals);
     return read;
 }
 

@@ -176,9 +176,7 @@ void SqliteStore::recordedAtSeat(int seat, const JournalEntry& entry)
     queue(std::move(write));
     // Only an entry that ends its seat's game can end the match: the seats
     // are replayed then, not at every tick.
-    if (endsGame &&
-        std::all_of(match_->seats.begin(), match_->seats.end(),
-                    [](const std::vector<JournalEntry>& g) { return pentaro::replay(g).finished; }))
+    if (endsGame && pentaro::everySeatFinished(match_->seats))
         endMatch(GameEnding::Finished, entry.atMs);
 }
 
@@ -261,10 +259,7 @@ std::optional<LeftPlay> SqliteStore::claimLeftPlay()
     std::optional<LeftPlay> claimed = writer_->claimPlay(StoreWriter::claimPatience);
     takeNews();
     if (claimed && claimed->match) {
-        const bool over = std::all_of(
-            claimed->match->journals.begin(), claimed->match->journals.end(),
-            [](const std::vector<JournalEntry>& g) { return pentaro::replay(g).finished; });
-        match_ = MatchInPlay{.seats = claimed->match->journals, .over = over};
+        match_ = MatchInPlay{.seats = claimed->match->journals, .over = claimed->match->over};
     } else if (claimed) {
         currentEntries_ = claimed->game;
     }

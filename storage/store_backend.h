@@ -118,6 +118,9 @@ struct StoredMatch {
     pentaro::MatchDefinition definition;
     std::vector<std::vector<pentaro::JournalEntry>> journals;
     std::vector<qint64> gameIds; // the seats' stored games, seat order
+    // Every seat's sheet is full (pentaro::everySeatFinished), worked out
+    // once as the match is read: such a match has no turn left to play.
+    bool over = false;
 };
 
 // What was left unfinished and is now claimed: a game played alone (its

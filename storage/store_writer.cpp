@@ -166,24 +166,22 @@ void StoreWriter::write(std::vector<PendingWrite> batch)
 
 std::optional<std::vector<JournalEntry>> StoreWriter::claim(std::chrono::milliseconds patience)
 {
-    const auto ticket = std::make_shared<ClaimTicket>();
-    std::unique_lock lock(mutex_);
-    jobs_.push_back({.kind = Job::Kind::Claim, .ticket = ticket});
-    wake_.notify_all();
-    if (!settled_.wait_for(lock, patience, [&ticket] { return ticket->done; })) {
-        ticket->abandoned = true;
+    std::optional<LeftPlay> play = claimLeft(patience, false);
+    if (!play)
         return std::nullopt;
-    }
-    if (!ticket->play)
-        return std::nullopt;
-    return std::move(ticket->play->game);
+    return std::move(play->game);
 }
 
 std::optional<LeftPlay> StoreWriter::claimPlay(std::chrono::milliseconds patience)
 {
+    return claimLeft(patience, true);
+}
+
+std::optional<LeftPlay> StoreWriter::claimLeft(std::chrono::milliseconds patience, bool matchesToo)
+{
     const auto ticket = std::make_shared<ClaimTicket>();
     std::unique_lock lock(mutex_);
-    jobs_.push_back({.kind = Job::Kind::Claim, .ticket = ticket, .matchesToo = true});
+    jobs_.push_back({.kind = Job::Kind::Claim, .ticket = ticket, .matchesToo = matchesToo});
     wake_.notify_all();
     if (!settled_.wait_for(lock, patience, [&ticket] { return ticket->done; })) {
         ticket->abandoned = true;
@@ -473,7 +471,6 @@ void StoreWriter::claimFor(ClaimTicket& ticket, bool matchesToo)
             } else {
                 cursor_ = {
                     .gameId = taken->gameId, .nextSeq = qint64(taken->game.size()), .ended = false};
-                currentGameId_ = cursor_.gameId;
             }
             ticket.play = std::exchange(taken, std::nullopt);
         }

@@ -142,7 +142,9 @@ public:
     };
     FileState file() const;
     std::unique_lock<std::mutex> holdFile();
-    // The stored game entries go to; 0 when none.
+    // The stored game entries go to; 0 when none. Both are as the writer
+    // last published them: waitUntilWritten() first, to read them after
+    // what was handed over (a claim too).
     qint64 currentGameId() const;
     // The stored games of the match in play, seat order; none without one.
     std::vector<qint64> matchGameIds() const;
@@ -189,6 +191,9 @@ private:
                     QSqlError& error);
     bool endMatch(QSqlDatabase& db, GameEnding ending, qint64 atMs, MatchCursor& match,
                   QSqlError& error);
+    // Hands the writer a claim (of a match too, when asked) and waits at
+    // most `patience` for it; see claim().
+    std::optional<LeftPlay> claimLeft(std::chrono::milliseconds patience, bool matchesToo);
     void claimFor(ClaimTicket& ticket, bool matchesToo);
     // Within the caller's transaction, marks the newest game left
     // unfinished that no running program holds as this program's; its
@@ -213,6 +218,10 @@ private:
     QString damageMessage() const;
     void checkDone(std::optional<bool> sound);
     void tell(const QString& message);
+    // Copies what the store's thread may read of the writer's own state
+    // (the stored games entries go to, what waits, the file) under mutex_:
+    // once the file is open, and each time the writer is done with the jobs
+    // it took, before it says so on settled_.
     void publish();
 
     Listeners listeners_;

@@ -195,12 +195,16 @@ void TestMatch::fullSheetPasses()
     ScriptedWallClock clock;
     const std::unique_ptr<Match> match =
         Match::create({.seats = seatsOf({"Ann", "Bo"}), .sameDice = true, .seed = 5}, clock);
-    match->restore({scriptedJournal(first, firstTurns), scriptedJournal(second, secondTurns)});
+    const std::vector<std::vector<JournalEntry>> journals = {scriptedJournal(first, firstTurns),
+                                                             scriptedJournal(second, secondTurns)};
+    match->restore(journals);
     QCOMPARE(match->turnsPlayed(0), firstTurns);
     QCOMPARE(match->turnsPlayed(1), secondTurns);
     QCOMPARE(match->currentSeat(), current < 0 ? std::nullopt : std::optional<int>(current));
     QCOMPARE(match->isOver(), current < 0);
     QCOMPARE(match->standings().over, current < 0);
+    // The journals alone, as a store reads them back, say the same.
+    QCOMPARE(everySeatFinished(journals), current < 0);
 }
 
 void TestMatch::standingsRankTheTotals_data()

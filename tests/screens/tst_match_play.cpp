@@ -4,9 +4,10 @@
 // window (its seats, its refusals, Escape, the seats remembered), whose turn
 // it is on every play screen, a computer's turn played out step by step on
 // the same screens (a key plays the next step; with no key it plays on by
-// itself), whole matches to the game-over screen with the standings and the
-// duel's figure, the same dice through the screens, and New Game leaving a
-// match for the game of one exactly as it was.
+// itself; each step told on the line with its dice), whole matches to the
+// game-over screen with the standings and the duel's figure, the same dice
+// through the screens, and New Game leaving a match for the game of one
+// exactly as it was.
 #include "tests/support/desktop_language.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/solved_strategy.h"
@@ -91,6 +92,7 @@ private slots:
     void setupStartsWhereItCannotRemember();
     void whoseTurnOnEveryScreen();
     void aKeyPlaysOneComputerStep();
+    void computerStepsTellTheirDice();
     void computerPlaysWithoutInput();
     void clicksDuringAComputerTurnDoNothing();
     void aMenuOpenHoldsTheComputer();
@@ -441,6 +443,56 @@ void TestMatchPlay::aKeyPlaysOneComputerStep()
              QString::number(computer.entries().back().points));
     QTest::keyClick(f->active(), Qt::Key_Space);
     QVERIFY(personsTurn("Anna"));
+}
+
+void TestMatchPlay::computerStepsTellTheirDice()
+{
+    STEP(startMatch({{"A person", "Anna"}, {"Computer: Best play"}}, false, manyFaces(12, 400)));
+    const pentaro::GameJournal& computer = match().journal(1);
+    // The dice as the player reads them on the line: faces with a space
+    // between, the dice rolled again by number with a comma.
+    const auto faces = [](const pentaro::Dice& dice) {
+        QStringList written;
+        for (const auto face : dice)
+            written << QString::number(face);
+        return written.join(u' ');
+    };
+    const auto numbers = [](const pentaro::DiceMarks& marks) {
+        QStringList written;
+        for (std::size_t die = 0; die < marks.size(); ++die) {
+            if (marks[die])
+                written << QString::number(die + 1);
+        }
+        return written.join(QStringLiteral(", "));
+    };
+    QSet<pentaro::PlayAction> told;
+    for (int turn = 1; turn <= 4; ++turn) {
+        STEP(personScoresFirstOffered());
+        for (int key = 0; key < 40 && match().turnsPlayed(1) < turn; ++key) {
+            const std::size_t before = computer.entries().size();
+            QTest::keyClick(f->active(), Qt::Key_Space);
+            if (computer.entries().size() == before)
+                continue;
+            const pentaro::JournalEntry& last = computer.entries().back();
+            QString expected;
+            if (last.action == pentaro::PlayAction::Reroll)
+                expected = QStringLiteral("It rolled dice %1 again: %2.")
+                               .arg(numbers(last.marks), faces(last.dice));
+            else if (last.action == pentaro::PlayAction::Stop)
+                expected = QStringLiteral("It scores its roll: %1.").arg(faces(last.dice));
+            else
+                continue;
+            auto* news = control<QLabel>(*f->active(), "turnNews");
+            QCOMPARE(news->text(), expected);
+            QCOMPARE(news->accessibleName(), expected);
+            told << last.action;
+        }
+        QCOMPARE(match().turnsPlayed(1), turn);
+        QTest::keyClick(f->active(), Qt::Key_Space); // the scoring's hold
+        QVERIFY(personsTurn("Anna"));
+    }
+    QVERIFY(told.contains(pentaro::PlayAction::Reroll));
+    QVERIFY(told.contains(pentaro::PlayAction::Stop));
 }
 
 void TestMatchPlay::computerPlaysWithoutInput()

@@ -6,8 +6,8 @@
 // last shown: the seat whose turn it is, named on the line and in the
 // caption, its stage, dice, ticks and sheet; a computer's turn goes on by
 // itself from the step it was at, exactly as it would have gone on, and so
-// does the whole match to its end. A match given up for a new game is not
-// brought back.
+// does the whole match to its end. A match given up for a new game, or one
+// whose every sheet is full, is not brought back.
 #include "tests/storage/store_fixture.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/solved_strategy.h"
@@ -151,6 +151,20 @@ void untilAnnasTurn(Run& run)
         QTest::keyClick(run.game.active(), Qt::Key_Space);
 }
 
+// Plays on to the match's end: Anna's turns and the computers' by keys, the
+// last scoring's hold on its sheet let go.
+void playToTheEnd(Run& run)
+{
+    while (!run.match().match().isOver()) {
+        STEP(untilAnnasTurn(run));
+        if (run.match().match().isOver())
+            break;
+        STEP(annaScores(run));
+    }
+    if (!run.game.gameOver().isVisible())
+        QTest::keyClick(run.game.active(), Qt::Key_Space);
+}
+
 using Position = std::function<void(Run&)>;
 
 void startMatch(Run& run)
@@ -177,6 +191,7 @@ private slots:
     void resumesOnTheScreensLastShown();
     void resumedMatchPlaysOnAsItWouldHave();
     void matchGivenUpIsNotResumed();
+    void matchWithEverySheetFullIsNotResumed();
     // Last: once a program has ended, this process's event loops return at
     // once.
     void exitMidMatchLeavesItToResume_data();
@@ -276,21 +291,10 @@ void TestMatchResume::resumedMatchPlaysOnAsItWouldHave()
             QTest::keyClick(r.game.active(), Qt::Key_Space);
         STEP(computerSteps(r, 2));
     };
-    const auto playOn = [](Run& r) {
-        while (!r.match().match().isOver()) {
-            STEP(untilAnnasTurn(r));
-            if (r.match().match().isOver())
-                break;
-            STEP(annaScores(r));
-        }
-        // The last scoring is held on its sheet for a key.
-        if (!r.game.gameOver().isVisible())
-            QTest::keyClick(r.game.active(), Qt::Key_Space);
-    };
     Run whole{QString()};
     STEP(startMatch(whole));
     STEP(toBestPlaysTurn(whole));
-    STEP(playOn(whole));
+    STEP(playToTheEnd(whole));
     const Seen wholeEnd = seen(whole);
 
     {
@@ -302,7 +306,7 @@ void TestMatchResume::resumedMatchPlaysOnAsItWouldHave()
     second.game.forms.start();
     STEP(second.game.press(second.game.forms.title(), "Command1"));
     QVERIFY(second.game.forms.match);
-    STEP(playOn(second));
+    STEP(playToTheEnd(second));
     const Seen resumedEnd = seen(second);
     QCOMPARE(resumedEnd.journals.size(), wholeEnd.journals.size());
     for (std::size_t seat = 0; seat < wholeEnd.journals.size(); ++seat) {
@@ -343,6 +347,35 @@ void TestMatchResume::matchGivenUpIsNotResumed()
     FileLook look(path());
     QCOMPARE(look.value("SELECT ending FROM matches").toInt(),
              int(storage::GameEnding::AbandonedForNewGame));
+}
+
+void TestMatchResume::matchWithEverySheetFullIsNotResumed()
+{
+    {
+        Run first(path());
+        STEP(startMatch(first));
+        STEP(playToTheEnd(first));
+        QVERIFY(first.game.gameOver().isVisible());
+        QVERIFY(first.store.waitForWrites());
+    }
+    {
+        // Its end not in the file, as one edited by hand might have it:
+        // there is still no turn to play.
+        const FileLook look(path());
+        QVERIFY(look.exec(QStringLiteral("UPDATE matches SET ending = %1, owner = NULL")
+                              .arg(int(storage::GameEnding::Left))));
+    }
+    Run second(path());
+    STEP(second.game.goToTheGame("25146"));
+    QVERIFY(!second.game.forms.match);
+    // A fresh game of one on the screen, as after a match given up.
+    ProgramFixture& g = second.game;
+    QCOMPARE(g.activeForm(), QString("dice"));
+    QCOMPARE(g.active()->windowTitle(), QString(" ")); // the game of one's caption
+    QVERIFY(ProgramFixture::control<QLabel>(g.firstRoll(), QStringLiteral("turnLine"))->isHidden());
+    QCOMPARE(g.pips("dice"), QString("25146"));
+    QVERIFY(g.firstRoll().client()->isEnabled());
+    QCOMPARE(g.journal.currentGame().size(), size_t(2));
 }
 
 void TestMatchResume::exitMidMatchLeavesItToResume_data()

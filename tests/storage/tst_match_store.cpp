@@ -6,10 +6,12 @@
 // games in none of the figures of the games played alone, yet readable for
 // review; a match left (by the player, or by a program that is gone)
 // claimed whole and played on into the same rows, the newer of a game and
-// a match first, never one a running program holds; a match whose rows no
-// match can have left where it is and said; a history of the program
-// before matches brought up with its figures; each person's matches played
-// and won; and a damaged history's matches salvaged with its games.
+// a match first, never one a running program holds; a match whose every
+// sheet is full, its end lost, claimed as over with nothing more played
+// into it; a match whose rows no match can have left where it is and said;
+// a history of the program before matches brought up with its figures;
+// each person's matches played and won; and a damaged history's matches
+// salvaged with its games.
 #include "core/match.h"
 #include "storage/connection.h"
 #include "storage/game_store.h"
@@ -115,6 +117,7 @@ private slots:
     void claimsTheNewerOfAGameAndAMatch_data();
     void claimsTheNewerOfAGameAndAMatch();
     void neverClaimsARunningProgramsMatch();
+    void matchWithEverySheetFullIsClaimedOver();
     void unsoundMatchIsNotClaimed_data();
     void unsoundMatchIsNotClaimed();
     void historyOfTheProgramBefore();
@@ -345,6 +348,7 @@ void TestMatchStore::resumesTheMatchLeft()
     QVERIFY(claimed->game.empty());
     QCOMPARE(claimed->match->definition, definition);
     QCOMPARE(claimed->match->journals, leftAs);
+    QVERIFY(!claimed->match->over);
     // Play goes on into the same stored games, to the end of the match.
     RecordedMatch resumed(store, definition, 12);
     resumed.ownClock.now = lastMs;
@@ -419,6 +423,39 @@ void TestMatchStore::neverClaimsARunningProgramsMatch()
     GameStore other;
     other.open(path());
     QVERIFY(!other.claimLeftPlay());
+}
+
+void TestMatchStore::matchWithEverySheetFullIsClaimedOver()
+{
+    Journals played;
+    {
+        GameStore store;
+        store.open(path());
+        RecordedMatch recorded(store, personAgainst({ComputerLevel::Casual}), 6);
+        recorded.begin();
+        recorded.play();
+        QVERIFY(recorded.match().isOver());
+        QVERIFY(store.waitForWrites());
+        played = recorded.journals();
+    }
+    // Its end not in the file, as one edited by hand might have it.
+    {
+        const FileLook look(path());
+        QVERIFY(look.exec(QStringLiteral("UPDATE matches SET ending = %1, owner = NULL")
+                              .arg(int(GameEnding::Left))));
+    }
+    GameStore store;
+    store.open(path());
+    const std::optional<LeftPlay> claimed = store.claimLeftPlay();
+    QVERIFY(claimed);
+    QVERIFY(claimed->match);
+    QCOMPARE(claimed->match->journals, played);
+    QVERIFY(claimed->match->over);
+    // The store plays nothing more into it: a seat's entry goes nowhere.
+    store.recordedAtSeat(0, {.action = pentaro::PlayAction::Abandon, .atMs = 1});
+    QVERIFY(store.waitForWrites());
+    QCOMPARE(std::vector<JournalEntry>(store.journalOf(claimed->match->gameIds[0])),
+             played.front());
 }
 
 void TestMatchStore::unsoundMatchIsNotClaimed_data()

@@ -143,8 +143,17 @@ void TestKillResume::checkResumed(Lane& lane)
         // A computer's turn plays on at once, before the first print (its
         // steps are the same as uninterrupted: tst_match_resume): the same
         // seat's journal on from where the file held it, or a later seat's.
-        QVERIFY2(lane.seatShown != lane.seatToResume || lane.last.entries >= expected.entries,
-                 qPrintable("file held " + expected.text() + "\nresumed " + lane.last.text()));
+        // Should that turn be the seat's last, its full sheet is held there
+        // at the print, which shows no turn ("none", no entries).
+        const bool lastTurnPlayed = lane.holding && lane.last.screen == u"none";
+        QVERIFY2(lane.seatShown != lane.seatToResume || lane.last.entries >= expected.entries ||
+                     lastTurnPlayed,
+                 qPrintable(QStringLiteral("file held %1 at seat %2\nresumed %3 at seat %4%5")
+                                .arg(expected.text())
+                                .arg(lane.seatToResume)
+                                .arg(lane.last.text())
+                                .arg(lane.seatShown)
+                                .arg(lane.holding ? ", its scoring held" : "")));
         ++lane.screensMatched;
         return;
     }
