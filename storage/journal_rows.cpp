@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "storage/journal_rows.h"
 
+#include "core/computer_player.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlQuery>
@@ -229,12 +231,13 @@ std::optional<pentaro::SeatDefinition> seatFrom(const QSqlQuery& row)
     if (kind == int(pentaro::SeatKind::Person))
         return pentaro::SeatDefinition::person(row.value(2).toString().toStdString());
     bool known = false;
-    const int level = row.value(3).toInt(&known);
-    const auto isLevel = [level](pentaro::ComputerLevel l) { return int(l) == level; };
-    if (kind != int(pentaro::SeatKind::Computer) || !known ||
-        std::none_of(pentaro::computerLevels.begin(), pentaro::computerLevels.end(), isLevel))
+    const int number = row.value(3).toInt(&known);
+    if (kind != int(pentaro::SeatKind::Computer) || !known)
         return std::nullopt;
-    return pentaro::SeatDefinition::computer(static_cast<pentaro::ComputerLevel>(level));
+    const std::optional<pentaro::ComputerLevel> level = pentaro::levelOfNumber(number);
+    if (!level)
+        return std::nullopt;
+    return pentaro::SeatDefinition::computer(*level);
 }
 
 } // namespace

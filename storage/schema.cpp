@@ -15,21 +15,7 @@ namespace storage {
 
 namespace {
 
-// The statistics kept as games finish (step 2). Only games played for the
-// record count: a practice game (practice_of holds the game it was played
-// from, practice_from the decision it starts at) never does.
-//  - number: a finished game's place among them in the order they finished;
-//  - score_bins: how many ended in each band of scoreBinWidth points, and
-//    their scores' sum;
-//  - trend: the same games in blocks of each of trend_sizes' sizes by their
-//    number, with their scores' sum and, once their reviews are kept, the
-//    sum of their skill figures (in hundredths), so that a chart of any
-//    number of games reads no more than a few hundred blocks;
-//  - reviews: each finished game's review summary (pentaro::ReviewSummary),
-//    kept once worked out; its skill figure is what the trend adds up.
-// Triggers keep the statistics as the games table and the reviews change,
-// whichever statement changes them; the step fills them for the games
-// stored before it.
+// The band of scoreBinWidth points a score falls in, as SQL.
 QString binOf(const char* score)
 {
     return QStringLiteral("(max(%1, 0) / %2)").arg(QLatin1String(score)).arg(scoreBinWidth);
@@ -51,6 +37,21 @@ QString countedGame()
         .arg(binOf("NEW.final_score"));
 }
 
+// The statistics kept as games finish (step 2). Only games played for the
+// record count: a practice game (practice_of holds the game it was played
+// from, practice_from the decision it starts at) never does.
+//  - number: a finished game's place among them in the order they finished;
+//  - score_bins: how many ended in each band of scoreBinWidth points, and
+//    their scores' sum;
+//  - trend: the same games in blocks of each of trend_sizes' sizes by their
+//    number, with their scores' sum and, once their reviews are kept, the
+//    sum of their skill figures (in hundredths), so that a chart of any
+//    number of games reads no more than a few hundred blocks;
+//  - reviews: each finished game's review summary (pentaro::ReviewSummary),
+//    kept once worked out; its skill figure is what the trend adds up.
+// Triggers keep the statistics as the games table and the reviews change,
+// whichever statement changes them; the step fills them for the games
+// stored before it.
 QStringList reviewsAndStatisticsStep()
 {
     const QString counted = countedGame();

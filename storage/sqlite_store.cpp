@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pentaro Team
 #include "storage/sqlite_store.h"
 
+#include "core/computer_player.h"
+
 #include "storage/connection.h"
 #include "storage/database_file.h"
 #include "storage/journal_rows.h"
@@ -580,11 +582,8 @@ StoredRows<MatchRecord> SqliteStore::matchRecords()
                     MatchRecord record{.name = q.value(0).toString(),
                                        .played = q.value(2).toInt(),
                                        .won = q.value(3).toInt()};
-                    const int level = q.value(1).toInt();
-                    if (!q.value(1).isNull() &&
-                        std::any_of(pentaro::computerLevels.begin(), pentaro::computerLevels.end(),
-                                    [level](pentaro::ComputerLevel l) { return int(l) == level; }))
-                        record.against = static_cast<pentaro::ComputerLevel>(level);
+                    if (!q.value(1).isNull())
+                        record.against = pentaro::levelOfNumber(q.value(1).toInt());
                     return record;
                 },
                 records);

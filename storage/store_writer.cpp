@@ -144,8 +144,8 @@ void StoreWriter::publish()
     stalled_ = !stallProblem_.isEmpty();
     currentGameId_ = cursor_.gameId;
     matchGameIds_.clear();
-    for (const Cursor& seat : matchCursor_.seats) {
-        if (!matchCursor_.ended)
+    if (!matchCursor_.ended) {
+        for (const Cursor& seat : matchCursor_.seats)
             matchGameIds_.push_back(seat.gameId);
     }
     fileState_ = {.path = file_->path(),

@@ -37,10 +37,6 @@ public:
 
     Form* activeForm() const;
     bool ended() const { return ended_; }
-    // Whether the windows follow the program's decisions at the end of the
-    // event (on X11) rather than at once.
-    bool windowsFollow() const;
-
     // A modal box with the text and one OK button (no icon on either), under
     // the message title. Returns when the player closes it; raises no
     // Activate.

@@ -103,7 +103,7 @@ void WindowChanges::drop()
 void WindowChanges::apply()
 {
     scheduled_ = false;
-    if (program_.ended())
+    if (!follow_ || program_.ended())
         return;
     if (behindNotOnScreen()) {
         // Applied once it is: see exposed().

@@ -27,8 +27,6 @@ namespace {
 
 constexpr uint8_t rgb32Depth = 24;
 
-template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
 // Whether the server takes shared memory from this client: the extension is
 // there (Qt asked at start-up; libxcb keeps the answer).
 bool serverSharesMemory(xcb_connection_t* connection)
@@ -86,7 +84,7 @@ void WindowPictures::waitForCopy()
         std::free(error);
         return;
     }
-    const ReplyPointer<xcb_get_input_focus_reply_t> done(
+    const x11::ReplyPointer<xcb_get_input_focus_reply_t> done(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus_cookie_t{copyDone_}, nullptr),
         &std::free);
 }
@@ -121,8 +119,8 @@ unsigned char* WindowPictures::sharedMemory(std::size_t bytes)
     serverSegment_ = xcb_generate_id(connection);
     const xcb_void_cookie_t attach =
         xcb_shm_attach_checked(connection, serverSegment_, uint32_t(segmentId_), 1);
-    const ReplyPointer<xcb_generic_error_t> refused(xcb_request_check(connection, attach),
-                                                    &std::free);
+    const x11::ReplyPointer<xcb_generic_error_t> refused(xcb_request_check(connection, attach),
+                                                         &std::free);
     // Held by both now, the segment goes once both have let go.
     shmctl(segmentId_, IPC_RMID, nullptr);
     if (refused) {
@@ -227,10 +225,6 @@ void WindowPictures::takeBack(QWidget& window)
                                  XCB_CW_BACK_PIXMAP, &none);
     xcb_flush(connection);
 }
-
-} // namespace tk
-
-namespace tk {
 
 void WindowPictures::forgetOnResize(QWidget& window, bool forget)
 {

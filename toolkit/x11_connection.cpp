@@ -27,8 +27,6 @@ uint32_t channel(int value, uint32_t mask)
     return (uint32_t(value) * top / 255u) << shift;
 }
 
-template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
 constexpr const char* atomNames[] = {
     "_NET_SUPPORTED",     "_NET_WM_STATE", "_NET_WM_STATE_BELOW", "_NET_WM_STATE_MAXIMIZED_VERT",
     "_NET_ACTIVE_WINDOW",

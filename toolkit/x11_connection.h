@@ -7,9 +7,15 @@
 
 #include <QColor>
 
+#include <cstdlib>
+#include <memory>
+
 #include <xcb/xcb.h>
 
 namespace tk::x11 {
+
+// A reply (or error) from the X server, freed as libxcb asks.
+template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // Qt's connection to the X server; null on any other window system.
 xcb_connection_t* connection();
