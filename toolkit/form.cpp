@@ -130,7 +130,7 @@ void Form::setVisible(bool visible)
 
 void Form::setState(WindowState state)
 {
-    sizesTakenBack_ = 0;
+    placesTakenBack_ = 0;
     // A form whose state the program sets may be at its normal size later,
     // whatever it is now.
     mayBeNormal_ = true;
@@ -262,21 +262,29 @@ bool Form::hasStateSize() const
     return window && window->size() == normalPlace().size();
 }
 
-void Form::windowResized()
+bool Form::hasNormalPlace() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->geometry() == normalPlace();
+}
+
+void Form::windowMoved()
 {
     // Weston's window manager, finishing a maximise asked of it a moment
     // before, can give a form back its maximised size after the form went
-    // back to its normal size, against the form's fixed-size hints. A few
-    // times at most, should a window manager insist.
-    constexpr int mostSizesTakenBack = 3;
+    // back to its normal size, against the form's fixed-size hints; and
+    // openbox, restoring a maximised window as it is moved, can leave it
+    // where a move of the moment before put it. A few times at most,
+    // should a window manager insist.
+    constexpr int mostPlacesTakenBack = 3;
     if (design_.border == Border::Sizable || state_ != WindowState::Normal || !shown_ ||
-        !isVisible() || hasStateSize() || sizesTakenBack_ >= mostSizesTakenBack)
+        !isVisible() || hasNormalPlace() || placesTakenBack_ >= mostPlacesTakenBack)
         return;
-    ++sizesTakenBack_;
+    ++placesTakenBack_;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (shown_ && isVisible() && state_ == WindowState::Normal && !hasStateSize())
+            if (shown_ && isVisible() && state_ == WindowState::Normal && !hasNormalPlace())
                 applyState();
         },
         Qt::QueuedConnection);
@@ -321,11 +329,6 @@ void Form::changeEvent(QEvent* event)
             },
             Qt::QueuedConnection);
     }
-}
-
-bool Form::growsWithState() const
-{
-    return state_ == WindowState::Maximised && !(windowState() & Qt::WindowMaximized);
 }
 
 QSize Form::pictureSize() const

@@ -111,8 +111,6 @@ private:
 
     bool staysBehind() const { return design_.staysBehind; }
     bool isFlat() const { return filledByWindowSystem_; }
-    // Whether taking its state makes the window larger than it is.
-    bool growsWithState() const;
     // How large a picture of the form covers every size its window may take
     // in its state (window_picture.h).
     QSize pictureSize() const;
@@ -128,10 +126,12 @@ private:
     QRect normalPlace() const;
     // Whether the window has the size its state gives it.
     bool hasStateSize() const;
-    // The window system gave the window a new size: a fixed form at its
-    // normal size takes its size back from a window manager that sized it
-    // otherwise.
-    void windowResized();
+    // Whether the window is at the design's place and size.
+    bool hasNormalPlace() const;
+    // The window system moved or sized the window: a fixed form at its
+    // normal size takes its place and size back from a window manager that
+    // gave it others.
+    void windowMoved();
     // Just before a hidden maximised form is mapped: a window manager keeps
     // the window's place at mapping as the one to restore it to, so a form
     // that has been, or may be, at its normal size is given its normal
@@ -161,8 +161,8 @@ private:
     // normal state and maximised.
     bool frameSeen_[2] = {false, false};
     bool shown_ = false;
-    // Sizes taken back since the program last set the form's state.
-    int sizesTakenBack_ = 0;
+    // Places taken back since the program last set the form's state.
+    int placesTakenBack_ = 0;
     // It has been at its normal size, or the program sets its state.
     bool mayBeNormal_ = false;
 };

@@ -62,11 +62,6 @@ Form* Program::activeForm() const
     return active_;
 }
 
-bool Program::windowsFollow() const
-{
-    return windows_->follow();
-}
-
 void Program::showForm(Form& form)
 {
     if (ended_)
@@ -389,14 +384,16 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     case QEvent::UpdateRequest:
         return windows_->holdsDrawing(watched);
     case QEvent::Resize:
-        // The window system reports a window's new size to its QWindow.
+    case QEvent::Move:
+        // The window system reports a window's new size or place to its
+        // QWindow.
         if (auto* window = qobject_cast<QWindow*>(watched)) {
             for (const QPointer<Form>& form : forms_) {
                 if (form && form->windowHandle() == window) {
                     windows_->resized(*form);
                     // Unless its window is still to change with others.
                     if (!windows_->holdsDrawing(form))
-                        form->windowResized();
+                        form->windowMoved();
                 }
             }
         }
